@@ -1,0 +1,3 @@
+#include "app/Global.h"
+
+QString AppTitle = QStringLiteral("Torvane Quillet Free");

@@ -1,0 +1,37 @@
+// quillet-cli: the command line over the editor's libraries.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTextStream>
+
+namespace {
+
+int Usage(QTextStream& out, int code)
+{
+    out << "usage: quillet-cli <command> [arguments]\n"
+           "\n"
+           "commands:\n"
+           "  version      print the program's version\n"
+           "  help         print this text\n";
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty())
+        return Usage(err, 2);
+    const QString& command = args.front();
+    if (command == u"version") {
+        out << "quillet-cli " << QUILLET_VERSION << '\n';
+        return 0;
+    }
+    if (command == u"help" || command == u"--help" || command == u"-h")
+        return Usage(out, 0);
+    err << "quillet-cli: unknown command \"" << command << "\"\n";
+    return Usage(err, 2);
+}

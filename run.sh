@@ -16,5 +16,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$tmp/display")"
   echo "run.sh: no display found; started a virtual one (Xvfb) on $DISPLAY"
   openbox >/dev/null 2>&1 &
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 fi
 "$editor" "$@"

@@ -1,3 +1,215 @@
 #include "app/Global.h"
 
+#include "platform/InstanceChannel.h"
+#include "platform/SystemInfo.h"
+#include "platform/X11Windows.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+
+QString AppKey;
+QString MakerDir;
+QString ShareFileName;
+QString DataDir;
+QString ConfigFileName;
+QString AppDir;
+QString AppVersion;
+QString OSVersion;
+bool TimingMode = false;
+std::unique_ptr<TDataTable> ConfigDT;
+std::unique_ptr<TRow> AppShareRow;
+int LangIndex = 2;
 QString AppTitle = QStringLiteral("Torvane Quillet Free");
+quintptr MainHandle = 0;
+QString GalleryDir;
+
+namespace {
+
+const QString EnglishTitle = QStringLiteral("Torvane Quillet Free");
+const QString ChineseTitle = QStringLiteral("Torvane Quillet \u514d\u8d39\u7248");
+
+QString WithSlash(const QString& dir)
+{
+    const QString clean = QDir::fromNativeSeparators(dir);
+    return clean.endsWith(u'/') ? clean : clean + u'/';
+}
+
+void MakeFolder(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        throw EInOutError("cannot create the folder " + dir.toStdString());
+}
+
+// An integer cell, or 0 for anything else: a damaged cell must not stop a start.
+int IntOrZero(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool ConfigIsComplete(const TDataTable& t)
+{
+    if (t.ItemCount() < ConfigRowCount || t.PropCount() < ConfigPropCount)
+        return false;
+    for (int r = 0; r < ConfigRowCount; ++r)
+        if (t.Items(r)->ItemCount() < ConfigCellCount)
+            return false;
+    return true;
+}
+
+// A configuration file that is missing, damaged or too small for the cells
+// the program reads is replaced by the defaults and written at once.
+void LoadConfig()
+{
+    ConfigDT = std::make_unique<TDataTable>();
+    ConfigDT->SetIsAddVerifyCode(true);
+    ConfigDT->Load(ConfigFileName, 0, 0);
+    if (ConfigIsComplete(*ConfigDT))
+        return;
+    ConfigDT->Clear();
+    ConfigDT->Init(ConfigRowCount, ConfigCellCount);
+    ConfigDT->SetPropCount(ConfigPropCount);
+    ConfigDT->Props(1).SetValue(ka::AnsiCodePage());
+    ConfigDT->Props(46).SetText(OSVersion);
+    ConfigDT->SaveAs(ConfigFileName);
+}
+
+std::unique_ptr<TDataTable> LoadShareTable()
+{
+    auto t = std::make_unique<TDataTable>();
+    t->Load(ShareFileName);
+    return t;
+}
+
+// Writes the shared table back when something changed; its folder may be
+// missing when the data folder was given from outside.
+void SaveShareTable(TDataTable& t)
+{
+    if (!t.DataChanged())
+        return;
+    MakeFolder(MakerDir);
+    t.Save(false);
+}
+
+TRow* FindShareRow(const TDataTable& t, const QString& AKey)
+{
+    for (int i = 0; i < t.ItemCount(); ++i) {
+        TRow* row = t.Items(i);
+        if (row->ItemCount() > 0 && row->Items(0).Text().compare(AKey, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return nullptr;
+}
+
+void SetCellGrowing(TRow& row, int col, const QString& text)
+{
+    while (row.ItemCount() <= col)
+        row.AddItem(QString());
+    row.Items(col).SetText(text);
+}
+
+} // namespace
+
+void InitGlobals(const QString& AKey, const QString& ADataDir)
+{
+    AppKey = AKey;
+    MakerDir = WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
+               QStringLiteral("Torvane/");
+    ShareFileName = MakerDir + QStringLiteral("Share6.db");
+    AppDir = WithSlash(QCoreApplication::applicationDirPath());
+    AppVersion = QStringLiteral(QUILLET_VERSION ".0");
+    OSVersion = ka::OSVersionText();
+
+    DataDir = ADataDir.isEmpty() ? MakerDir + AKey + u'/' : WithSlash(ADataDir);
+    MakeFolder(DataDir);
+    ConfigFileName = DataDir + QStringLiteral("Config.db");
+
+    // Diagnostic builds are recognised by the executable's name.
+    TimingMode = QCoreApplication::applicationFilePath().contains(QStringLiteral("DiderAverar"));
+
+    LoadConfig();
+
+    AppShareRow = GetShareRow(AppKey);
+    if (!AppShareRow) {
+        AppShareRow = std::make_unique<TRow>();
+        QStringList cells(ShareRowCells);
+        cells[0] = AppKey;
+        AppShareRow->Init(cells);
+        PutShareRow(AppKey, *AppShareRow);
+    }
+
+    LangIndex = IntOrZero(ConfigDT->Props(1).Text()) == 936 ? 0 : 2;
+}
+
+QString TitleSuffix()
+{
+    return QStringLiteral("- ") + (LangIndex == 0 ? ChineseTitle : EnglishTitle);
+}
+
+QString InstanceChannelName()
+{
+    return ka::TInstanceChannel::NameFor(DataDir);
+}
+
+bool ActivateRunningInstance(const QString& ATitleSuffix)
+{
+    if (!AppShareRow || AppShareRow->ItemCount() <= ShareCellHandle)
+        return false;
+    const int handle = IntOrZero(AppShareRow->Items(ShareCellHandle).Text());
+    if (handle == 0)
+        return false;
+    // The id stays in the shared table after the editor ends and the X
+    // server may have given it to another window since: trust it only when
+    // the window still carries our title and class.
+    const auto window = ka::QueryX11Window(std::uint32_t(handle));
+    if (!window || !window->Title.contains(ATitleSuffix) ||
+        window->ClassName.compare(QStringLiteral("quillet"), Qt::CaseInsensitive) != 0)
+        return false;
+    return ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::BringToFront, 1, {}});
+}
+
+std::unique_ptr<TRow> GetShareRow(const QString& AKey)
+{
+    const auto t = LoadShareTable();
+    const TRow* row = FindShareRow(*t, AKey);
+    if (!row)
+        return nullptr;
+    auto copy = std::make_unique<TRow>();
+    copy->CopyFrom(*row);
+    return copy;
+}
+
+void PutShareRow(const QString& AKey, const TRow& ARow)
+{
+    const auto t = LoadShareTable();
+    if (TRow* row = FindShareRow(*t, AKey))
+        row->CopyFrom(ARow);
+    else
+        t->AddItemCopy(ARow);
+    SaveShareTable(*t);
+}
+
+QString GetShareCell(const QString& AKey, int ACol)
+{
+    const auto t = LoadShareTable();
+    const TRow* row = FindShareRow(*t, AKey);
+    return row && ACol >= 0 && ACol < row->ItemCount() ? row->Items(ACol).Text() : QString();
+}
+
+void SetShareCell(const QString& AKey, int ACol, const QString& AText, const QString& AText2, int ACol2)
+{
+    const auto t = LoadShareTable();
+    TRow* row = FindShareRow(*t, AKey);
+    if (!row) {
+        QStringList cells(ShareRowCells);
+        cells[0] = AKey;
+        row = t->AddItem(std::make_unique<TRow>());
+        row->Init(cells);
+    }
+    SetCellGrowing(*row, ACol, AText);
+    if (ACol2 >= 0)
+        SetCellGrowing(*row, ACol2, AText2);
+    SaveShareTable(*t);
+}

@@ -75,4 +75,4 @@ BENCHMARK(BM_TableToString)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

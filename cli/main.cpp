@@ -1,5 +1,7 @@
 // quillet-cli: the command line over the editor's libraries.
 
+#include "cli/TableCommand.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTextStream>
 
@@ -10,8 +12,12 @@ int Usage(QTextStream& out, int code)
     out << "usage: quillet-cli <command> [arguments]\n"
            "\n"
            "commands:\n"
-           "  version      print the program's version\n"
-           "  help         print this text\n";
+           "  table dump FILE [--verify]            print a table file's text form\n"
+           "  table write FILE [--verify] < TEXT    write a table file from its text form\n"
+           "  version                               print the program's version\n"
+           "  help                                  print this text\n"
+           "\n"
+           "--verify: the file carries a verify code (the tables of the data folder do).\n";
     return code;
 }
 
@@ -30,6 +36,8 @@ int main(int argc, char* argv[])
         out << "quillet-cli " << QUILLET_VERSION << '\n';
         return 0;
     }
+    if (command == u"table")
+        return RunTableCommand(args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

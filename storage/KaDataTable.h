@@ -52,6 +52,9 @@ TByteSet MakeByteSet(std::initializer_list<int> values);
 inline constexpr char16_t EncodedComma = 26;
 inline constexpr char16_t EncodedBar = 27;
 
+// True when a file image starts and ends with a matching verify code.
+bool HasValidVerifyCode(const QByteArray& FileImage);
+
 // Free text for tables without a convert set: "," <-> 26, "|" <-> 27.
 QString EscapeText(const QString& S);
 QString UnescapeText(const QString& S);
@@ -352,6 +355,25 @@ public:
     void EndUpdate(TDataTableChangeMode ChangeMode, TRow* ARow = nullptr, TCell* ACell = nullptr, int Data1 = -1,
                    int Data2 = -1);
 
+    // --- files: the text form in UTF-8, enciphered per IOMode (bit 1: the
+    // bytes as an encrypted stream; bit 2: the text as an encrypted string;
+    // bit 0: line-oriented text), optionally framed by a verify code.
+    // A missing, empty or damaged file loads as a table without rows; then
+    // the auto-create counts apply (see Init(RowCount, ColCount)).
+    void Load(const QString& sFileName, int AutoCreateRowCount = 0, int AutoCreateCellCount = 0);
+    // Parses a complete file image; with a verify code that does not match,
+    // the table is left as it was.
+    void LoadFromStream(const QByteArray& Stream);
+    // Writes FileName when set and IsAs or DataChanged. The new file is
+    // written beside the old one and renamed over it, so a failed save
+    // leaves the previous file whole; failures throw EInOutError.
+    void Save(bool IsAs = false);
+    void SaveAs(const QString& sFileName);
+    // The file image of the text S (normally ToString(true)).
+    QByteArray SaveToStream(const QString& S) const;
+    // Loads a file with this table's key, convert set and IOMode, then AppendFrom.
+    void AppendFromFile(const QString& sFileName, int MaxCount = 0);
+
     // --- batches: every row change between BatchStart and BatchRollback is undone
     void BatchStart();
     void BatchCommit();
@@ -378,6 +400,7 @@ private:
     void ParseRows(const QString& sInit, qsizetype Start);
     void MarkRowIndexStale() { FRowIndexChanged = true; }
     void ClearRowIndex();
+    QString StringKey() const;
     const TCell& CellAt(int RowIndex, int ColIndex) const { return FItems.at(size_t(RowIndex))->Items(ColIndex); }
     template <typename Pred> int FindIndex(Pred p) const;
 

@@ -1,0 +1,27 @@
+#include "app/HandOver.h"
+
+#include <QtCore/QFileInfo>
+
+#include <limits>
+
+bool IsAcceptableHandOverPath(const QString& Path)
+{
+    if (Path.isEmpty() || Path.size() > MaxHandOverPathLength || Path.contains(QChar(0)))
+        return false;
+    const QFileInfo info(Path);
+    return info.isAbsolute() && info.isFile();
+}
+
+std::optional<int> ParseCallerId(const QString& Text)
+{
+    bool ok = false;
+    const int id = Text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(id) : std::nullopt;
+}
+
+std::optional<int> ParseCallerId(qint64 Value)
+{
+    if (Value < std::numeric_limits<int>::min() || Value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(Value);
+}

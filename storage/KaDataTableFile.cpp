@@ -1,0 +1,126 @@
+// TDataTable <-> file.
+
+#include "storage/KaCrypUtils.h"
+#include "storage/KaDataTable.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+// The verify code: three random lead bytes, repeated in reverse order at the
+// end, each shifted by its own amount. It marks our files and catches
+// truncation; it says nothing about the content.
+constexpr int VerifySize = 3;
+constexpr std::uint8_t VerifyShift[VerifySize] = {91, 23, 167};
+
+// Cipher and hash of the enciphered table body.
+constexpr std::uint8_t BodyCipher = 1; // CAST-128
+constexpr std::uint8_t BodyHash = 2;   // SHA-1
+constexpr std::uint8_t TextCipher = 5; // AES
+constexpr std::uint8_t TextHash = 1;   // MD5
+
+// Larger files are not tables of ours; reading them would only exhaust memory.
+constexpr qint64 MaxTableFileSize = qint64(512) << 20;
+
+} // namespace
+
+bool HasValidVerifyCode(const QByteArray& b)
+{
+    if (b.size() < 2 * VerifySize + 1)
+        return false;
+    const qsizetype end = b.size();
+    for (int i = 0; i < VerifySize; ++i) {
+        const auto lead = std::uint8_t(b[i]);
+        const auto trail = std::uint8_t(b[end - 1 - i]);
+        if (trail != std::uint8_t(lead + VerifyShift[i]))
+            return false;
+    }
+    return true;
+}
+
+QString TDataTable::StringKey() const
+{
+    return ka::DecryptStr(FKeyCustom, QString()) + ka::TransformKey(FKey);
+}
+
+void TDataTable::Load(const QString& sFileName, int AutoCreateRowCount, int AutoCreateCellCount)
+{
+    FFileName = sFileName;
+    BeginUpdate();
+    Clear();
+    QFile f(sFileName);
+    if (f.open(QIODevice::ReadOnly) && f.size() > 0 && f.size() <= MaxTableFileSize)
+        LoadFromStream(f.readAll());
+    EndUpdate(TDataTableChangeMode::cmLoad);
+    SetDataChanged(false);
+    if (FItems.empty())
+        Init(AutoCreateRowCount, AutoCreateCellCount);
+}
+
+void TDataTable::LoadFromStream(const QByteArray& Stream)
+{
+    BeginUpdate();
+    QByteArray body = Stream;
+    const bool readable = !FIsAddVerifyCode || HasValidVerifyCode(Stream);
+    if (readable) {
+        if (FIsAddVerifyCode)
+            body = Stream.mid(VerifySize, Stream.size() - 2 * VerifySize);
+        if (FIOMode & 2)
+            body = ka::DecryptFromStream(body, ka::TransformKey(FKey));
+        QString text = QString::fromUtf8(body);
+        if (FIOMode & 4)
+            text = ka::DecryptStr(text, StringKey());
+        if (FIOMode & 1)
+            text.remove(QStringLiteral("\r\n"));
+        Init(text);
+    }
+    EndUpdate(TDataTableChangeMode::cmTableInit);
+}
+
+QByteArray TDataTable::SaveToStream(const QString& S) const
+{
+    std::uint8_t lead[VerifySize] = {};
+    QByteArray out;
+    if (FIsAddVerifyCode) {
+        for (auto& b : lead) {
+            b = std::uint8_t(QRandomGenerator::global()->bounded(255));
+            out.append(char(b));
+        }
+    }
+    const QString text = (FIOMode & 4) ? ka::EncryptStr(S, StringKey(), TextCipher, TextHash) : S;
+    const QByteArray bytes = text.toUtf8();
+    out.append((FIOMode & 2) ? ka::EncryptToStream(bytes, ka::TransformKey(FKey), BodyCipher, BodyHash) : bytes);
+    if (FIsAddVerifyCode)
+        for (int i = VerifySize - 1; i >= 0; --i)
+            out.append(char(std::uint8_t(lead[i] + VerifyShift[i])));
+    return out;
+}
+
+void TDataTable::Save(bool IsAs)
+{
+    if (FFileName.isEmpty() || !(IsAs || FDataChanged))
+        return;
+    const QByteArray image = SaveToStream(ToString(true));
+    QSaveFile f(FFileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size() || !f.commit())
+        throw EInOutError("cannot write " + FFileName.toStdString() + ": " + f.errorString().toStdString());
+    SetDataChanged(false);
+}
+
+void TDataTable::SaveAs(const QString& sFileName)
+{
+    if (sFileName.isEmpty())
+        return;
+    FFileName = sFileName;
+    Save(true);
+}
+
+void TDataTable::AppendFromFile(const QString& sFileName, int MaxCount)
+{
+    TDataTable file(FKey, FConvertSet);
+    file.SetIOMode(FIOMode);
+    file.Load(sFileName);
+    AppendFrom(file, MaxCount);
+}

@@ -1,9 +1,11 @@
-# quillet_library(NAME SOURCES... [DEPENDS targets...] [PCH headers...])
-# One static library per source folder; the folder is its include root, so
-# code includes "storage/KaDataTable.h" from anywhere.
+# quillet_library(NAME [DEPENDS targets...] [PCH headers...])
+# One static library per source folder, built from every .cpp in it; the
+# project root is the include root, so code includes "storage/KaDataTable.h".
 function(quillet_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PCH" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PCH" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a folder's executable, if any
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   if(ARG_PCH)

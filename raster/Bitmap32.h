@@ -1,0 +1,59 @@
+#pragma once
+// TBitmap32: the picture in memory.
+//
+// Width x Height pixels of TColor32 (0xAARRGGBB, straight alpha, not
+// premultiplied) in one contiguous buffer, rows top to bottom without
+// padding. View() wraps the same memory as a QImage::Format_ARGB32 for
+// QPainter work, without copying.
+
+#include "common/Color32.h"
+
+#include <QtGui/QImage>
+
+#include <memory>
+
+class TBitmap32 {
+public:
+    TBitmap32() = default;
+    TBitmap32(int Width, int Height, TColor32 Fill = 0);
+    TBitmap32(const TBitmap32& Other);
+    TBitmap32& operator=(const TBitmap32& Other);
+    TBitmap32(TBitmap32&& Other) noexcept;
+    TBitmap32& operator=(TBitmap32&& Other) noexcept;
+    ~TBitmap32();
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
+
+    // New size; every pixel becomes Fill. Sizes below 1 give an empty bitmap.
+    void SetSize(int Width, int Height, TColor32 Fill = 0);
+    void Clear(TColor32 Fill = 0);
+
+    TColor32* Bits() { return FBits.get(); }
+    const TColor32* Bits() const { return FBits.get(); }
+    TColor32* ScanLine(int Y) { return FBits.get() + qsizetype(Y) * FWidth; }
+    const TColor32* ScanLine(int Y) const { return FBits.get() + qsizetype(Y) * FWidth; }
+
+    // Unchecked access; the caller keeps 0 <= X < Width, 0 <= Y < Height.
+    TColor32 Pixel(int X, int Y) const { return ScanLine(Y)[X]; }
+    void SetPixel(int X, int Y, TColor32 C) { ScanLine(Y)[X] = C; }
+    // Checked access: transparent black outside, writes outside are ignored.
+    TColor32 PixelS(int X, int Y) const;
+    void SetPixelS(int X, int Y, TColor32 C);
+
+    // The pixels as a QImage sharing this bitmap's memory: valid while the
+    // bitmap keeps its size. QPainter on it works in straight alpha.
+    QImage View();
+    const QImage ConstView() const;
+
+    // A copy of any QImage, converted to straight ARGB.
+    static TBitmap32 FromImage(const QImage& Image);
+    // A deep copy as QImage::Format_ARGB32.
+    QImage ToImage() const;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    std::unique_ptr<TColor32[]> FBits;
+};

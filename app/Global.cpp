@@ -148,6 +148,14 @@ QString TitleSuffix()
     return QStringLiteral("- ") + (LangIndex == 0 ? ChineseTitle : EnglishTitle);
 }
 
+TLanguageDefaults LanguageDefaults()
+{
+    // Missing fonts fall back through fontconfig to an installed one of the same script.
+    if (LangIndex == 0)
+        return {QStringLiteral("\u5fae\u8f6f\u96c5\u9ed1"), QStringLiteral("\u6587\u5b57")};
+    return {QStringLiteral("Arial"), QStringLiteral("Text")};
+}
+
 QString InstanceChannelName()
 {
     return ka::TInstanceChannel::NameFor(DataDir);

@@ -3,6 +3,7 @@
 // InitGlobals, and the table shared with the maker's other programs.
 
 #include "storage/KaDataTable.h"
+#include "storage/KaPresets.h"
 
 #include <QtCore/QString>
 
@@ -42,6 +43,9 @@ void InitGlobals(const QString& AKey, const QString& ADataDir);
 // "- " and the program's title in the language of LangIndex: the part of
 // the main window's caption a second start looks for.
 QString TitleSuffix();
+
+// The default font and text of new text objects in the language of LangIndex.
+TLanguageDefaults LanguageDefaults();
 
 // Name of the channel on which the running main window listens.
 QString InstanceChannelName();

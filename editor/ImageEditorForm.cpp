@@ -4,14 +4,43 @@
 #include "app/HandOver.h"
 #include "platform/InstanceChannel.h"
 
+#include <QtCore/QDir>
+
 TfrmImageEditor::TfrmImageEditor(QWidget* parent) : QMainWindow(parent)
 {
     resize(1024, 720);
+    CreateTables();
     SetPictureCaption(tr("Untitled"));
     RegisterMainWindow();
 }
 
-TfrmImageEditor::~TfrmImageEditor() = default;
+TfrmImageEditor::~TfrmImageEditor()
+{
+    SaveTables();
+}
+
+void TfrmImageEditor::CreateTables()
+{
+    ApplyConfigDefaults(*ConfigDT, AppDir, QDir::homePath() + u'/');
+    FPresets = CreatePresetTables(DataDir, LanguageDefaults());
+    FEffectDT = CreateBuiltInEffectCatalogue();
+    FFrameDT = CreateFrameCatalogue();
+}
+
+// Settings and the tables the user can change are written back on the way
+// out, each only when it changed. A failure must not lose the others.
+void TfrmImageEditor::SaveTables() noexcept
+{
+    const auto save = [](const char* what, auto&& write) {
+        try {
+            write();
+        } catch (const std::exception& e) {
+            qWarning("quillet: cannot save the %s: %s", what, e.what());
+        }
+    };
+    save("configuration", [] { ConfigDT->Save(false); });
+    save("tool settings", [this] { SavePresetTables(FPresets); });
+}
 
 // "<picture> - <program title>": a second start recognises us by the part
 // after the picture's name.

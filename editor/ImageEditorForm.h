@@ -1,6 +1,8 @@
 #pragma once
 // The main window of the editor.
 
+#include "storage/KaPresets.h"
+
 #include <QtWidgets/QMainWindow>
 
 #include <optional>
@@ -20,11 +22,16 @@ public:
     std::optional<int> CalledAppId() const { return FCalledAppId; }
 
 private:
+    void CreateTables();
+    void SaveTables() noexcept;
     void SetPictureCaption(const QString& PictureName);
     void RegisterMainWindow();
     void HandleInstanceMessage(const ka::TInstanceMessageData& Message);
     void BringToFront();
 
+    TPresetTables FPresets;
+    std::unique_ptr<TDataTable> FEffectDT; // effect catalogue
+    std::unique_ptr<TDataTable> FFrameDT;  // frame catalogue, filled by category on demand
     ka::TInstanceChannel* FInstanceChannel = nullptr; // child QObject
     std::optional<int> FCalledAppId;
 };

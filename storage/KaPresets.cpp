@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <exception>
 #include <initializer_list>
 #include <utility>
 
@@ -414,10 +415,20 @@ TPresetTables CreatePresetTables(const QString& DataDir, const TLanguageDefaults
 
 void SavePresetTables(const TPresetTables& Tables)
 {
+    // Every table gets its chance even when an earlier one cannot be written.
+    std::exception_ptr firstError;
     for (TDataTable* t : {Tables.PropDT.get(), Tables.SelectionDT.get(), Tables.GradientDT.get(),
-                          Tables.CustomGradientDT.get()})
-        if (t)
-            t->Save(false);
+                          Tables.CustomGradientDT.get()}) {
+        try {
+            if (t)
+                t->Save(false);
+        } catch (const EInOutError&) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 void ApplyConfigDefaults(TDataTable& ConfigDT, const QString& AppDir, const QString& HomeDir)

@@ -37,7 +37,8 @@ inline constexpr int ConfigDefaultsVersion = 10;
 
 TPresetTables CreatePresetTables(const QString& DataDir, const TLanguageDefaults& Language);
 
-// Writes the tables with a file that changed since they were loaded.
+// Writes the tables with a file that changed since they were loaded; throws
+// the first EInOutError after trying all of them.
 void SavePresetTables(const TPresetTables& Tables);
 
 // Brings the configuration's defaults up to date step by step. HomeDir is

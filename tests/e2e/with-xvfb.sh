@@ -14,6 +14,7 @@ openbox >/dev/null 2>&1 &
 wm_pid=$!
 # Windows mapped before the window manager has taken the screen may never be managed.
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
+export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
+mkdir -p "$HOME"
 unset QT_QPA_PLATFORM
 "$@"

@@ -2,6 +2,7 @@
 // folders, and nothing needs a display.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
+    QDir().mkpath(home.filePath(QStringLiteral("home")));
+    qputenv("HOME", home.filePath(QStringLiteral("home")).toUtf8());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());

@@ -1,5 +1,6 @@
 // quillet-cli: the command line over the editor's libraries.
 
+#include "cli/PackCommand.h"
 #include "cli/TableCommand.h"
 
 #include <QtCore/QCoreApplication>
@@ -14,6 +15,9 @@ int Usage(QTextStream& out, int code)
            "commands:\n"
            "  table dump FILE [--verify]            print a table file's text form\n"
            "  table write FILE [--verify] < TEXT    write a table file from its text form\n"
+           "  pack create OUT.pack BASE FILE...     pack files given relative to folder BASE\n"
+           "  pack extract IN.pack DEST             unpack every file of a pack below folder DEST\n"
+           "  pack list IN.pack                     print the size and path of every packed file\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -38,6 +42,8 @@ int main(int argc, char* argv[])
     }
     if (command == u"table")
         return RunTableCommand(args.mid(1), out, err);
+    if (command == u"pack")
+        return RunPackCommand(args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

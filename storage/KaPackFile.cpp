@@ -3,14 +3,13 @@
 #include "common/KaMath.h"
 #include "storage/KaCrypUtils.h"
 #include "storage/KaDataTable.h"
+#include "storage/KaZlib.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
-
-#include <zlib.h>
 
 #include <limits>
 #include <optional>
@@ -130,29 +129,6 @@ std::optional<std::int64_t> CellSize(const TRow& Row, int Col)
 }
 
 // --- zlib ------------------------------------------------------------------
-
-enum class TZDirection { Compress, Expand };
-
-// A zlib stream that is ended on every way out.
-class TZStream {
-public:
-    explicit TZStream(TZDirection Direction) : FDirection(Direction)
-    {
-        const int status = Direction == TZDirection::Compress ? deflateInit(&FStream, Z_BEST_COMPRESSION)
-                                                              : inflateInit(&FStream);
-        FOk = status == Z_OK;
-    }
-    ~TZStream() { FDirection == TZDirection::Compress ? deflateEnd(&FStream) : inflateEnd(&FStream); }
-    TZStream(const TZStream&) = delete;
-    TZStream& operator=(const TZStream&) = delete;
-    bool Ok() const { return FOk; }
-    z_stream& Stream() { return FStream; }
-
-private:
-    z_stream FStream{};
-    TZDirection FDirection;
-    bool FOk = false;
-};
 
 Bytef* InputBytes(QByteArray& Buffer)
 {

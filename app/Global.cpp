@@ -120,6 +120,7 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
     ShareFileName = MakerDir + QStringLiteral("Share6.db");
     AppDir = WithSlash(QCoreApplication::applicationDirPath());
     AppVersion = QStringLiteral(QUILLET_VERSION ".0");
+    QCoreApplication::setApplicationVersion(AppVersion);
     OSVersion = ka::OSVersionText();
 
     DataDir = ADataDir.isEmpty() ? MakerDir + AKey + u'/' : WithSlash(ADataDir);

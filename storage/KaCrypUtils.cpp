@@ -1,5 +1,6 @@
 #include "storage/KaCrypUtils.h"
 
+#include "common/KaStrUtils.h"
 #include "storage/Haval.h"
 #include "storage/KaCipherModes.h"
 
@@ -323,15 +324,10 @@ QByteArray RandomBytes(int Count, int Bound)
 
 // --- encrypted string ----------------------------------------------------------
 
-constexpr QStringView SaltAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
+// Salt and IV characters: digits and ASCII letters.
 QString RandomChars(int Count)
 {
-    QString chars;
-    chars.reserve(Count);
-    for (int i = 0; i < Count; ++i)
-        chars.append(SaltAlphabet[QRandomGenerator::system()->bounded(int(SaltAlphabet.size()))]);
-    return chars;
+    return RandomText(Count, rkDigits | rkCapitals | rkSmall);
 }
 
 // Base64 of the CFB-8 ciphertext (RC4: key stream XOR) of Plain's UTF-16LE bytes.

@@ -1,9 +1,9 @@
 // Shared main of the test programs: no test reads or writes the real user
-// folders, and nothing needs a display.
+// folders, and nothing needs a display (the offscreen platform).
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
 
 #include <gmock/gmock.h>
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // clipboard, fonts and QPainter text need one
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,52 @@
+#include "platform/Clipboard.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+
+#include <memory>
+
+namespace ka {
+
+namespace {
+
+// A plain QCoreApplication has no clipboard; asking it for one would crash.
+QClipboard* SystemClipboard()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+std::optional<QSize> ClipboardBitmapSize()
+{
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard)
+        return std::nullopt;
+    const QImage image = clipboard->image();
+    if (image.isNull())
+        return std::nullopt;
+    return image.size();
+}
+
+void CopyFilesToClipboard(const QStringList& Names)
+{
+    QClipboard* clipboard = SystemClipboard();
+    if (!clipboard)
+        return;
+    QList<QUrl> urls;
+    QByteArray copied("copy");
+    for (const QString& name : Names) {
+        urls.append(QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+        copied += '\n' + urls.back().toEncoded();
+    }
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    data->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
+    clipboard->setMimeData(data.release()); // the clipboard owns it from here
+}
+
+} // namespace ka

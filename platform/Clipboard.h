@@ -1,0 +1,22 @@
+#pragma once
+// The system clipboard for pictures and files. Both need a QGuiApplication;
+// without one (the command line) they see an empty clipboard and change
+// nothing.
+
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+namespace ka {
+
+// The size of the picture on the clipboard; nullopt when it holds none.
+std::optional<QSize> ClipboardBitmapSize();
+
+// Replaces the clipboard's content with the files Names as copied files,
+// the form file managers paste and programs accept as dropped files:
+// text/uri-list and the desktop's copied-files list ("copy", then one file
+// URL per line). Relative names are taken from the current folder.
+void CopyFilesToClipboard(const QStringList& Names);
+
+} // namespace ka

@@ -1,6 +1,7 @@
 #include "raster/Bitmap32.h"
 
 #include <algorithm>
+#include <utility>
 
 TBitmap32::TBitmap32(int Width, int Height, TColor32 Fill)
 {
@@ -16,6 +17,9 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& Other)
 {
     if (this == &Other)
         return *this;
+    FDrawMode = Other.FDrawMode;
+    FCombineMode = Other.FCombineMode;
+    FMasterAlpha = Other.FMasterAlpha;
     if (Other.Empty()) {
         SetSize(0, 0);
         return *this;
@@ -26,11 +30,14 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& Other)
         FHeight = Other.FHeight;
     }
     std::copy_n(Other.Bits(), size_t(FWidth) * size_t(FHeight), Bits());
+    FClipRect = Other.FClipRect;
     return *this;
 }
 
 TBitmap32::TBitmap32(TBitmap32&& Other) noexcept
-    : FWidth(std::exchange(Other.FWidth, 0)), FHeight(std::exchange(Other.FHeight, 0)), FBits(std::move(Other.FBits))
+    : FWidth(std::exchange(Other.FWidth, 0)), FHeight(std::exchange(Other.FHeight, 0)), FBits(std::move(Other.FBits)),
+      FDrawMode(Other.FDrawMode), FCombineMode(Other.FCombineMode), FMasterAlpha(Other.FMasterAlpha),
+      FClipRect(std::exchange(Other.FClipRect, QRect()))
 {
 }
 
@@ -39,6 +46,10 @@ TBitmap32& TBitmap32::operator=(TBitmap32&& Other) noexcept
     FWidth = std::exchange(Other.FWidth, 0);
     FHeight = std::exchange(Other.FHeight, 0);
     FBits = std::move(Other.FBits);
+    FDrawMode = Other.FDrawMode;
+    FCombineMode = Other.FCombineMode;
+    FMasterAlpha = Other.FMasterAlpha;
+    FClipRect = std::exchange(Other.FClipRect, QRect());
     return *this;
 }
 
@@ -49,6 +60,7 @@ void TBitmap32::SetSize(int Width, int Height, TColor32 Fill)
     if (Width <= 0 || Height <= 0) {
         FWidth = FHeight = 0;
         FBits.reset();
+        FClipRect = QRect();
         return;
     }
     if (Width != FWidth || Height != FHeight) {
@@ -56,6 +68,7 @@ void TBitmap32::SetSize(int Width, int Height, TColor32 Fill)
         FWidth = Width;
         FHeight = Height;
     }
+    FClipRect = BoundsRect();
     Clear(Fill);
 }
 

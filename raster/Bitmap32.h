@@ -5,12 +5,23 @@
 // premultiplied) in one contiguous buffer, rows top to bottom without
 // padding. View() wraps the same memory as a QImage::Format_ARGB32 for
 // QPainter work, without copying.
+//
+// Besides its pixels a bitmap carries how it is drawn onto another bitmap
+// (draw mode, combine mode, master alpha; see raster/BitmapDraw.h) and the
+// clip rectangle that limits drawing into it.
 
 #include "common/Color32.h"
 
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 
 #include <memory>
+
+// How a bitmap is drawn onto another: copied as it is, or blended.
+enum class TDrawMode { dmOpaque, dmBlend };
+// How blending treats the destination's alpha (formulas in raster/Blend.h):
+// cmBlend keeps it, cmMerge composes "source over destination".
+enum class TCombineMode { cmBlend, cmMerge };
 
 class TBitmap32 {
 public:
@@ -26,7 +37,10 @@ public:
     int Height() const { return FHeight; }
     bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
 
-    // New size; every pixel becomes Fill. Sizes below 1 give an empty bitmap.
+    QRect BoundsRect() const { return QRect(0, 0, FWidth, FHeight); }
+
+    // New size; every pixel becomes Fill and the clip rectangle the whole
+    // bitmap. Sizes below 1 give an empty bitmap.
     void SetSize(int Width, int Height, TColor32 Fill = 0);
     void Clear(TColor32 Fill = 0);
 
@@ -42,6 +56,21 @@ public:
     TColor32 PixelS(int X, int Y) const;
     void SetPixelS(int X, int Y, TColor32 C);
 
+    // Drawing this bitmap onto another (copies keep these settings).
+    TDrawMode DrawMode() const { return FDrawMode; }
+    void SetDrawMode(TDrawMode Mode) { FDrawMode = Mode; }
+    TCombineMode CombineMode() const { return FCombineMode; }
+    void SetCombineMode(TCombineMode Mode) { FCombineMode = Mode; }
+    // Scales the alpha of every pixel when this bitmap is blended.
+    std::uint8_t MasterAlpha() const { return FMasterAlpha; }
+    void SetMasterAlpha(std::uint8_t Alpha) { FMasterAlpha = Alpha; }
+
+    // Drawing into this bitmap (fills, copies, lines, transforms) stays
+    // inside the clip rectangle; it is always within the bounds.
+    QRect ClipRect() const { return FClipRect; }
+    void SetClipRect(const QRect& Rect) { FClipRect = Rect.intersected(BoundsRect()); }
+    void ResetClipRect() { FClipRect = BoundsRect(); }
+
     // The pixels as a QImage sharing this bitmap's memory: valid while the
     // bitmap keeps its size. QPainter on it works in straight alpha.
     QImage View();
@@ -56,4 +85,8 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     std::unique_ptr<TColor32[]> FBits;
+    TDrawMode FDrawMode = TDrawMode::dmOpaque;
+    TCombineMode FCombineMode = TCombineMode::cmBlend;
+    std::uint8_t FMasterAlpha = 255;
+    QRect FClipRect;
 };

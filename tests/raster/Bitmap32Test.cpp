@@ -25,3 +25,24 @@ TEST(Bitmap32, ViewSharesPixelsInStraightAlpha)
     EXPECT_TRUE(b.Empty());
     EXPECT_TRUE(b.View().isNull());
 }
+
+TEST(Bitmap32, DrawingSettingsTravelWithCopiesAndTheClipFollowsTheSize)
+{
+    TBitmap32 b(10, 8);
+    EXPECT_EQ(b.ClipRect(), QRect(0, 0, 10, 8));
+    b.SetDrawMode(TDrawMode::dmBlend);
+    b.SetCombineMode(TCombineMode::cmMerge);
+    b.SetMasterAlpha(90);
+    b.SetClipRect(QRect(-5, 2, 100, 3)); // kept inside the bounds
+    EXPECT_EQ(b.ClipRect(), QRect(0, 2, 10, 3));
+
+    for (const TBitmap32& copy : {TBitmap32(b), TBitmap32(TBitmap32(b))}) {
+        EXPECT_EQ(copy.DrawMode(), TDrawMode::dmBlend);
+        EXPECT_EQ(copy.CombineMode(), TCombineMode::cmMerge);
+        EXPECT_EQ(copy.MasterAlpha(), 90);
+        EXPECT_EQ(copy.ClipRect(), QRect(0, 2, 10, 3));
+    }
+    b.SetSize(4, 4);
+    EXPECT_EQ(b.ClipRect(), QRect(0, 0, 4, 4));
+    EXPECT_EQ(b.MasterAlpha(), 90);
+}

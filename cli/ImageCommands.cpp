@@ -1,0 +1,120 @@
+#include "cli/ImageCommands.h"
+
+#include "common/KaErrors.h"
+#include "raster/KaImageFiles.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FailureCode = 1;
+constexpr int UsageCode = 2;
+
+int Fail(QTextStream& err, const QString& Message, int Code = FailureCode)
+{
+    err << "quillet-cli: " << Message << '\n';
+    return Code;
+}
+
+int Usage(QTextStream& err)
+{
+    err << "usage: quillet-cli convert IN OUT [--option N]\n"
+           "       quillet-cli thumb IN OUT WIDTH HEIGHT [--exact]\n";
+    return UsageCode;
+}
+
+QString Refusal(const QString& FileName, TImageLoadStatus Status, QSize Size)
+{
+    if (Status == TImageLoadStatus::lsTooLarge)
+        return u"\"%1\" is too large: %2 x %3 = %4 pixels, more than %5"_s.arg(FileName)
+            .arg(Size.width())
+            .arg(Size.height())
+            .arg(qint64(Size.width()) * Size.height())
+            .arg(ka::MaxImagePixels);
+    return u"cannot read \"%1\": missing, damaged or not a picture"_s.arg(FileName);
+}
+
+// As the editor saves: BMP keeps the picture's own depth, PNG its alpha,
+// JPEG uses quality level 9.
+int DefaultOption(TImageFormat Format, const TLoadedImage& Picture)
+{
+    switch (Format) {
+    case TImageFormat::ifBmp:
+        return Picture.BitsPerPixel > 0 ? Picture.BitsPerPixel : 24;
+    case TImageFormat::ifPng:
+        return Picture.HasAlpha ? -1 : 0;
+    case TImageFormat::ifJpg:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+std::optional<int> ToInt(const QString& Text)
+{
+    bool ok = false;
+    const int v = Text.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+int Save(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option, QTextStream& err)
+{
+    try {
+        ka::SaveBitmap32(Bitmap, FileName, Format, Option);
+    } catch (const EInOutError& e) {
+        return Fail(err, QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
+int Convert(QStringList Args, QTextStream& err)
+{
+    std::optional<int> option;
+    if (const qsizetype at = Args.indexOf(u"--option"_s); at >= 0) {
+        option = at + 1 < Args.size() ? ToInt(Args[at + 1]) : std::nullopt;
+        if (!option)
+            return Usage(err);
+        Args.remove(at, 2);
+    }
+    if (Args.size() != 2)
+        return Usage(err);
+    const QString &in = Args[0], &out = Args[1];
+    const TImageFormat format = ka::ImageFormatOf(out);
+    if (!ka::IsWritableFormat(format))
+        return Fail(err, u"unknown output format \"%1\": the name must end in .bmp, .png, .jpg or .gif"_s.arg(out),
+                    UsageCode);
+    const TLoadedImage picture = ka::ReadImageFile(in);
+    if (picture.Status != TImageLoadStatus::lsOk)
+        return Fail(err, Refusal(in, picture.Status, picture.Size));
+    return Save(picture.Bitmap, out, format, option.value_or(DefaultOption(format, picture)), err);
+}
+
+int Thumb(QStringList Args, QTextStream& err)
+{
+    const bool exact = Args.removeAll(u"--exact"_s) > 0;
+    if (Args.size() != 4)
+        return Usage(err);
+    const QString &in = Args[0], &out = Args[1];
+    const std::optional<int> boxWidth = ToInt(Args[2]), boxHeight = ToInt(Args[3]);
+    if (!boxWidth || !boxHeight || *boxWidth < 1 || *boxHeight < 1 ||
+        qint64(*boxWidth) * *boxHeight > ka::MaxImagePixels)
+        return Fail(err, u"WIDTH and HEIGHT must be positive, with at most %1 pixels together"_s.arg(ka::MaxImagePixels),
+                    UsageCode);
+    TBitmap32 thumb;
+    int width = 0, height = 0;
+    if (!ka::LoadThumbnail(in, thumb, *boxWidth, *boxHeight, exact, width, height)) {
+        const QSize size(width, height);
+        const bool tooLarge = qint64(width) * height > ka::MaxImagePixels;
+        return Fail(err, Refusal(in, tooLarge ? TImageLoadStatus::lsTooLarge : TImageLoadStatus::lsUnreadable, size));
+    }
+    return Save(thumb, out, TImageFormat::ifPng, -1, err);
+}
+
+} // namespace
+
+int RunImageCommand(const QString& Command, const QStringList& Args, QTextStream& err)
+{
+    return Command == u"convert" ? Convert(Args, err) : Thumb(Args, err);
+}

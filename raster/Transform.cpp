@@ -1,0 +1,89 @@
+#include "raster/Transform.h"
+
+#include "raster/Blend.h"
+#include "raster/ParallelRows.h"
+#include "raster/Resample.h"
+
+#include <QtGui/QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ka {
+
+void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Transform)
+{
+    if (Src.Empty() || Dst.Empty() || &Src == &Dst || !Transform.isInvertible())
+        return;
+    if (Src.DrawMode() == TDrawMode::dmBlend && Src.MasterAlpha() == 0)
+        return;
+    const QTransform inverse = Transform.inverted();
+    // Half a pixel around the mapped area holds the fading edge samples.
+    const QRectF reach = Transform.mapRect(QRectF(-0.5, -0.5, Src.Width() + 1.0, Src.Height() + 1.0));
+    // Clipped while still in floats, so far-flung maps never overflow ints.
+    const QRect area = reach.intersected(QRectF(Dst.ClipRect())).toAlignedRect().intersected(Dst.ClipRect());
+    if (area.isEmpty())
+        return;
+    const double width = Src.Width(), height = Src.Height();
+
+    ParallelRows(area.height(), [&](int Y0, int Y1) {
+        std::vector<TColor32> samples(size_t(area.width()));
+        for (int row = Y0; row < Y1; ++row) {
+            const int y = area.top() + row;
+            // Homogeneous source position of each pixel centre along the
+            // row; w stays 1 for affine maps.
+            const double cy = y + 0.5, cx = area.left() + 0.5;
+            double u = inverse.m11() * cx + inverse.m21() * cy + inverse.m31();
+            double v = inverse.m12() * cx + inverse.m22() * cy + inverse.m32();
+            double w = inverse.m13() * cx + inverse.m23() * cy + inverse.m33();
+            // A picture mapped by a proper transform is convex, so its
+            // pixels in a row are one run; pixels in gaps (corners that
+            // fold the picture over) stay transparent.
+            int first = area.width(), last = -1;
+            for (int i = 0; i < area.width(); ++i) {
+                const double sx = u / w, sy = v / w;
+                samples[size_t(i)] = 0;
+                if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {
+                    samples[size_t(i)] = SampleBilinear(Src, float(sx - 0.5), float(sy - 0.5));
+                    first = std::min(first, i);
+                    last = i;
+                }
+                u += inverse.m11();
+                v += inverse.m12();
+                w += inverse.m13();
+            }
+            if (last < first)
+                continue;
+            TColor32* out = Dst.ScanLine(y) + area.left();
+            if (Src.DrawMode() == TDrawMode::dmOpaque)
+                std::copy(samples.begin() + first, samples.begin() + last + 1, out + first);
+            else
+                CombineRow(samples.data() + first, out + first, last - first + 1, Src.MasterAlpha(), Src.CombineMode());
+        }
+    }, area.width() * 8);
+}
+
+std::optional<QTransform> CornersTransform(const QSizeF& SrcSize, const std::array<QPointF, 4>& Corners)
+{
+    if (SrcSize.isEmpty())
+        return std::nullopt;
+    const QPolygonF from{QList<QPointF>{{0, 0}, {SrcSize.width(), 0}, {SrcSize.width(), SrcSize.height()},
+                                         {0, SrcSize.height()}}};
+    const QPolygonF to{QList<QPointF>(Corners.begin(), Corners.end())};
+    QTransform t;
+    if (!QTransform::quadToQuad(from, to, t) || !t.isInvertible())
+        return std::nullopt;
+    return t;
+}
+
+bool ProjectiveTransform(const TBitmap32& Src, TBitmap32& Dst, const std::array<QPointF, 4>& Corners)
+{
+    const std::optional<QTransform> t = CornersTransform(QSizeF(Src.Width(), Src.Height()), Corners);
+    if (!t)
+        return false;
+    TransformBitmap(Src, Dst, *t);
+    return true;
+}
+
+} // namespace ka

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# quillet-cli converts pictures and makes thumbnails without a display, and
+# says clearly when it cannot. ImageMagick makes the input and checks the
+# output, as a decoder independent of ours.
+set -euo pipefail
+cli=$1
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+unset DISPLAY
+
+fail() { echo "FAIL: $*"; exit 1; }
+# expect_error CODE TEXT COMMAND...: the command exits with CODE and says TEXT.
+expect_error() {
+  local code=$1 text=$2; shift 2
+  local rc=0
+  "$@" 2>"$tmp/err" || rc=$?
+  [ "$rc" -eq "$code" ] || fail "$* exited $rc, not $code"
+  grep -q "$text" "$tmp/err" || fail "$* did not say '$text': $(cat "$tmp/err")"
+}
+# format and size; ImageMagick names BMPs by header version (BMP3, BMP)
+describe() { identify -format '%m %wx%h' "$1" | sed 's/^BMP[0-9]/BMP/'; }
+# unsigned little-endian 16-bit value at a byte offset
+u16_at() { od -An -tu2 -j"$2" -N2 "$1" | tr -d ' '; }
+byte_at() { od -An -tu1 -j"$2" -N1 "$1" | tr -d ' '; }
+
+convert -size 400x300 gradient:red-blue -depth 8 -alpha set -channel A -fx 'i<20?0:1' "$tmp/in.png"
+
+for target in out.bmp:BMP out.png:PNG out.jpg:JPEG out.jpeg:JPEG out.gif:GIF; do
+  name=${target%%:*} format=${target##*:}
+  "$cli" convert "$tmp/in.png" "$tmp/$name"
+  [ "$(describe "$tmp/$name")" = "$format 400x300" ] || fail "$name is $(describe "$tmp/$name")"
+done
+[ "$(byte_at "$tmp/out.png" 25)" = 6 ] || fail "alpha of the input was dropped"
+for bits in 1 4 8 16 24 32; do
+  "$cli" convert "$tmp/in.png" "$tmp/d$bits.bmp" --option "$bits"
+  [ "$(u16_at "$tmp/d$bits.bmp" 28)" = "$bits" ] || fail "--option $bits wrote $(u16_at "$tmp/d$bits.bmp" 28) bits"
+  [ "$(describe "$tmp/d$bits.bmp")" = "BMP 400x300" ] || fail "$bits-bit BMP unreadable"
+done
+"$cli" convert "$tmp/in.png" "$tmp/rgb.png" --option 0
+[ "$(byte_at "$tmp/rgb.png" 25)" = 2 ] || fail "--option 0 kept alpha"
+"$cli" convert "$tmp/out.jpg" "$tmp/back.png"
+[ "$(describe "$tmp/back.png")" = "PNG 400x300" ] || fail "JPEG did not convert back"
+
+# 400 x 300 into 150 x 150: the height 112.5 rounds to the even 112.
+for mode in "" --exact; do
+  "$cli" thumb "$tmp/in.png" "$tmp/t.png" 150 150 $mode
+  [ "$(describe "$tmp/t.png")" = "PNG 150x112" ] || fail "thumb $mode is $(describe "$tmp/t.png")"
+  [ "$(byte_at "$tmp/t.png" 25)" = 6 ] || fail "thumb $mode has no alpha"
+done
+
+# A PNG header claiming 40000 x 40000 pixels, with no pixels behind it.
+printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x9c\x40\x00\x00\x9c\x40\x08\x06\x00\x00\x00\x51\x0c\x0e\x05\x00\x00\x00\x00\x49\x44\x41\x54\x35\xaf\x06\x1e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82' >"$tmp/huge.png"
+printf 'not a picture' >"$tmp/garbage.png"
+head -c 2000 "$tmp/out.jpg" >"$tmp/truncated.jpg"
+
+expect_error 1 'too large: 40000 x 40000' "$cli" convert "$tmp/huge.png" "$tmp/o.png"
+expect_error 1 'too large: 40000 x 40000' "$cli" thumb "$tmp/huge.png" "$tmp/o.png" 100 100
+for bad in missing.png garbage.png truncated.jpg; do
+  expect_error 1 'cannot read' "$cli" convert "$tmp/$bad" "$tmp/o.png"
+  expect_error 1 'cannot read' "$cli" thumb "$tmp/$bad" "$tmp/o.png" 100 100 --exact
+done
+[ ! -e "$tmp/o.png" ] || fail "a failed command wrote its output"
+expect_error 2 'unknown output format' "$cli" convert "$tmp/in.png" "$tmp/o.xyz"
+expect_error 2 'unknown output format' "$cli" convert "$tmp/in.png" "$tmp/o.tiff"
+expect_error 1 'cannot write' "$cli" convert "$tmp/in.png" "$tmp/no/such/folder/o.png"
+expect_error 2 'usage' "$cli" convert "$tmp/in.png" "$tmp/o.png" --option
+expect_error 2 'usage' "$cli" convert "$tmp/in.png"
+expect_error 2 'WIDTH and HEIGHT' "$cli" thumb "$tmp/in.png" "$tmp/o.png" 0 10
+expect_error 2 'WIDTH and HEIGHT' "$cli" thumb "$tmp/in.png" "$tmp/o.png" 100000 100000
+echo ok

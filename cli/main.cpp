@@ -1,9 +1,12 @@
 // quillet-cli: the command line over the editor's libraries.
 
+#include "cli/ImageCommands.h"
 #include "cli/PackCommand.h"
+#include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
 #include <QtCore/QTextStream>
 
 namespace {
@@ -18,6 +21,11 @@ int Usage(QTextStream& out, int code)
            "  pack create OUT.pack BASE FILE...     pack files given relative to folder BASE\n"
            "  pack extract IN.pack DEST             unpack every file of a pack below folder DEST\n"
            "  pack list IN.pack                     print the size and path of every packed file\n"
+           "  package build DIR OUT.dat --kind K    build a media package (see: package help)\n"
+           "  package list FILE.dat --kind K        print a media package's rows and picture sizes\n"
+           "  convert IN OUT [--option N]           convert a picture; the format follows OUT's extension\n"
+           "                                        (N: BMP bits per pixel, PNG -1 for alpha, JPEG quality 1-10)\n"
+           "  thumb IN OUT WIDTH HEIGHT [--exact]   write a thumbnail fitted into WIDTH x HEIGHT as PNG\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -29,10 +37,18 @@ int Usage(QTextStream& out, int code)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // A GUI application without a display: pictures with text (metafiles,
+    // SVG) need Qt's fonts, which only a GUI application has. The offscreen
+    // platform wants a runtime folder; without one it gets a private one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QStringList args = QGuiApplication::arguments().mid(1);
     if (args.isEmpty())
         return Usage(err, 2);
     const QString& command = args.front();
@@ -42,8 +58,12 @@ int main(int argc, char* argv[])
     }
     if (command == u"table")
         return RunTableCommand(args.mid(1), out, err);
+    if (command == u"package")
+        return RunPackageCommand(args.mid(1), out, err);
     if (command == u"pack")
         return RunPackCommand(args.mid(1), out, err);
+    if (command == u"convert" || command == u"thumb")
+        return RunImageCommand(command, args.mid(1), err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

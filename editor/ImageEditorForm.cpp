@@ -6,6 +6,8 @@
 
 #include <QtCore/QDir>
 
+using namespace Qt::StringLiterals;
+
 TfrmImageEditor::TfrmImageEditor(QWidget* parent) : QMainWindow(parent)
 {
     resize(1024, 720);
@@ -23,8 +25,7 @@ void TfrmImageEditor::CreateTables()
 {
     ApplyConfigDefaults(*ConfigDT, AppDir, QDir::homePath() + u'/');
     FPresets = CreatePresetTables(DataDir, LanguageDefaults());
-    FEffectDT = CreateBuiltInEffectCatalogue();
-    FFrameDT = CreateFrameCatalogue();
+    FCatalogues = CreateCatalogues(AppDir + u"Media/"_s);
 }
 
 // Settings and the tables the user can change are written back on the way

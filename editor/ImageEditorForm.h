@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the editor.
 
+#include "raster/KaCatalogues.h"
 #include "storage/KaPresets.h"
 
 #include <QtWidgets/QMainWindow>
@@ -30,8 +31,7 @@ private:
     void BringToFront();
 
     TPresetTables FPresets;
-    std::unique_ptr<TDataTable> FEffectDT; // effect catalogue
-    std::unique_ptr<TDataTable> FFrameDT;  // frame catalogue, filled by category on demand
+    TCatalogues FCatalogues;
     ka::TInstanceChannel* FInstanceChannel = nullptr; // child QObject
     std::optional<int> FCalledAppId;
 };

@@ -1,0 +1,260 @@
+#include "document/ImageDraw.h"
+
+#include "document/CanvasHandles.h"
+#include "document/HandleImages.h"
+#include "document/OverlayPainter.h"
+
+#include "common/KaMath.h"
+#include "raster/BitmapDraw.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
+constexpr TColor32 OpaqueWhite = ka::Color32(255, 255, 255);
+constexpr int WhiteTableColor = 0xFFFFFF;
+constexpr int DocumentPropCount = 50;
+constexpr int FileInfoRows = 5;
+constexpr int FileInfoCells = 20;
+constexpr int FileBitsPerPixelCell = 9;
+
+// Dst covered with copies of Pattern laid from its top-left corner.
+void TilePattern(const TBitmap32& Pattern, TBitmap32& Dst)
+{
+    for (int Y = 0; Y < Dst.Height(); ++Y) {
+        const TColor32* Src = Pattern.ScanLine(Y % Pattern.Height());
+        TColor32* Row = Dst.ScanLine(Y);
+        for (int X = 0; X < Dst.Width(); X += Pattern.Width())
+            std::copy_n(Src, std::min(Pattern.Width(), Dst.Width() - X), Row + X);
+    }
+}
+
+// A document file beside the picture, under its name or an older one.
+bool HasDocumentFile(const QString& ImageFile)
+{
+    const QFileInfo Info(ImageFile);
+    return QFileInfo::exists(ImageFile + u".qlda"_s) || QFileInfo::exists(ImageFile + u".raro"_s)
+        || QFileInfo::exists(Info.dir().filePath(Info.completeBaseName() + u".raro"_s));
+}
+
+} // namespace
+
+TImageDraw::TImageDraw(TDocumentSource Source)
+    : FFileName(Source.ImageFile),
+      FLanguageIndex(Source.LangIndex),
+      FSrcBmpBitsPixelPer(Source.BitsPerPixel),
+      FCtrBmpY(ka::MakeFramedHandle(7, ka::Color32(255, 255, 0))),
+      FCtrBmpG(ka::MakeFramedHandle(7, ka::Color32(0, 255, 0))),
+      FCtrBmpB(ka::MakeFramedHandle(7, ka::Color32(135, 206, 235))),
+      FCtrBmpW(ka::MakeFramedHandle(6, OpaqueWhite)),
+      FCtrBmpY2(ka::MakeRoundHandle(ka::Color32(255, 255, 0))),
+      FCtrBmpG2(ka::MakeRoundHandle(ka::Color32(0, 255, 0))),
+      FCtrBmpW2(ka::MakeRoundHandle(OpaqueWhite)),
+      FCtrBmpY3(ka::MakeDiamondHandle(ka::Color32(255, 255, 0))),
+      FCtrBmpAH(ka::MakeHorzArrowHandle()),
+      FCtrBmpAV(ka::MakeVertArrowHandle()),
+      FBrushBitmap(ka::MakeStripeBrush())
+{
+    FWMBmp.SetDrawMode(TDrawMode::dmBlend);
+    FWMBmp.SetCombineMode(TCombineMode::cmMerge);
+    const bool IsNew = LoadSource(Source);
+    if (FSrcBmpBitsPixelPer == -1)
+        FSrcBmpBitsPixelPer = FFileDT.Items(0)->Items(FileBitsPerPixelCell).Value();
+    ReadGuidesAndRuler();
+    FChanged = IsNew;
+}
+
+TImageDraw::~TImageDraw() = default;
+
+bool TImageDraw::LoadSource(TDocumentSource& Source)
+{
+    if (!Source.DocumentStream.isEmpty())
+        throw ESourceNotAvailable("parked documents cannot be read");
+    if (!FFileName.isEmpty() && QFileInfo::exists(FFileName)) {
+        FFileType = ka::ImageFormatOf(FFileName);
+        FProfile = FFileName + u".qlda"_s;
+        if (HasDocumentFile(FFileName))
+            throw ESourceNotAvailable("document files cannot be read");
+        LoadPictureFile(std::move(Source.Picture), Source.CanvasTransparent);
+        return false;
+    }
+    if (Source.FromClipboard) {
+        LoadPastedPicture(std::move(Source.Picture));
+        return true;
+    }
+    LoadNewPicture(Source);
+    return true;
+}
+
+void TImageDraw::LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent)
+{
+    InitTables(WhiteTableColor, CanvasTransparent);
+    // The file's own bytes keep its encoding when the document is saved.
+    QFile File(FFileName);
+    if (File.open(QIODevice::ReadOnly))
+        FOriBmpFileMS = File.readAll();
+    if (!FOriBmpFileMS.isEmpty())
+        FDT.Props(OriginalFileNameCell).SetText(EscapeText(QFileInfo(FFileName).fileName()));
+    FSrcBmp = std::move(Picture);
+    FOriBmp = FSrcBmp;
+}
+
+void TImageDraw::LoadPastedPicture(TBitmap32 Picture)
+{
+    InitTables(WhiteTableColor, false);
+    FSrcBmp = std::move(Picture);
+    FOriBmp = FSrcBmp;
+}
+
+void TImageDraw::LoadNewPicture(const TDocumentSource& Source)
+{
+    InitTables(Source.CanvasColor, Source.CanvasTransparent);
+    FSrcBmp.SetSize(std::max(Source.Width, 1), std::max(Source.Height, 1));
+    if (!Source.CanvasPattern.Empty())
+        TilePattern(Source.CanvasPattern, FSrcBmp);
+    else
+        FSrcBmp.Clear(Source.CanvasTransparent ? TransparentWhite : ka::TableColorToColor32(Source.CanvasColor));
+    FOriBmp = FSrcBmp;
+}
+
+void TImageDraw::InitTables(int CanvasColor, bool CanvasTransparent)
+{
+    FFileDT.Init(FileInfoRows, FileInfoCells);
+    FDT.SetPropCount(DocumentPropCount);
+    FDT.Props(CanvasColorCell).SetValue(CanvasColor);
+    FDT.Props(CanvasTransparentCell).SetAsBool(CanvasTransparent);
+}
+
+void TImageDraw::SetTimeString(const QString& Value)
+{
+    FTimeString = Value;
+    if (OnTimeStringChanged)
+        OnTimeStringChanged(this);
+}
+
+void TImageDraw::SetChanged(bool IsSaveUndo)
+{
+    FChanged = true;
+    if (IsSaveUndo)
+        FModified = true;
+    if (OnChanged)
+        OnChanged(this);
+}
+
+void TImageDraw::ShapeStateChanged()
+{
+    if (OnShapeStateChanged)
+        OnShapeStateChanged(this);
+    SetChanged(true);
+}
+
+int TImageDraw::ScaleWidth() const
+{
+    return ka::RoundToInt(double(Width()) * FScale);
+}
+
+int TImageDraw::ScaleHeight() const
+{
+    return ka::RoundToInt(double(Height()) * FScale);
+}
+
+void TImageDraw::InitBitmap()
+{
+    FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height(), TransparentWhite);
+    FCanvasTransparent = FDT.Props(CanvasTransparentCell).AsBool();
+    FCanvasColor =
+        FCanvasTransparent ? OpaqueWhite : ka::TableColorToColor32(FDT.Props(CanvasColorCell).Value());
+    FWMBmp.SetSize(FBitmap.Width(), FBitmap.Height(), TransparentWhite);
+}
+
+void TImageDraw::Draw()
+{
+    // The canvas colour is not painted in: the view shows it under Bitmap,
+    // and saving flattens onto it.
+    FBitmap.Clear(TransparentWhite);
+    ka::CopyRect(FSrcBmp, FSrcBmp.BoundsRect(), FBitmap, QPoint(0, 0));
+    ka::DrawBitmap(FWMBmp, FBitmap, QPoint(0, 0));
+    DrawShapes(FBitmap, true);
+    ViewChanged();
+}
+
+void TImageDraw::DrawTo(TBitmap32& ABitmap)
+{
+    DrawShapes(ABitmap, false);
+}
+
+void TImageDraw::DrawShapes(TBitmap32& /*Target*/, bool /*ForView*/)
+{
+    // No row of DT carries an object kind that draws yet.
+}
+
+void TImageDraw::ViewChanged()
+{
+    if (OnViewChanged)
+        OnViewChanged(this);
+}
+
+void TImageDraw::ImageRestore()
+{
+    FSrcBmp = FOriBmp;
+    FSrcBmpChanged = true;
+    InitBitmap();
+    SetChanged(true);
+}
+
+void TImageDraw::SrcBmpToOriBmp()
+{
+    FOriBmp = FSrcBmp;
+    FOriBmpFileMS.clear();
+    FOriBmpThumbChanged = true;
+    SetChanged(false);
+    FDT.Props(OriginalFileNameCell).SetText(QString());
+    if (OnOriBmpChanged)
+        OnOriBmpChanged(this);
+}
+
+TBitmap32 TImageDraw::MakeThumbOfOriBmp(int ThumbWidth, int ThumbHeight)
+{
+    const QSize Box(ThumbWidth, ThumbHeight);
+    if (FOriBmpThumbChanged || Box != FOriBmpThumbBox) {
+        ka::FitBitmap(FOriBmp, FOriBmpThumb, ThumbWidth, ThumbHeight);
+        FOriBmpThumbBox = Box;
+        FOriBmpThumbChanged = false;
+    }
+    return FOriBmpThumb;
+}
+
+void TImageDraw::SetControlMode(TControlMode Value)
+{
+    if (Value == FControlMode)
+        return;
+    FControlMode = Value;
+    ViewChanged();
+}
+
+QPoint TImageDraw::ViewPoint(int X, int Y) const
+{
+    return {ka::RoundToInt(double(X) * FScale) + FOffsetHorz, ka::RoundToInt(double(Y) * FScale) + FOffsetVert};
+}
+
+QRect TImageDraw::PictureViewRect() const
+{
+    return QRect(FOffsetHorz, FOffsetVert, ScaleWidth(), ScaleHeight());
+}
+
+std::array<QRect, 8> TImageDraw::CanvasHandleRects() const
+{
+    return ka::CanvasHandleRects(PictureViewRect());
+}
+
+void TImageDraw::PaintOverlay(QPainter& ViewPainter, QSize ViewSize) const
+{
+    TOverlayPainter(*this, ViewPainter, ViewSize).Paint();
+}

@@ -1,0 +1,426 @@
+#pragma once
+// TImageDraw: the document, one open picture with everything that belongs
+// to it. It owns the picture's pixels in several bitmaps, the object table
+// DT, the file information, the saved selections, guides and a measuring
+// ruler, the watermark layer, and paints the overlay (handles and tool
+// cursors) over the editor's view.
+//
+// The view shows Bitmap, which Draw composes from the working picture
+// SrcBmp, the watermark layer and the objects; the view then calls
+// PaintOverlay. Positions on the view are picture positions times Scale,
+// rounded, plus the view's offsets (ViewPoint).
+//
+// A document is not thread-safe: every call comes from the thread that
+// owns it. Workers get copies (MakeThumbOfOriBmp).
+
+#include "document/DocumentModes.h"
+#include "document/DocumentSource.h"
+#include "document/EffectMode.h"
+
+#include "raster/Bitmap32.h"
+#include "raster/KaImageFiles.h"
+#include "storage/KaDataTable.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+class TImageDraw {
+public:
+    using TNotifyEvent = std::function<void(TImageDraw* Sender)>;
+
+    // A position not set (no gradient drag, no clone start).
+    static constexpr int NoPosition = -100000;
+
+    // Property cells of DT that hold document values.
+    static constexpr int OriginalFileNameCell = 4; // escaped; empty when the original is kept as pixels
+    static constexpr int CanvasColorCell = 10;     // a table colour
+    static constexpr int CanvasTransparentCell = 14;
+    static constexpr int RulerCell = 17;      // "-1.X1.Y1.X2.Y2"; empty without a ruler
+    static constexpr int HorzGuidesCell = 18; // Y positions joined by "."
+    static constexpr int VertGuidesCell = 19; // X positions joined by "."
+
+    // Builds the document from the first source that applies (see
+    // TDocumentSource); throws ESourceNotAvailable for a source it cannot read.
+    explicit TImageDraw(TDocumentSource Source);
+    ~TImageDraw();
+    TImageDraw(const TImageDraw&) = delete;
+    TImageDraw& operator=(const TImageDraw&) = delete;
+
+    // --- identity and options
+
+    const QString& FileName() const { return FFileName; }
+    TImageFormat FileType() const { return FFileType; }
+    // The document file: the picture path followed by ".qlda"; empty for a
+    // picture without file.
+    const QString& Profile() const { return FProfile; }
+    int LanguageIndex() const { return FLanguageIndex; }
+    int SrcBmpBitsPixelPer() const { return FSrcBmpBitsPixelPer; }
+    void SetSrcBmpBitsPixelPer(int Value) { FSrcBmpBitsPixelPer = Value; }
+    // Changes not saved to the files.
+    bool Changed() const { return FChanged; }
+    // Something changed since the last undo snapshot.
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+    // The pixels of SrcBmp changed since the last undo snapshot.
+    bool SrcBmpChanged() const { return FSrcBmpChanged; }
+    void SetSrcBmpChanged(bool Value) { FSrcBmpChanged = Value; }
+    bool NotSaveDataFile() const { return FNotSaveDataFile; }
+    void SetNotSaveDataFile(bool Value) { FNotSaveDataFile = Value; }
+    // Anti-aliasing of new region selections.
+    bool Antialiasing() const { return FAntialiasing; }
+    void SetAntialiasing(bool Value) { FAntialiasing = Value; }
+    // The last timing, for diagnosis; setting it fires OnTimeStringChanged.
+    const QString& TimeString() const { return FTimeString; }
+    void SetTimeString(const QString& Value);
+
+    // Changed := true and, with IsSaveUndo, Modified := true; fires OnChanged.
+    void SetChanged(bool IsSaveUndo);
+    // Fires OnShapeStateChanged, then SetChanged(true).
+    void ShapeStateChanged();
+
+    // --- pictures
+
+    // The working picture: painting, fills, effects and geometry change it.
+    TBitmap32& SrcBmp() { return FSrcBmp; }
+    const TBitmap32& SrcBmp() const { return FSrcBmp; }
+    // Copies of SrcBmp held while an effect, a frame or an effect brush is
+    // applied; null otherwise.
+    TBitmap32* SrcBmp_T() const { return FSrcBmp_T.get(); }
+    void SetSrcBmp_T(std::unique_ptr<TBitmap32> Value) { FSrcBmp_T = std::move(Value); }
+    TBitmap32* SrcBmp_T2() const { return FSrcBmp_T2.get(); }
+    void SetSrcBmp_T2(std::unique_ptr<TBitmap32> Value) { FSrcBmp_T2 = std::move(Value); }
+    // The view bitmap: what Draw composed.
+    const TBitmap32& Bitmap() const { return FBitmap; }
+    // The picture as loaded, or as fixed by SrcBmpToOriBmp.
+    const TBitmap32& OriBmp() const { return FOriBmp; }
+    // The bytes of the picture file while OriBmp equals that file (DT cell
+    // OriginalFileNameCell names it); empty otherwise.
+    const QByteArray& OriBmpFileBytes() const { return FOriBmpFileMS; }
+    TBitmap32& EffectMaskBmp() { return FEffectMaskBmp; }
+    TBitmap32& FrameMaskBmp() { return FFrameMaskBmp; }
+
+    // Set by InitBitmap from DT: a transparent canvas has opaque white as
+    // its colour.
+    bool CanvasTransparent() const { return FCanvasTransparent; }
+    TColor32 CanvasColor() const { return FCanvasColor; }
+
+    // Size of Bitmap, and that size times Scale, rounded.
+    int Width() const { return FBitmap.Width(); }
+    int Height() const { return FBitmap.Height(); }
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+
+    // Bitmap takes the size of SrcBmp, the canvas its colour from DT, the
+    // watermark layer is made anew.
+    void InitBitmap();
+    // Recomposes Bitmap: the working picture, the watermark layer, then the
+    // objects; then the view repaints.
+    void Draw();
+    // Draws the visible objects, except crop frames and region selections,
+    // with all their effects onto ABitmap: how objects are flattened.
+    void DrawTo(TBitmap32& ABitmap);
+
+    // SrcBmp := the original image; then InitBitmap and SetChanged(true).
+    void ImageRestore();
+    // The original image := SrcBmp; it is now kept as pixels, not as the
+    // file's bytes. Fires OnOriBmpChanged.
+    void SrcBmpToOriBmp();
+    // A copy of the original image fitted into the box, for the effect
+    // pane's worker: the editor takes it on the document's thread and hands
+    // the copy over, so the worker never reads the document. The fitted
+    // picture is kept and made again only when the original image or the
+    // box changed.
+    TBitmap32 MakeThumbOfOriBmp(int ThumbWidth, int ThumbHeight);
+
+    // --- tables
+
+    // The objects, bottom-most first; its property row holds the document
+    // values (the ...Cell constants).
+    TDataTable& DT() { return FDT; }
+    const TDataTable& DT() const { return FDT; }
+    // File information: 5 rows of 20 cells, only row 0 used.
+    TDataTable& FileDT() { return FFileDT; }
+    // The named saved selections.
+    TDataTable& SelectionDT() { return FSelectionDT; }
+    // The editor's tables, assigned after construction; not owned.
+    TDataTable* PropDT() const { return FPropDT; }
+    void SetPropDT(TDataTable* Value) { FPropDT = Value; }
+    TDataTable* ShadowDT() const { return FShadowDT; }
+    void SetShadowDT(TDataTable* Value) { FShadowDT = Value; }
+    TDataTable* ReflectDT() const { return FReflectDT; }
+    void SetReflectDT(TDataTable* Value) { FReflectDT = Value; }
+    TDataTable* ObjGradientDT() const { return FObjGradientDT; }
+    void SetObjGradientDT(TDataTable* Value) { FObjGradientDT = Value; }
+    TDataTable* UndoDT() const { return FUndoDT; }
+    void SetUndoDT(TDataTable* Value) { FUndoDT = Value; }
+
+    // --- handle images of the overlay and the objects
+
+    const TBitmap32& CtrBmpY() const { return FCtrBmpY; }
+    const TBitmap32& CtrBmpG() const { return FCtrBmpG; }
+    const TBitmap32& CtrBmpB() const { return FCtrBmpB; }
+    const TBitmap32& CtrBmpW() const { return FCtrBmpW; }
+    const TBitmap32& CtrBmpY2() const { return FCtrBmpY2; }
+    const TBitmap32& CtrBmpG2() const { return FCtrBmpG2; }
+    const TBitmap32& CtrBmpW2() const { return FCtrBmpW2; }
+    const TBitmap32& CtrBmpY3() const { return FCtrBmpY3; }
+    const TBitmap32& CtrBmpAH() const { return FCtrBmpAH; }
+    const TBitmap32& CtrBmpAV() const { return FCtrBmpAV; }
+    // The stripes of region selections.
+    const TBitmap32& BrushBitmap() const { return FBrushBitmap; }
+
+    // --- view and tool state, set by the editor
+
+    float Scale() const { return FScale; }
+    void SetScale(float Value) { FScale = Value; }
+    // Where the picture's origin lies in the view.
+    int OffsetHorz() const { return FOffsetHorz; }
+    void SetOffsetHorz(int Value) { FOffsetHorz = Value; }
+    int OffsetVert() const { return FOffsetVert; }
+    void SetOffsetVert(int Value) { FOffsetVert = Value; }
+    // A change repaints the overlay.
+    TControlMode ControlMode() const { return FControlMode; }
+    void SetControlMode(TControlMode Value);
+
+    // The view position of picture position (X, Y).
+    QPoint ViewPoint(int X, int Y) const;
+    // The picture's rectangle in the view.
+    QRect PictureViewRect() const;
+
+    // The mouse in picture pixels.
+    int MovedX() const { return FMovedX; }
+    void SetMovedX(int Value) { FMovedX = Value; }
+    int MovedY() const { return FMovedY; }
+    void SetMovedY(int Value) { FMovedY = Value; }
+    bool LeftMouseDown() const { return FLeftMouseDown; }
+    void SetLeftMouseDown(bool Value) { FLeftMouseDown = Value; }
+    bool PressAlt() const { return FPressAlt; }
+    void SetPressAlt(bool Value) { FPressAlt = Value; }
+    // From a mouse press on the picture until its release or until the edit
+    // menu closes.
+    bool Busing() const { return FBusing; }
+    void SetBusing(bool Value) { FBusing = Value; }
+
+    // Canvas handles (1..8, see document/CanvasHandles.h) in view pixels.
+    std::array<QRect, 8> CanvasHandleRects() const;
+    // The handle being dragged, 0 for none; the drag in view pixels, and
+    // the same drag in picture pixels.
+    int CanvasCtrIndex() const { return FCanvasCtrIndex; }
+    void SetCanvasCtrIndex(int Value) { FCanvasCtrIndex = Value; }
+    int CanvasCtrDx() const { return FCanvasCtrDx; }
+    void SetCanvasCtrDx(int Value) { FCanvasCtrDx = Value; }
+    int CanvasCtrDy() const { return FCanvasCtrDy; }
+    void SetCanvasCtrDy(int Value) { FCanvasCtrDy = Value; }
+    int CanvasDx() const { return FCanvasDx; }
+    void SetCanvasDx(int Value) { FCanvasDx = Value; }
+    int CanvasDy() const { return FCanvasDy; }
+    void SetCanvasDy(int Value) { FCanvasDy = Value; }
+
+    // Painting tools (cmProcess): the tool and its width in picture pixels.
+    TProcessBitmapMode ProcessMode() const { return FProcessMode; }
+    void SetProcessMode(TProcessBitmapMode Value) { FProcessMode = Value; }
+    int ProcessWidth() const { return FProcessWidth; }
+    void SetProcessWidth(int Value) { FProcessWidth = Value; }
+    // Where the first clone-stamp stroke after picking the source began
+    // (as passed to the stamp: the tip's top-left corner); NoPosition before.
+    int ProcessStampStartX() const { return FProcessStampStartX; }
+    void SetProcessStampStartX(int Value) { FProcessStampStartX = Value; }
+    int ProcessStampStartY() const { return FProcessStampStartY; }
+    void SetProcessStampStartY(int Value) { FProcessStampStartY = Value; }
+    // The point picked as clone source, none before one was picked.
+    std::optional<QPoint> CloneSource() const { return FCloneSource; }
+    void SetCloneSource(std::optional<QPoint> Value) { FCloneSource = Value; }
+
+    // Effect brushes (cmEffectDraw): the effect and the brush square in
+    // picture pixels, and the brush colour of colourize and highlighter.
+    TEffectMode EffectMode() const { return FEffectMode; }
+    void SetEffectMode(TEffectMode Value) { FEffectMode = Value; }
+    QRect EffectDrawRect() const { return FEffectDrawRect; }
+    void SetEffectDrawRect(const QRect& Value) { FEffectDrawRect = Value; }
+    TColor32 EffectDrawColor() const { return FEffectDrawColor; }
+    void SetEffectDrawColor(TColor32 Value) { FEffectDrawColor = Value; }
+
+    // Where a gradient drag began; NoPosition when none is in progress.
+    int GradientStartX() const { return FGradientStartX; }
+    void SetGradientStartX(int Value) { FGradientStartX = Value; }
+    int GradientStartY() const { return FGradientStartY; }
+    void SetGradientStartY(int Value) { FGradientStartY = Value; }
+
+    // --- guides, in picture pixels; every change is kept in DT's guide
+    // cells and marks the document changed without an undo step
+
+    const std::vector<int>& HorzGuides() const { return FHorzGuides; }
+    const std::vector<int>& VertGuides() const { return FVertGuides; }
+    // The guide being dragged, -1 for none.
+    int HorzGuidesIndex() const { return FHorzGuidesIndex; }
+    void SetHorzGuidesIndex(int Value) { FHorzGuidesIndex = Value; }
+    int VertGuidesIndex() const { return FVertGuidesIndex; }
+    void SetVertGuidesIndex(int Value) { FVertGuidesIndex = Value; }
+    // A horizontal guide at Y (or a vertical one at X), unless one is there.
+    void CreateGuides(int X, int Y, bool IsHorzGuides);
+    // Moves the guide being dragged, the horizontal one to Y when one is
+    // picked, else the vertical one to X; nothing when none is picked.
+    void SetGuidesPosition(int X, int Y);
+    void ClearGuides();
+
+    // --- measuring ruler, in picture pixels; every change is kept in DT's
+    // ruler cell, marks the document changed without an undo step and fires
+    // OnRulerChanged
+
+    bool RulerEnabled() const { return FRulerEnabled; }
+    QPoint RulerP1() const { return FRulerP1; }
+    QPoint RulerP2() const { return FRulerP2; }
+    // What a drag moves: 0 the whole ruler, 1 end P1, 2 end P2, -1 nothing.
+    int RulerPickMode() const { return FRulerPickMode; }
+    void SetRulerPickMode(int Value) { FRulerPickMode = Value; }
+    // While a new ruler is dragged out.
+    bool RulerCreating() const { return FRulerCreating; }
+    void SetRulerCreating(bool Value) { FRulerCreating = Value; }
+    void CreateRuler(int X, int Y, int X2, int Y2);
+    // Remembers P1 and P2 as the start of a drag.
+    void BackupRulerPosition();
+    // The picked ends, moved from where the drag began by (X2 - X, Y2 - Y).
+    void SetRulerPosition(int X, int Y, int X2, int Y2);
+    void ClearRuler();
+    // Fires OnRulerChanged with P1 and P2.
+    void RulerChanged();
+
+    // --- overlay
+
+    // Paints the overlay onto the view, after the view drew the scaled
+    // picture (outlines invert what is there). ViewPainter paints in view
+    // pixels of a view of ViewSize.
+    void PaintOverlay(QPainter& ViewPainter, QSize ViewSize) const;
+
+    // --- events
+
+    TNotifyEvent OnChanged;
+    TNotifyEvent OnShapeSelected;
+    TNotifyEvent OnShapeModified;
+    TNotifyEvent OnShapeStateChanged;
+    TNotifyEvent OnOriBmpChanged;
+    std::function<void(TImageDraw* Sender, const QString& StateName)> OnGodoStart;
+    std::function<void(TImageDraw* Sender, TProcessingMode ProcessingMode, bool BoolData)> OnProcessingDone;
+    TNotifyEvent OnTimeStringChanged;
+    std::function<void(TImageDraw* Sender, int X1, int Y1, int X2, int Y2)> OnRulerChanged;
+    // Bitmap or the overlay changed: the view repaints.
+    TNotifyEvent OnViewChanged;
+
+private:
+    // The sources of construction; each leaves SrcBmp, the original image
+    // and the tables filled, and tells whether the document counts as new.
+    bool LoadSource(TDocumentSource& Source);
+    void LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent);
+    void LoadPastedPicture(TBitmap32 Picture);
+    void LoadNewPicture(const TDocumentSource& Source);
+    // The tables of a document that was not read from a document.
+    void InitTables(int CanvasColor, bool CanvasTransparent);
+
+    // The objects over Target, bottom-most first; for the view (ForView)
+    // or for flattening. The object kinds fill this step in.
+    void DrawShapes(TBitmap32& Target, bool ForView);
+    void ViewChanged();
+
+    void ReadGuidesAndRuler();
+    void StoreGuides();
+    // Keeps the ruler in its cell, marks the document changed and fires
+    // OnRulerChanged.
+    void RulerEdited();
+
+    QString FFileName;
+    TImageFormat FFileType = TImageFormat::ifUnknown;
+    QString FProfile;
+    int FLanguageIndex = 0;
+    int FSrcBmpBitsPixelPer = -1;
+    bool FChanged = false;
+    bool FModified = false;
+    bool FSrcBmpChanged = false;
+    bool FOriBmpThumbChanged = true;
+    bool FNotSaveDataFile = false;
+    bool FAntialiasing = true;
+    QString FTimeString;
+
+    TBitmap32 FOriBmp;
+    QByteArray FOriBmpFileMS;
+    TBitmap32 FOriBmpThumb;
+    QSize FOriBmpThumbBox;
+    TBitmap32 FSrcBmp;
+    std::unique_ptr<TBitmap32> FSrcBmp_T;
+    std::unique_ptr<TBitmap32> FSrcBmp_T2;
+    TBitmap32 FBitmap;
+    TBitmap32 FWMBmp;
+    TBitmap32 FEffectMaskBmp;
+    TBitmap32 FFrameMaskBmp;
+    bool FCanvasTransparent = false;
+    TColor32 FCanvasColor = 0xFFFFFFFF;
+
+    TDataTable FDT;
+    TDataTable FFileDT;
+    TDataTable FSelectionDT;
+    TDataTable* FPropDT = nullptr;
+    TDataTable* FShadowDT = nullptr;
+    TDataTable* FReflectDT = nullptr;
+    TDataTable* FObjGradientDT = nullptr;
+    TDataTable* FUndoDT = nullptr;
+
+    TBitmap32 FCtrBmpY;
+    TBitmap32 FCtrBmpG;
+    TBitmap32 FCtrBmpB;
+    TBitmap32 FCtrBmpW;
+    TBitmap32 FCtrBmpY2;
+    TBitmap32 FCtrBmpG2;
+    TBitmap32 FCtrBmpW2;
+    TBitmap32 FCtrBmpY3;
+    TBitmap32 FCtrBmpAH;
+    TBitmap32 FCtrBmpAV;
+    TBitmap32 FBrushBitmap;
+
+    float FScale = 1;
+    int FOffsetHorz = 0;
+    int FOffsetVert = 0;
+    TControlMode FControlMode = TControlMode::cmObject;
+    int FMovedX = 0;
+    int FMovedY = 0;
+    bool FLeftMouseDown = false;
+    bool FPressAlt = false;
+    bool FBusing = false;
+    int FCanvasCtrIndex = 0;
+    int FCanvasCtrDx = 0;
+    int FCanvasCtrDy = 0;
+    int FCanvasDx = 0;
+    int FCanvasDy = 0;
+    TProcessBitmapMode FProcessMode = TProcessBitmapMode::pbmPencil;
+    int FProcessWidth = 1;
+    int FProcessStampStartX = NoPosition;
+    int FProcessStampStartY = NoPosition;
+    std::optional<QPoint> FCloneSource;
+    TEffectMode FEffectMode = TEffectMode::emNone;
+    QRect FEffectDrawRect;
+    TColor32 FEffectDrawColor = 0xFFFF0000;
+    int FGradientStartX = NoPosition;
+    int FGradientStartY = NoPosition;
+
+    std::vector<int> FHorzGuides;
+    std::vector<int> FVertGuides;
+    int FHorzGuidesIndex = -1;
+    int FVertGuidesIndex = -1;
+
+    bool FRulerEnabled = false;
+    QPoint FRulerP1;
+    QPoint FRulerP2;
+    QPoint FRulerBackupP1;
+    QPoint FRulerBackupP2;
+    int FRulerPickMode = -1;
+    bool FRulerCreating = false;
+};

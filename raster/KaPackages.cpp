@@ -149,7 +149,8 @@ bool DecodeBlock(const QByteArray& Block, const TBlockRule& Rule, TRowPictures& 
             break;
         }
     }
-    Pictures.Data2Blend = Pictures.Data2Blend || (Rule.Blend && Rule.Slot == TSlot::Data2);
+    if (Rule.Blend)
+        target.SetDrawMode(TDrawMode::dmBlend);
     return !target.Empty();
 }
 

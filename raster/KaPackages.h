@@ -37,8 +37,7 @@ enum class TPackageKind {
 struct TRowPictures {
     TBitmap32 Data;
     TBitmap32 Data2;
-    TBitmap32 Data3;
-    bool Data2Blend = false;            // Data2 is drawn with blending
+    TBitmap32 Data3;                    // pictures shown in lists come with dmBlend
     std::shared_ptr<TDataTable> Nested; // frame patterns: the pieces, each row with its Data
 };
 

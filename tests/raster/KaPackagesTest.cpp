@@ -128,7 +128,8 @@ TEST_F(Packages, ThumbnailsAndBrushes)
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->Data.Width(), 9);
     EXPECT_EQ(tip->Data2.Width(), 30);
-    EXPECT_TRUE(tip->Data2Blend);
+    EXPECT_EQ(tip->Data2.DrawMode(), TDrawMode::dmBlend);
+    EXPECT_EQ(tip->Data.DrawMode(), TDrawMode::dmOpaque);
 
     TDataTable shadows;
     EXPECT_TRUE(LoadShadowPackage(shadows, Built(src.Path(), TPackageKind::pkShadows)));

@@ -33,11 +33,12 @@ enum class TPackageKind {
     pkNested,        // inside frame2.dat blocks
 };
 
-// The pictures a package row carries, owned by the row (its IData).
+// The pictures a package row carries, owned by the row (its IData). Those
+// shown in lists with blending come with the dmBlend draw mode.
 struct TRowPictures {
     TBitmap32 Data;
     TBitmap32 Data2;
-    TBitmap32 Data3;                    // pictures shown in lists come with dmBlend
+    TBitmap32 Data3;
     std::shared_ptr<TDataTable> Nested; // frame patterns: the pieces, each row with its Data
 };
 

@@ -224,6 +224,24 @@ QString ReadRows(TDataTable& Table, const QByteArray& Package, qint64 BlocksEnd,
     return {};
 }
 
+// The table and the row blocks of a package image; Pos ends after the last
+// row block, BlocksEnd where the table text starts.
+TPackageLoad ReadPackage(TDataTable& Table, const QByteArray& Package, TPackageKind Kind, qint64& Pos,
+                         qint64& BlocksEnd)
+{
+    TPackageLoad result;
+    const auto layout = ReadLayout(Package, RulesOf(Kind).LengthFromEnd);
+    if (!layout) {
+        result.Error = u"its table length does not fit the file"_s;
+        return result;
+    }
+    result.Exists = true;
+    BlocksEnd = layout->BlocksEnd;
+    Table.Init(layout->Text);
+    result.Error = ReadRows(Table, Package, BlocksEnd, Kind, Pos);
+    return result;
+}
+
 // --- writing -------------------------------------------------------------------
 
 QByteArray ReadWhole(const QString& FileName)
@@ -321,21 +339,13 @@ TPackageKind FramePackageKind(int Category)
 
 TPackageLoad LoadNestedPackage(TDataTable& Table, const QByteArray& Package, TBitmap32& Preview)
 {
-    TPackageLoad result;
-    const auto layout = ReadLayout(Package, RulesOf(TPackageKind::pkNested).LengthFromEnd);
-    if (!layout) {
-        result.Error = u"its table length does not fit the file"_s;
-        return result;
-    }
-    result.Exists = true;
-    Table.Init(layout->Text);
-    qint64 pos = 0;
-    result.Error = ReadRows(Table, Package, layout->BlocksEnd, TPackageKind::pkNested, pos);
-    if (!result.Error.isEmpty())
+    qint64 pos = 0, blocksEnd = 0;
+    TPackageLoad result = ReadPackage(Table, Package, TPackageKind::pkNested, pos, blocksEnd);
+    if (!result.Exists || !result.Error.isEmpty())
         return result;
     const qint64 previewSize = SizeIn(*Table.PropertyRow(), PreviewSizeProp).value_or(0);
     if (previewSize > 0) {
-        const auto content = previewSize <= layout->BlocksEnd - pos ? Expand(Package.mid(pos, previewSize)) : std::nullopt;
+        const auto content = previewSize <= blocksEnd - pos ? Expand(Package.mid(pos, previewSize)) : std::nullopt;
         Preview = content ? DecodePicture(*content) : TBitmap32();
         if (Preview.Empty())
             result.Error = u"its preview picture is damaged"_s;
@@ -353,17 +363,8 @@ TPackageLoad LoadPackage(TDataTable& Table, const QString& FileName, TPackageKin
         result.Error = u"the file is too large to be a package"_s;
         return result;
     }
-    const QByteArray package = file.readAll();
-    const auto layout = ReadLayout(package, RulesOf(Kind).LengthFromEnd);
-    if (!layout) {
-        result.Error = u"its table length does not fit the file"_s;
-        return result;
-    }
-    result.Exists = true;
-    Table.Init(layout->Text);
-    qint64 pos = 0;
-    result.Error = ReadRows(Table, package, layout->BlocksEnd, Kind, pos);
-    return result;
+    qint64 pos = 0, blocksEnd = 0;
+    return ReadPackage(Table, file.readAll(), Kind, pos, blocksEnd);
 }
 
 QByteArray BuildPackage(const QString& Folder, TPackageKind Kind)

@@ -4,6 +4,9 @@
 #include "document/HandleImages.h"
 #include "document/OverlayPainter.h"
 
+#include "objects/ImgShape.h"
+#include "objects/ShapeRows.h"
+
 #include "common/KaMath.h"
 #include "raster/BitmapDraw.h"
 
@@ -190,9 +193,17 @@ void TImageDraw::DrawTo(TBitmap32& ABitmap)
     DrawShapes(ABitmap, false);
 }
 
-void TImageDraw::DrawShapes(TBitmap32& /*Target*/, bool /*ForView*/)
+void TImageDraw::DrawShapes(TBitmap32& Target, bool ForView)
 {
-    // No row of DT carries an object kind that draws yet.
+    for (int i = 0; i < FDT.ItemCount(); ++i) {
+        TImgShape* Shape = ka::ShapeOf(*FDT.Items(i));
+        if (!Shape || Shape->Hided() || Shape->ShapeType() == TShapeType::shCrop)
+            continue;
+        // A flattened picture keeps no live selection.
+        if (!ForView && Shape->ShapeType() == TShapeType::shSelection)
+            continue;
+        Shape->DrawComposed(Target, !ForView);
+    }
 }
 
 void TImageDraw::ViewChanged()

@@ -17,6 +17,8 @@
 #include "document/DocumentSource.h"
 #include "document/EffectMode.h"
 
+#include "objects/ShapeHost.h"
+
 #include "raster/Bitmap32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaDataTable.h"
@@ -35,7 +37,7 @@
 
 class QPainter;
 
-class TImageDraw {
+class TImageDraw : public TShapeHost {
 public:
     using TNotifyEvent = std::function<void(TImageDraw* Sender)>;
 
@@ -53,7 +55,7 @@ public:
     // Builds the document from the first source that applies (see
     // TDocumentSource); throws ESourceNotAvailable for a source it cannot read.
     explicit TImageDraw(TDocumentSource Source);
-    ~TImageDraw();
+    ~TImageDraw() override;
     TImageDraw(const TImageDraw&) = delete;
     TImageDraw& operator=(const TImageDraw&) = delete;
 
@@ -87,7 +89,7 @@ public:
     // Changed := true and, with IsSaveUndo, Modified := true; fires OnChanged.
     void SetChanged(bool IsSaveUndo);
     // Fires OnShapeStateChanged, then SetChanged(true).
-    void ShapeStateChanged();
+    void ShapeStateChanged() override;
 
     // --- pictures
 
@@ -100,8 +102,9 @@ public:
     void SetSrcBmp_T(std::unique_ptr<TBitmap32> Value) { FSrcBmp_T = std::move(Value); }
     TBitmap32* SrcBmp_T2() const { return FSrcBmp_T2.get(); }
     void SetSrcBmp_T2(std::unique_ptr<TBitmap32> Value) { FSrcBmp_T2 = std::move(Value); }
-    // The view bitmap: what Draw composed.
+    // The view bitmap: what Draw composed, and what objects paint into.
     const TBitmap32& Bitmap() const { return FBitmap; }
+    TBitmap32& Bitmap() override { return FBitmap; }
     // The picture as loaded, or as fixed by SrcBmpToOriBmp.
     const TBitmap32& OriBmp() const { return FOriBmp; }
     // The bytes of the picture file while OriBmp equals that file (DT cell
@@ -146,9 +149,13 @@ public:
     // --- tables
 
     // The objects, bottom-most first; its property row holds the document
-    // values (the ...Cell constants).
+    // values (the ...Cell constants). Each row owns its object
+    // (objects/ShapeRows.h).
     TDataTable& DT() { return FDT; }
     const TDataTable& DT() const { return FDT; }
+    // The ids of the selected objects, in selection order.
+    TRow& SelectedIds() override { return FSelectedIds; }
+    const TRow& SelectedIds() const { return FSelectedIds; }
     // File information: 5 rows of 20 cells, only row 0 used.
     TDataTable& FileDT() { return FFileDT; }
     // The named saved selections.
@@ -167,16 +174,16 @@ public:
 
     // --- handle images of the overlay and the objects
 
-    const TBitmap32& CtrBmpY() const { return FCtrBmpY; }
+    const TBitmap32& CtrBmpY() const override { return FCtrBmpY; }
     const TBitmap32& CtrBmpG() const { return FCtrBmpG; }
     const TBitmap32& CtrBmpB() const { return FCtrBmpB; }
     const TBitmap32& CtrBmpW() const { return FCtrBmpW; }
-    const TBitmap32& CtrBmpY2() const { return FCtrBmpY2; }
-    const TBitmap32& CtrBmpG2() const { return FCtrBmpG2; }
-    const TBitmap32& CtrBmpW2() const { return FCtrBmpW2; }
+    const TBitmap32& CtrBmpY2() const override { return FCtrBmpY2; }
+    const TBitmap32& CtrBmpG2() const override { return FCtrBmpG2; }
+    const TBitmap32& CtrBmpW2() const override { return FCtrBmpW2; }
     const TBitmap32& CtrBmpY3() const { return FCtrBmpY3; }
-    const TBitmap32& CtrBmpAH() const { return FCtrBmpAH; }
-    const TBitmap32& CtrBmpAV() const { return FCtrBmpAV; }
+    const TBitmap32& CtrBmpAH() const override { return FCtrBmpAH; }
+    const TBitmap32& CtrBmpAV() const override { return FCtrBmpAV; }
     // The stripes of region selections.
     const TBitmap32& BrushBitmap() const { return FBrushBitmap; }
 
@@ -194,7 +201,7 @@ public:
     void SetControlMode(TControlMode Value);
 
     // The view position of picture position (X, Y).
-    QPoint ViewPoint(int X, int Y) const;
+    QPoint ViewPoint(int X, int Y) const override;
     // The picture's rectangle in the view.
     QRect PictureViewRect() const;
 
@@ -207,6 +214,8 @@ public:
     void SetLeftMouseDown(bool Value) { FLeftMouseDown = Value; }
     bool PressAlt() const { return FPressAlt; }
     void SetPressAlt(bool Value) { FPressAlt = Value; }
+    bool PressSht() const override { return FPressSht; }
+    void SetPressSht(bool Value) { FPressSht = Value; }
     // From a mouse press on the picture until its release or until the edit
     // menu closes.
     bool Busing() const { return FBusing; }
@@ -328,7 +337,7 @@ private:
     void InitTables(int CanvasColor, bool CanvasTransparent);
 
     // The objects over Target, bottom-most first; for the view (ForView)
-    // or for flattening. The object kinds fill this step in.
+    // or for flattening.
     void DrawShapes(TBitmap32& Target, bool ForView);
     void ViewChanged();
 
@@ -368,6 +377,7 @@ private:
     TDataTable FDT;
     TDataTable FFileDT;
     TDataTable FSelectionDT;
+    TRow FSelectedIds;
     TDataTable* FPropDT = nullptr;
     TDataTable* FShadowDT = nullptr;
     TDataTable* FReflectDT = nullptr;
@@ -394,6 +404,7 @@ private:
     int FMovedY = 0;
     bool FLeftMouseDown = false;
     bool FPressAlt = false;
+    bool FPressSht = false;
     bool FBusing = false;
     int FCanvasCtrIndex = 0;
     int FCanvasCtrDx = 0;

@@ -4,6 +4,9 @@
 #include "document/ImageDraw.h"
 #include "document/InvertedShapes.h"
 
+#include "objects/ImgShape.h"
+#include "objects/ShapeRows.h"
+
 #include "common/KaMath.h"
 
 #include <QtGui/QFontMetrics>
@@ -32,7 +35,9 @@ QRect TOverlayPainter::ViewRect() const
 
 void TOverlayPainter::Paint()
 {
-    if (FDoc.ControlMode() == TControlMode::cmProcess)
+    if (FDoc.ControlMode() == TControlMode::cmObject)
+        PaintObjectHandles();
+    else if (FDoc.ControlMode() == TControlMode::cmProcess)
         PaintProcessCursor();
     else if (FDoc.ControlMode() == TControlMode::cmEffectDraw)
         PaintEffectBrush();
@@ -42,6 +47,28 @@ void TOverlayPainter::Paint()
     PaintGuides();
     PaintGradientDrag();
     PaintRuler();
+}
+
+void TOverlayPainter::PaintObjectHandles()
+{
+    const TDataTable& DT = FDoc.DT();
+    bool AnyCreating = false;
+    for (int i = 0; i < DT.ItemCount() && !AnyCreating; ++i)
+        if (const TImgShape* Shape = ka::ShapeOf(*DT.Items(i)))
+            AnyCreating = Shape->Creating();
+    for (int i = 0; i < DT.ItemCount(); ++i) {
+        TImgShape* Shape = ka::ShapeOf(*DT.Items(i));
+        if (!Shape)
+            continue;
+        // While an object is being drawn out, only the kinds whose creation
+        // shows handles draw theirs.
+        const TShapeType Type = Shape->ShapeType();
+        if (AnyCreating && Type != TShapeType::shCrop && Type != TShapeType::shSelection &&
+            Type != TShapeType::shFreeShape)
+            continue;
+        Shape->CalcControlPoints();
+        Shape->DrawControlPoint(FPainter);
+    }
 }
 
 void TOverlayPainter::PaintProcessCursor()

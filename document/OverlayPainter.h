@@ -1,6 +1,6 @@
 #pragma once
 // The overlay of a document, painted over the view after the picture: the
-// cursor of the control mode, then in every mode the canvas handles and the
+// object handles or the cursor of the control mode, then in every mode the canvas handles and the
 // canvas drag, the guides, the gradient drag and the measuring ruler. All
 // positions are view pixels (TImageDraw::ViewPoint).
 
@@ -18,6 +18,7 @@ public:
     void Paint();
 
 private:
+    void PaintObjectHandles();
     void PaintProcessCursor();
     void PaintEffectBrush();
     void PaintCanvasHandles();

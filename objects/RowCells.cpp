@@ -1,0 +1,70 @@
+#include "objects/RowCells.h"
+
+#include "common/KaErrors.h"
+#include "common/KaStrUtils.h"
+#include "storage/KaDataTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace ka {
+
+namespace {
+
+std::optional<int> CellInt(const TRow& Row, int Col)
+{
+    if (Col < 0 || Col >= Row.ItemCount())
+        return std::nullopt;
+    try {
+        return Row.Items(Col).Value();
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int ReadClampedCell(const TRow& Row, int Col, int Default, int Min, int Max)
+{
+    const std::optional<int> V = CellInt(Row, Col);
+    return V ? std::clamp(*V, Min, Max) : Default;
+}
+
+int ReadChoiceCell(const TRow& Row, int Col, int Default, int Min, int Max)
+{
+    const std::optional<int> V = CellInt(Row, Col);
+    return V && *V >= Min && *V <= Max ? *V : Default;
+}
+
+bool ReadBoolCell(const TRow& Row, int Col, bool Default)
+{
+    if (Col < 0 || Col >= Row.ItemCount())
+        return Default;
+    try {
+        return Row.Items(Col).AsBool();
+    } catch (const EConvertError&) {
+        return Default;
+    }
+}
+
+double ReadFloatCell(const TRow& Row, int Col, double Default, double Limit)
+{
+    if (Col < 0 || Col >= Row.ItemCount())
+        return Default;
+    const std::optional<double> V = CellTextToFloat(Row.Items(Col).Text());
+    return V && std::isfinite(*V) ? std::clamp(*V, -Limit, Limit) : Default;
+}
+
+QString ReadTextCell(const TRow& Row, int Col)
+{
+    return Col >= 0 && Col < Row.ItemCount() ? Row.Items(Col).Text() : QString();
+}
+
+void EnsureCellCount(TRow& Row, int Count)
+{
+    while (Row.ItemCount() < Count)
+        Row.AddItem(QString());
+}
+
+} // namespace ka

@@ -15,6 +15,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +171,7 @@ int TImageDraw::ScaleHeight() const
 
 void TImageDraw::InitBitmap()
 {
+    FComposeAll = true;
     FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height(), TransparentWhite);
     FCanvasTransparent = FDT.Props(CanvasTransparentCell).AsBool();
     FCanvasColor =
@@ -179,22 +181,45 @@ void TImageDraw::InitBitmap()
 
 void TImageDraw::Draw()
 {
-    // The canvas colour is not painted in: the view shows it under Bitmap,
-    // and saving flattens onto it.
-    FBitmap.Clear(TransparentWhite);
-    ka::CopyRect(FSrcBmp, FSrcBmp.BoundsRect(), FBitmap, QPoint(0, 0));
-    ka::DrawBitmap(FWMBmp, FBitmap, QPoint(0, 0));
-    DrawShapes(FBitmap, true);
+    std::vector<TDrawnShape> Shapes = PrepareShapes(true);
+    const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect();
+    const QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes);
+    FDrawnShapes = std::move(Shapes);
+    FComposeAll = false;
+    FLastDrawRect = Dirty;
+    if (!Dirty.isEmpty()) {
+        // Nothing outside Dirty changes, whatever an object paints.
+        struct TClip {
+            TBitmap32& Bitmap;
+            ~TClip() { Bitmap.ResetClipRect(); }
+        } const Clip{FBitmap};
+        FBitmap.SetClipRect(Dirty);
+        // The canvas colour is not painted in: the view shows it under
+        // Bitmap, and saving flattens onto it.
+        ka::FillRect(FBitmap, Dirty, TransparentWhite);
+        ka::CopyRect(FSrcBmp, Dirty, FBitmap, Dirty.topLeft());
+        ka::DrawBitmap(FWMBmp, Dirty, FBitmap, Dirty.topLeft());
+        for (const TDrawnShape& Drawn : FDrawnShapes)
+            if (Drawn.Rect.intersects(Dirty))
+                Drawn.Shape->PaintComposed(FBitmap, Drawn.WithEffects);
+    }
     ViewChanged();
 }
 
 void TImageDraw::DrawTo(TBitmap32& ABitmap)
 {
-    DrawShapes(ABitmap, false);
+    const std::vector<TDrawnShape> Shapes = PrepareShapes(false);
+    for (const TDrawnShape& Drawn : Shapes) {
+        // Preparing cleared the changed marks the view's Draw goes by.
+        if (Drawn.Changed)
+            FComposeAll = true;
+        Drawn.Shape->PaintComposed(ABitmap, Drawn.WithEffects);
+    }
 }
 
-void TImageDraw::DrawShapes(TBitmap32& Target, bool ForView)
+std::vector<TImageDraw::TDrawnShape> TImageDraw::PrepareShapes(bool ForView)
 {
+    std::vector<TDrawnShape> Result;
     for (int i = 0; i < FDT.ItemCount(); ++i) {
         TImgShape* Shape = ka::ShapeOf(*FDT.Items(i));
         if (!Shape || Shape->Hided() || Shape->ShapeType() == TShapeType::shCrop)
@@ -202,14 +227,58 @@ void TImageDraw::DrawShapes(TBitmap32& Target, bool ForView)
         // A flattened picture keeps no live selection.
         if (!ForView && Shape->ShapeType() == TShapeType::shSelection)
             continue;
-        Shape->DrawComposed(Target, !ForView);
+        Shape->ApplyEffectPresets(FShadowDT, FReflectDT, FObjGradientDT);
+        // An object being created or reshaped changes with every mouse move.
+        const bool Changed = Shape->Changed2() || Shape->Rotated2() || Shape->Creating() || Shape->Adjusting();
+        const bool WithEffects = Shape->PrepareComposed(!ForView);
+        Result.push_back({Shape, Shape->DrawnRect(WithEffects), WithEffects, Changed});
     }
+    return Result;
+}
+
+QRect TImageDraw::ChangedRect(const std::vector<TDrawnShape>& Shapes) const
+{
+    std::unordered_map<const TImgShape*, const TDrawnShape*> Before;
+    for (const TDrawnShape& Drawn : FDrawnShapes)
+        Before.emplace(Drawn.Shape, &Drawn);
+    QRect Result;
+    // The objects both compositions show, in the order of the new one.
+    std::vector<const TImgShape*> Kept;
+    for (const TDrawnShape& Drawn : Shapes) {
+        const auto Old = Before.find(Drawn.Shape);
+        if (Old == Before.end()) {
+            Result |= Drawn.Rect | Old->second->Rect;
+            continue;
+        }
+        Kept.push_back(Drawn.Shape);
+        if (Drawn.Changed || Drawn.Rect != Old->second->Rect)
+            Result |= Drawn.Rect | Old->second->Rect;
+        Before.erase(Old);
+    }
+    // Objects gone or hidden leave where they were.
+    for (const auto& [Shape, Old] : Before)
+        Result |= Old->Rect;
+    // A change of order changes what covers what: rare enough to redraw all.
+    auto Next = Kept.begin();
+    for (const TDrawnShape& Drawn : FDrawnShapes)
+        if (Next != Kept.end() && *Next == Drawn.Shape)
+            ++Next;
+        else if (std::find(Next, Kept.end(), Drawn.Shape) != Kept.end())
+            return FBitmap.BoundsRect();
+    return Result.intersected(FBitmap.BoundsRect());
 }
 
 void TImageDraw::ViewChanged()
 {
     if (OnViewChanged)
         OnViewChanged(this);
+}
+
+void TImageDraw::SetScale(float Value)
+{
+    if (Value != FScale)
+        FComposeAll = true;
+    FScale = Value;
 }
 
 void TImageDraw::ImageRestore()

@@ -36,6 +36,7 @@
 #include <vector>
 
 class QPainter;
+class TImgShape;
 
 class TImageDraw : public TShapeHost {
 public:
@@ -94,7 +95,12 @@ public:
     // --- pictures
 
     // The working picture: painting, fills, effects and geometry change it.
-    TBitmap32& SrcBmp() { return FSrcBmp; }
+    // Handing it out for change makes the next Draw recompose everything.
+    TBitmap32& SrcBmp()
+    {
+        FComposeAll = true;
+        return FSrcBmp;
+    }
     const TBitmap32& SrcBmp() const { return FSrcBmp; }
     // Copies of SrcBmp held while an effect, a frame or an effect brush is
     // applied; null otherwise.
@@ -128,8 +134,14 @@ public:
     // watermark layer is made anew.
     void InitBitmap();
     // Recomposes Bitmap: the working picture, the watermark layer, then the
-    // objects; then the view repaints.
+    // objects; then the view repaints. Objects naming a preset effect take
+    // its settings first. When only objects changed since the last Draw,
+    // only the part of Bitmap where they were or are now is recomposed,
+    // with the same result; a new picture, size or scale recomposes all.
     void Draw();
+    // What the last Draw recomposed, in picture pixels: the part of Bitmap
+    // the view has to repaint. Empty when nothing changed.
+    QRect LastDrawRect() const { return FLastDrawRect; }
     // Draws the visible objects, except crop frames and region selections,
     // with all their effects onto ABitmap: how objects are flattened.
     void DrawTo(TBitmap32& ABitmap);
@@ -190,7 +202,7 @@ public:
     // --- view and tool state, set by the editor
 
     float Scale() const { return FScale; }
-    void SetScale(float Value) { FScale = Value; }
+    void SetScale(float Value);
     // Where the picture's origin lies in the view.
     int OffsetHorz() const { return FOffsetHorz; }
     void SetOffsetHorz(int Value) { FOffsetHorz = Value; }
@@ -336,9 +348,19 @@ private:
     // The tables of a document that was not read from a document.
     void InitTables(int CanvasColor, bool CanvasTransparent);
 
-    // The objects over Target, bottom-most first; for the view (ForView)
-    // or for flattening.
-    void DrawShapes(TBitmap32& Target, bool ForView);
+    // An object of a composition and where it paints.
+    struct TDrawnShape {
+        TImgShape* Shape;
+        QRect Rect;
+        bool WithEffects;
+        bool Changed; // reshaped or restyled since the last composition
+    };
+    // The objects to draw, bottom-most first, for the view (ForView) or for
+    // flattening, with their presets applied and their caches up to date.
+    std::vector<TDrawnShape> PrepareShapes(bool ForView);
+    // The part of Bitmap that differs between the composition of
+    // FDrawnShapes and that of Shapes over the same picture.
+    QRect ChangedRect(const std::vector<TDrawnShape>& Shapes) const;
     void ViewChanged();
 
     void ReadGuidesAndRuler();
@@ -369,6 +391,10 @@ private:
     std::unique_ptr<TBitmap32> FSrcBmp_T2;
     TBitmap32 FBitmap;
     TBitmap32 FWMBmp;
+    // What Bitmap shows; FComposeAll when that is not known.
+    std::vector<TDrawnShape> FDrawnShapes;
+    bool FComposeAll = true;
+    QRect FLastDrawRect;
     TBitmap32 FEffectMaskBmp;
     TBitmap32 FFrameMaskBmp;
     bool FCanvasTransparent = false;

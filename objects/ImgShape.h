@@ -20,11 +20,15 @@
 #include "raster/KaObjectEffects.h"
 #include "raster/KaPainterShape.h"
 
+#include <QtCore/QRect>
 #include <QtCore/QString>
 
 #include <array>
+#include <optional>
+#include <tuple>
 
 class QPainter;
+class TDataTable;
 class TRow;
 
 class TImgShape {
@@ -82,17 +86,27 @@ public:
     TRect GetViewRect(bool Clip) const;
     TPoint ImageToView(TPoint P) const;
 
-    // The effect stages; a null ToBitmap means Bitmap(). The Build and
-    // reflection stages rebuild their caches only after Changed2 or Rotated2.
-    void BuildGradientEdging();
-    void BuildShadow();
-    void DrawShadow(TBitmap32* ToBitmap);
-    void DrawShadowReflection(TBitmap32* ToBitmap);
-    void DrawReflection(TBitmap32* ToBitmap);
-    // One object of a composition: the effect stages (skipped while the
-    // object is created or reshaped, unless WithEffectsAlways), Draw, and
-    // then the changed marks cleared when the caches were brought up to date.
+    // One object of a composition, in two steps, so that the composition
+    // knows DrawnRect before it paints anything. PrepareComposed brings the
+    // effect caches up to date and clears the changed marks; while the
+    // object is created or reshaped it leaves both alone (unless
+    // WithEffectsAlways) and tells that the effects are not drawn.
+    // PaintComposed lays the effects (when WithEffects) and paints the object.
+    bool PrepareComposed(bool WithEffectsAlways);
+    void PaintComposed(TBitmap32& Target, bool WithEffects);
+    // Both steps.
     void DrawComposed(TBitmap32& Target, bool WithEffectsAlways);
+    // Every pixel the object paints, with its effects laid from the caches
+    // as they are (WithEffects) or without; empty for an empty object.
+    QRect DrawnRect(bool WithEffects) const;
+
+    // Takes the settings of the presets that the modes name: mode n > 0 is
+    // row n - 1 of its table (shadow: columns 0..5; reflection: 1, 3, 5, 6;
+    // gradient: 0, 1, 2, 5..9). A mode past its table's last row, as a
+    // damaged file may hold, turns that effect off; without a table the
+    // object keeps its own settings. Any change sets Changed2.
+    void ApplyEffectPresets(const TDataTable* ShadowDT, const TDataTable* ReflectDT,
+                            const TDataTable* ObjGradientDT);
 
     // --- the property row
 
@@ -244,6 +258,10 @@ protected:
     virtual void WriteKindColumns(TRow& Row) const;
     // Longest tail of a callout whose tails reach outside SRect; else 0.
     virtual int CalloutTailLength() const;
+    // The pixels the kind's own paint may reach: by default RotateRect
+    // grown by the margin the effect stages give the object to paint in.
+    // Kinds that paint further out widen it.
+    virtual QRect PaintedRect() const;
 
     // ToBitmap, or Bitmap() when null.
     TBitmap32& TargetOf(TBitmap32* ToBitmap) const;
@@ -283,6 +301,28 @@ private:
     void PaintMoved(TBitmap32& Target, QPoint Offset, int DrawMode2);
     TPaintObject PaintObject();
     TReflectSettings ReflectSettings() const;
+    // The effect stages that are on, in the order the composition runs
+    // them: edge glow, shadow, reflection of the shadow, reflection; laid
+    // under the object as reflection of the shadow, reflection, shadow.
+    void BuildEffects();
+    void DrawEffects(TBitmap32& Target) const;
+    // The effect settings a preset may change, by value, to see whether it did.
+    auto EffectSettings() const
+    {
+        return std::tuple(FShadowMode, FShadowAngle, FShadowDistance, FShadowZoomValue, FShadowBlurSize,
+                          FShadowColor, FShadowOpacity, FReflectMode, FReflectDistance, FReflectBlurSize,
+                          FReflectOpacity, FReflectHeight, FGradientMode, FGradientColor, FGradientOpacity,
+                          FGradientPosition, FGradientFillMode, FGradientLinearAngle, FGradientTextureFileName,
+                          FGradientEdgingWidth, FGradientGammaCorrected);
+    }
+    // The effect fields from the cells of Row at the columns given, those of
+    // the property row or of a preset table. Shadow: angle, distance, zoom
+    // value, blur size, colour, opacity. Reflection: distance, blur size,
+    // opacity, height. Gradient: colours, opacities, positions, fill mode,
+    // linear angle, texture file, edging width, gamma flag.
+    void ReadShadowCells(const TRow& Row, const std::array<int, 6>& Col);
+    void ReadReflectCells(const TRow& Row, const std::array<int, 4>& Col);
+    void ReadGradientCells(const TRow& Row, const std::array<int, 8>& Col);
 
     int FControlMode = 0;
     int FMinSize = 1;
@@ -337,4 +377,6 @@ private:
     int FSelectMode = 0;
     TObjectEffectCache FEffects;
     TShapeStyle FPaintStyle;
+    // What FPaintStyle's gradient stops were built from; none before the first build.
+    std::optional<std::tuple<QString, QString, QString, int>> FGradientStopsSource;
 };

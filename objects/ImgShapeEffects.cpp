@@ -1,6 +1,6 @@
 // The painting glue of the object base: the appearance handed to the
-// closed-outline paint, and the cached effect stages of one object in the
-// order a composition runs them.
+// closed-outline paint, the cached effect stages of one object in the order
+// a composition runs them, and where they paint.
 
 #include "objects/ImgShape.h"
 
@@ -25,9 +25,14 @@ const TShapeStyle& TImgShape::PaintStyle()
     S.OutWidth = FOutWidth;
     S.GradientMode = FGradientMode;
     S.GradientFillMode = FGradientFillMode;
-    if (FChanged2)
+    // Keyed on what they are made of rather than on Changed2, which the
+    // composition clears before the object paints.
+    auto StopsSource = std::tuple(FGradientPosition, FGradientOpacity, FGradientColor, FOpacity);
+    if (StopsSource != FGradientStopsSource) {
         S.GradientStops = ka::BuildGradientStops(FGradientPosition, FGradientOpacity, FGradientColor,
                                                  GradientWordColor, GradientWordColor, FOpacity);
+        FGradientStopsSource = std::move(StopsSource);
+    }
     S.GradientLinearAngle = FGradientLinearAngle;
     S.GradientGammaCorrected = FGradientGammaCorrected;
     S.GradientTextureFileName = FGradientTextureFileName;
@@ -75,66 +80,92 @@ TReflectSettings TImgShape::ReflectSettings() const
     return {FReflectDistance, FReflectBlurSize, FReflectOpacity, FReflectHeight};
 }
 
-void TImgShape::BuildGradientEdging()
+void TImgShape::BuildEffects()
 {
     const bool Edging =
         FGradientMode >= 0 && TGradientFillMode(FGradientFillMode) == TGradientFillMode::gfEdging && FIsOutline;
-    if (!Edging || !(FChanged2 || FRotated2))
-        return;
-    ka::BuildGradientEdging(FEffects, EffectFrame(), PaintStyle().GradientEdgingWidth,
-                            PaintObject());
-}
-
-void TImgShape::BuildShadow()
-{
-    if (FShadowMode == -1 || !(FChanged2 || FRotated2))
-        return;
-    ka::BuildShadow(FEffects, EffectFrame(),
-                    {FShadowAngle, FShadowDistance, FShadowZoomValue, FShadowBlurSize,
-                     ka::TableColorToColor32(FShadowColor), FShadowOpacity},
-                    PaintObject());
-}
-
-void TImgShape::DrawShadow(TBitmap32* ToBitmap)
-{
+    if (Edging)
+        ka::BuildGradientEdging(FEffects, EffectFrame(), PaintStyle().GradientEdgingWidth, PaintObject());
     if (FShadowMode != -1)
-        ka::DrawShadow(FEffects, RotateRect(), TargetOf(ToBitmap));
-}
-
-void TImgShape::DrawShadowReflection(TBitmap32* ToBitmap)
-{
-    if (FShadowMode == -1 || FReflectMode == -1)
-        return;
-    if (FChanged2 || FRotated2)
+        ka::BuildShadow(FEffects, EffectFrame(),
+                        {FShadowAngle, FShadowDistance, FShadowZoomValue, FShadowBlurSize,
+                         ka::TableColorToColor32(FShadowColor), FShadowOpacity},
+                        PaintObject());
+    if (FShadowMode != -1 && FReflectMode != -1)
         ka::BuildShadowReflection(FEffects, ReflectSettings());
-    ka::DrawShadowReflection(FEffects, RotateRect(), FReflectDistance, TargetOf(ToBitmap));
+    if (FReflectMode != -1)
+        ka::BuildReflection(FEffects, EffectFrame(), ReflectSettings(), PaintObject());
 }
 
-void TImgShape::DrawReflection(TBitmap32* ToBitmap)
+void TImgShape::DrawEffects(TBitmap32& Target) const
 {
-    if (FReflectMode == -1)
-        return;
-    if (FChanged2 || FRotated2)
-        ka::BuildReflection(FEffects, EffectFrame(), ReflectSettings(),
-                            PaintObject());
-    ka::DrawReflection(FEffects, RotateRect(), FReflectDistance, TargetOf(ToBitmap));
+    const TRect R = RotateRect();
+    if (FShadowMode != -1 && FReflectMode != -1)
+        ka::DrawShadowReflection(FEffects, R, FReflectDistance, Target);
+    if (FReflectMode != -1)
+        ka::DrawReflection(FEffects, R, FReflectDistance, Target);
+    if (FShadowMode != -1)
+        ka::DrawShadow(FEffects, R, Target);
+}
+
+bool TImgShape::PrepareComposed(bool WithEffectsAlways)
+{
+    // While a drag reshapes the object its effects would be rebuilt on every
+    // mouse move: they wait for the drag to end.
+    if (!WithEffectsAlways && (FCreating || FAdjusting))
+        return false;
+    if (FChanged2 || FRotated2) {
+        BuildEffects();
+        FChanged2 = false;
+        FRotated2 = false;
+    }
+    return true;
+}
+
+void TImgShape::PaintComposed(TBitmap32& Target, bool WithEffects)
+{
+    if (WithEffects)
+        DrawEffects(Target);
+    Draw(&Target);
 }
 
 void TImgShape::DrawComposed(TBitmap32& Target, bool WithEffectsAlways)
 {
-    // While a drag reshapes the object its effects would be rebuilt on every
-    // mouse move: they wait for the drag to end.
-    const bool WithEffects = WithEffectsAlways || !(FCreating || FAdjusting);
-    if (WithEffects) {
-        BuildGradientEdging();
-        BuildShadow();
-        DrawShadowReflection(&Target);
-        DrawReflection(&Target);
-        DrawShadow(&Target);
-    }
-    Draw(&Target);
-    if (WithEffects) {
-        FChanged2 = false;
-        FRotated2 = false;
-    }
+    PaintComposed(Target, PrepareComposed(WithEffectsAlways));
+}
+
+QRect TImgShape::PaintedRect() const
+{
+    // The margin the shadow and reflection scratch bitmaps give the object
+    // (raster/KaObjectEffects.cpp), without the blur.
+    constexpr int SafetyMargin = 9;
+    const TRect R = RotateRect();
+    if (R.Right <= R.Left || R.Bottom <= R.Top)
+        return {};
+    const int e = FOutWidth / 2 + SafetyMargin + CalloutTailLength();
+    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1)).adjusted(-e, -e, e, e);
+}
+
+QRect TImgShape::DrawnRect(bool WithEffects) const
+{
+    QRect Result = PaintedRect();
+    if (!WithEffects || Result.isEmpty())
+        return Result;
+    // Where ka::DrawShadow, DrawReflection and DrawShadowReflection lay the
+    // cached bitmaps.
+    const TRect R = RotateRect();
+    const TObjectEffectCache& C = FEffects;
+    const auto Lay = [&Result](const TBitmap32& Effect, int X, int Y) {
+        if (!Effect.Empty())
+            Result |= QRect(X, Y, Effect.Width(), Effect.Height());
+    };
+    const int ShadowLeft = R.Left + C.ShadowOffsetAngleLeft - C.ShadowExtendLength - C.ShadowOffsetZoomLeft;
+    const int ShadowTop = C.ShadowOffsetAngleTop - C.ShadowExtendLength - C.ShadowOffsetZoomTop;
+    if (FShadowMode != -1)
+        Lay(C.ShadowBmp, ShadowLeft, R.Top + ShadowTop);
+    if (FShadowMode != -1 && FReflectMode != -1)
+        Lay(C.ShadowReflectBmp, ShadowLeft, R.Bottom + FReflectDistance + ShadowTop);
+    if (FReflectMode != -1)
+        Lay(C.ReflectBmp, R.Left - C.ReflectExtendLength, R.Bottom + FReflectDistance - C.ReflectExtendLength);
+    return Result;
 }

@@ -9,6 +9,7 @@
 #include "common/KaStrUtils.h"
 #include "storage/KaDataTable.h"
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -73,6 +74,25 @@ constexpr int MaxAngle = 360000;
 constexpr int IntMin = std::numeric_limits<int>::min();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
+// Where the effect settings lie in the property row and in the preset
+// tables (the presets carry no hatch settings).
+constexpr std::array<int, 6> RowShadowColumns{colShadowAngle,    colShadowDistance, colShadowZoomValue,
+                                      colShadowBlurSize, colShadowColor,    colShadowOpacity};
+constexpr std::array PresetShadowColumns{0, 1, 2, 3, 4, 5};
+constexpr std::array<int, 4> RowReflectColumns{colReflectDistance, colReflectBlurSize, colReflectOpacity, colReflectHeight};
+constexpr std::array PresetReflectColumns{1, 3, 5, 6};
+constexpr std::array<int, 8> RowGradientColumns{colGradientColor,       colGradientOpacity,         colGradientPosition,
+                                        colGradientFillMode,    colGradientLinearAngle,     colGradientTextureFileName,
+                                        colGradientEdgingWidth, colGradientGammaCorrected};
+constexpr std::array PresetGradientColumns{0, 1, 2, 5, 6, 7, 8, 9};
+
+// Row Mode - 1 of Table; null when the mode names no preset or the table
+// has no such row.
+const TRow* PresetRow(const TDataTable& Table, int Mode)
+{
+    return Mode > 0 && Mode <= Table.ItemCount() ? Table.Items(Mode - 1) : nullptr;
+}
+
 QString AngleText(float Angle)
 {
     return ka::FloatToCellText(double(ka::RoundToInt64(double(Angle) * 1000)) / 1000);
@@ -107,33 +127,12 @@ void TImgShape::ReadRow(const TRow& Row)
     // Rows of kinds without effects end at column 69; their effect fields
     // keep their values whatever a longer row would say.
     if (Row.ItemCount() > ShortRowCellCount) {
-        FShadowAngle = ReadClampedCell(Row, colShadowAngle, FShadowAngle, -MaxAngle, MaxAngle);
-        FShadowDistance =
-            ReadClampedCell(Row, colShadowDistance, FShadowDistance, -MaxEffectDistance, MaxEffectDistance);
-        FShadowZoomValue = ReadClampedCell(Row, colShadowZoomValue, FShadowZoomValue, MinShadowZoom, MaxShadowZoom);
-        FShadowBlurSize = ReadClampedCell(Row, colShadowBlurSize, FShadowBlurSize, 0, ka::MaxBlurPasses);
-        FShadowColor = ReadClampedCell(Row, colShadowColor, FShadowColor, IntMin, IntMax);
-        FShadowOpacity = ReadClampedCell(Row, colShadowOpacity, FShadowOpacity, 0, 255);
-        FReflectDistance =
-            ReadClampedCell(Row, colReflectDistance, FReflectDistance, -MaxEffectDistance, MaxEffectDistance);
-        FReflectBlurSize = ReadClampedCell(Row, colReflectBlurSize, FReflectBlurSize, 0, ka::MaxBlurPasses);
-        FReflectOpacity = ReadClampedCell(Row, colReflectOpacity, FReflectOpacity, 0, 255);
-        FReflectHeight = ReadClampedCell(Row, colReflectHeight, FReflectHeight, 0, 100);
+        ReadShadowCells(Row, RowShadowColumns);
+        ReadReflectCells(Row, RowReflectColumns);
         FGradientHatchMode = ReadClampedCell(Row, colGradientHatchMode, FGradientHatchMode, 0, IntMax);
         FGradientHatchForeColor = ReadClampedCell(Row, colGradientHatchForeColor, FGradientHatchForeColor, IntMin, IntMax);
         FGradientHatchBackColor = ReadClampedCell(Row, colGradientHatchBackColor, FGradientHatchBackColor, IntMin, IntMax);
-        FGradientColor = ReadTextCell(Row, colGradientColor);
-        FGradientOpacity = ReadTextCell(Row, colGradientOpacity);
-        FGradientPosition = ReadTextCell(Row, colGradientPosition);
-        FGradientFillMode = ReadChoiceCell(Row, colGradientFillMode, FGradientFillMode, 0,
-                                           int(TGradientFillMode::gfTexture));
-        FGradientLinearAngle = ReadClampedCell(Row, colGradientLinearAngle, FGradientLinearAngle, -MaxAngle, MaxAngle);
-        // Paths may have been written with either separator.
-        FGradientTextureFileName =
-            UnescapeText(ReadTextCell(Row, colGradientTextureFileName)).replace(u'\\', u'/');
-        const int Edging = ReadClampedCell(Row, colGradientEdgingWidth, 0, 0, MaxEdgingWidth);
-        FGradientEdgingWidth = Edging > 0 ? Edging : DefaultEdgingWidth;
-        FGradientGammaCorrected = ReadBoolCell(Row, colGradientGammaCorrected, FGradientGammaCorrected);
+        ReadGradientCells(Row, RowGradientColumns);
     }
     ReadKindColumns(Row);
 }
@@ -190,4 +189,59 @@ void TImgShape::WriteRow(TRow& Row) const
         SetBool(colGradientGammaCorrected, FGradientGammaCorrected);
     }
     WriteKindColumns(Row);
+}
+
+void TImgShape::ReadShadowCells(const TRow& Row, const std::array<int, 6>& Col)
+{
+    using namespace ka;
+    FShadowAngle = ReadClampedCell(Row, Col[0], FShadowAngle, -MaxAngle, MaxAngle);
+    FShadowDistance = ReadClampedCell(Row, Col[1], FShadowDistance, -MaxEffectDistance, MaxEffectDistance);
+    FShadowZoomValue = ReadClampedCell(Row, Col[2], FShadowZoomValue, MinShadowZoom, MaxShadowZoom);
+    FShadowBlurSize = ReadClampedCell(Row, Col[3], FShadowBlurSize, 0, ka::MaxBlurPasses);
+    FShadowColor = ReadClampedCell(Row, Col[4], FShadowColor, IntMin, IntMax);
+    FShadowOpacity = ReadClampedCell(Row, Col[5], FShadowOpacity, 0, 255);
+}
+
+void TImgShape::ReadReflectCells(const TRow& Row, const std::array<int, 4>& Col)
+{
+    using namespace ka;
+    FReflectDistance = ReadClampedCell(Row, Col[0], FReflectDistance, -MaxEffectDistance, MaxEffectDistance);
+    FReflectBlurSize = ReadClampedCell(Row, Col[1], FReflectBlurSize, 0, ka::MaxBlurPasses);
+    FReflectOpacity = ReadClampedCell(Row, Col[2], FReflectOpacity, 0, 255);
+    FReflectHeight = ReadClampedCell(Row, Col[3], FReflectHeight, 0, 100);
+}
+
+void TImgShape::ReadGradientCells(const TRow& Row, const std::array<int, 8>& Col)
+{
+    using namespace ka;
+    FGradientColor = ReadTextCell(Row, Col[0]);
+    FGradientOpacity = ReadTextCell(Row, Col[1]);
+    FGradientPosition = ReadTextCell(Row, Col[2]);
+    FGradientFillMode = ReadChoiceCell(Row, Col[3], FGradientFillMode, 0, int(TGradientFillMode::gfTexture));
+    FGradientLinearAngle = ReadClampedCell(Row, Col[4], FGradientLinearAngle, -MaxAngle, MaxAngle);
+    // Paths may have been written with either separator.
+    FGradientTextureFileName = UnescapeText(ReadTextCell(Row, Col[5])).replace(u'\\', u'/');
+    const int Edging = ReadClampedCell(Row, Col[6], 0, 0, MaxEdgingWidth);
+    FGradientEdgingWidth = Edging > 0 ? Edging : DefaultEdgingWidth;
+    FGradientGammaCorrected = ReadBoolCell(Row, Col[7], FGradientGammaCorrected);
+}
+
+void TImgShape::ApplyEffectPresets(const TDataTable* ShadowDT, const TDataTable* ReflectDT,
+                                   const TDataTable* ObjGradientDT)
+{
+    const auto Before = EffectSettings();
+    // Each effect on its own: a damaged mode turns off only its effect.
+    const auto Apply = [](const TDataTable* Table, int& Mode, const auto& Read) {
+        if (!Table || Mode <= 0)
+            return;
+        if (const TRow* Preset = PresetRow(*Table, Mode))
+            Read(*Preset);
+        else
+            Mode = -1;
+    };
+    Apply(ShadowDT, FShadowMode, [this](const TRow& Row) { ReadShadowCells(Row, PresetShadowColumns); });
+    Apply(ReflectDT, FReflectMode, [this](const TRow& Row) { ReadReflectCells(Row, PresetReflectColumns); });
+    Apply(ObjGradientDT, FGradientMode, [this](const TRow& Row) { ReadGradientCells(Row, PresetGradientColumns); });
+    if (EffectSettings() != Before)
+        FChanged2 = true;
 }

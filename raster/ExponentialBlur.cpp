@@ -3,10 +3,12 @@
 #include "raster/ParallelRows.h"
 #include "raster/PixelMath.h"
 #include "raster/RecursiveGaussian.h"
+#include "raster/ShortGaussian.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 // The picture is filtered along its columns, then along its rows, in place.
 // Each pass takes a strip of neighbouring lines at a time into a float
@@ -15,6 +17,10 @@
 // compiler vectorises, on a strip that fits in the core's cache. Working in
 // place needs no picture-sized scratch; the price is one rounding to 8 bits
 // between the passes, which the second pass smooths out again.
+//
+// Small radii take a direct convolution instead, which is cheaper there: one
+// sweep down the picture converts each row once, smooths it across the rows
+// and then along itself in floats, and writes it back.
 
 namespace ka {
 
@@ -180,14 +186,92 @@ struct TBlur {
     }
 };
 
+// The direct convolution, in place. The picture is cut into bands of rows
+// for the threads; a band reads Reach rows of each neighbour, which the
+// neighbour may already have written, so those rows are saved first.
+template <class TLanes>
+struct TShortBlur {
+    using TPixel = typename TLanes::TPixel;
+    static constexpr int Lanes = TLanes::Lanes;
+    static constexpr int BandRows = 128;
+
+    TPixel* Bits;
+    int Width;
+    int Height;
+    qsizetype Stride;
+    const TShortGaussian& Gaussian;
+
+    TPixel* Row(int Y) const { return Bits + Y * Stride; }
+
+    void Run() const
+    {
+        const int reach = Gaussian.Reach();
+        const int bands = (Height + BandRows - 1) / BandRows;
+        // Around each boundary between bands: rows Boundary - reach up to
+        // Boundary + reach, those inside the picture.
+        std::vector<TPixel> saved(size_t(bands) * size_t(2 * reach) * size_t(Width));
+        auto savedRow = [&](int Boundary, int Y) {
+            return saved.data() + (size_t(Boundary / BandRows) * size_t(2 * reach) + size_t(Y - Boundary + reach)) * size_t(Width);
+        };
+        for (int boundary = BandRows; boundary < Height; boundary += BandRows)
+            for (int y = boundary - reach; y < std::min(boundary + reach, Height); ++y)
+                std::copy_n(Row(y), Width, savedRow(boundary, y));
+        ParallelRows(bands, [&](int B0, int B1) {
+            const int y0 = B0 * BandRows, y1 = std::min(B1 * BandRows, Height);
+            Band(y0, y1, [&](int Y) -> const TPixel* {
+                // Outside the picture its edge rows repeat.
+                Y = std::clamp(Y, 0, Height - 1);
+                return Y < y0 ? savedRow(y0, Y) : Y >= y1 ? savedRow(y1, Y) : Row(Y);
+            });
+        }, qsizetype(Width) * BandRows);
+    }
+
+    // Rows Y0..Y1-1, reading the rows before and after through Source. The
+    // converted rows around the current one wait in a ring; row Y is
+    // smoothed across the ring into a row padded with its edge pixels, then
+    // along that row.
+    template <class FSource>
+    KA_VECTOR_CLONES void Band(int Y0, int Y1, FSource&& Source) const
+    {
+        const int reach = Gaussian.Reach(), taps = 2 * reach + 1;
+        const int width = Width * Lanes, pad = reach * Lanes;
+        const auto floats = std::make_unique_for_overwrite<float[]>(size_t(taps + 2) * size_t(width) + size_t(2 * pad));
+        float* const ring = floats.get();
+        float* const padded = ring + qsizetype(taps) * width;
+        float* const row = padded + width + 2 * pad;
+        auto ringRow = [&](int Y) { return ring + qsizetype((Y - Y0 + reach) % taps) * width; };
+        std::vector<const float*> lines(static_cast<size_t>(taps));
+
+        for (int y = Y0 - reach; y < Y0 + reach; ++y)
+            TLanes::LoadPixels(Source(y), Width, ringRow(y));
+        for (int y = Y0; y < Y1; ++y) {
+            TLanes::LoadPixels(Source(y + reach), Width, ringRow(y + reach));
+            for (int j = 0; j < taps; ++j)
+                lines[size_t(j)] = ringRow(y - reach + j);
+            Gaussian.Filter(lines.data(), padded + pad, width);
+            for (int k = 0; k < reach; ++k) {
+                std::copy_n(padded + pad, Lanes, padded + k * Lanes);
+                std::copy_n(padded + pad + width - Lanes, Lanes, padded + pad + width + k * Lanes);
+            }
+            for (int j = 0; j < taps; ++j)
+                lines[size_t(j)] = padded + j * Lanes;
+            Gaussian.Filter(lines.data(), row, width);
+            TLanes::StorePixels(row, Width, Row(y));
+        }
+    }
+};
+
 template <class TLanes>
 void Blur(typename TLanes::TPixel* Bits, int Width, int Height, qsizetype Stride, float Radius)
 {
     if (!(Radius > 0) || Width <= 0 || Height <= 0)
         return;
-    const TRecursiveGaussian gaussian(Radius / 2.0);
-    if (gaussian.IsIdentity())
+    if (Radius <= MaxDirectBlurRadius) {
+        const TShortGaussian gaussian(Radius / 2.0);
+        TShortBlur<TLanes>{Bits, Width, Height, Stride, gaussian}.Run();
         return;
+    }
+    const TRecursiveGaussian gaussian(Radius / 2.0);
     const TBlur<TLanes> blur{Bits, Width, Height, Stride, gaussian};
     blur.Columns();
     blur.Rows();

@@ -18,6 +18,11 @@
 
 namespace ka {
 
+// Radii up to this one are blurred by direct convolution with a Gaussian
+// cut at three standard deviations, which is faster there; larger ones by
+// the recursive filter. Both give the same picture within a level.
+inline constexpr float MaxDirectBlurRadius = 6;
+
 // Blurs colour and alpha. The sums run over premultiplied values, so
 // transparent pixels add no colour: red next to transparency stays red and
 // only its alpha fades. Pixels that end fully transparent keep their colour

@@ -31,8 +31,9 @@ enum class TShapeType {
 };
 
 // The cursor an object asks for after a hit test; the editor maps it to
-// its cursor images (crRotate is its own rotation cursor).
-enum class TShapeCursor { crDefault, crSizeAll, crSizeNWSE, crSizeNESW, crSizeNS, crSizeWE, crRotate };
+// its cursor images (crRotate is its own rotation cursor; crHand is shown
+// over the style handles of rectangles and ellipses).
+enum class TShapeCursor { crDefault, crSizeAll, crSizeNWSE, crSizeNESW, crSizeNS, crSizeWE, crRotate, crHand };
 
 namespace ka {
 

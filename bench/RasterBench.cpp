@@ -56,7 +56,8 @@ void BM_ExponentialBlur(benchmark::State& State)
     }
     State.SetItemsProcessed(State.iterations() * photo.Width() * photo.Height());
 }
-BENCHMARK(BM_ExponentialBlur)->Arg(3)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 8 is the largest radius blurred by direct convolution (MaxDirectBlurRadius).
+BENCHMARK(BM_ExponentialBlur)->Arg(3)->Arg(8)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StretchDraft(benchmark::State& State)
 {

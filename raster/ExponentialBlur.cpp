@@ -194,6 +194,7 @@ struct TShortBlur {
     using TPixel = typename TLanes::TPixel;
     static constexpr int Lanes = TLanes::Lanes;
     static constexpr int BandRows = 128;
+    static_assert(BandRows >= TShortGaussian::MaxReach); // a band reads its neighbours only
 
     TPixel* Bits;
     int Width;
@@ -209,9 +210,10 @@ struct TShortBlur {
         const int bands = (Height + BandRows - 1) / BandRows;
         // Around each boundary between bands: rows Boundary - reach up to
         // Boundary + reach, those inside the picture.
-        std::vector<TPixel> saved(size_t(bands) * size_t(2 * reach) * size_t(Width));
+        std::vector<TPixel> saved(size_t(bands - 1) * size_t(2 * reach) * size_t(Width));
         auto savedRow = [&](int Boundary, int Y) {
-            return saved.data() + (size_t(Boundary / BandRows) * size_t(2 * reach) + size_t(Y - Boundary + reach)) * size_t(Width);
+            const int row = (Boundary / BandRows - 1) * 2 * reach + Y - (Boundary - reach);
+            return saved.data() + size_t(row) * size_t(Width);
         };
         for (int boundary = BandRows; boundary < Height; boundary += BandRows)
             for (int y = boundary - reach; y < std::min(boundary + reach, Height); ++y)
@@ -260,6 +262,8 @@ struct TShortBlur {
         }
     }
 };
+
+static_assert(MaxDirectBlurRadius <= 2 * TShortGaussian::MaxSigma);
 
 template <class TLanes>
 void Blur(typename TLanes::TPixel* Bits, int Width, int Height, qsizetype Stride, float Radius)

@@ -1,6 +1,7 @@
 #pragma once
 // The exponential blur: a Gaussian-like blur by recursive filtering, whose
-// cost per pixel does not grow with the radius. Feathering, effects, brushes
+// cost per pixel does not grow with the radius (small radii, where a direct
+// convolution with the same response is cheaper, take that). Feathering, effects, brushes
 // and previews all blur through these two functions.
 //
 // Radius is twice the standard deviation of the Gaussian it approximates:
@@ -18,10 +19,11 @@
 
 namespace ka {
 
-// Radii up to this one are blurred by direct convolution with a Gaussian
-// cut at three standard deviations, which is faster there; larger ones by
-// the recursive filter. Both give the same picture within a level.
-inline constexpr float MaxDirectBlurRadius = 6;
+// Radii up to this one are blurred by direct convolution with the recursive
+// filter's response cut at three standard deviations, which is faster
+// there; larger ones by the recursion itself. Both give the same picture
+// within a level.
+inline constexpr float MaxDirectBlurRadius = 8;
 
 // Blurs colour and alpha. The sums run over premultiplied values, so
 // transparent pixels add no colour: red next to transparency stays red and

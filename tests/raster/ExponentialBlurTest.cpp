@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -40,15 +41,17 @@ TEST(ExponentialBlur, NoRadiusChangesNothing)
 TEST(ExponentialBlur, ConstantPictureStaysConstant)
 {
     // Sizes below and above one strip of columns and rows, and one big
-    // enough to be split over threads.
-    for (const QSize size : {QSize(1, 1), QSize(3, 40), QSize(70, 2), QSize(700, 500)}) {
-        for (const TColor32 colour : {0xFF336699u, 0x01FF8000u, 0x80FFFFFFu}) {
-            TBitmap32 b(size.width(), size.height(), colour);
-            ka::ExponentialBlur(b, 12);
-            EXPECT_TRUE(SamePixels(b, TBitmap32(size.width(), size.height(), colour)))
-                << size.width() << 'x' << size.height() << ' ' << std::hex << colour;
+    // enough to be split over threads; radii for the direct convolution and
+    // for the recursion.
+    for (const float radius : {3.0f, 12.0f})
+        for (const QSize size : {QSize(1, 1), QSize(3, 40), QSize(70, 2), QSize(700, 500)}) {
+            for (const TColor32 colour : {0xFF336699u, 0x01FF8000u, 0x80FFFFFFu}) {
+                TBitmap32 b(size.width(), size.height(), colour);
+                ka::ExponentialBlur(b, radius);
+                EXPECT_TRUE(SamePixels(b, TBitmap32(size.width(), size.height(), colour)))
+                    << radius << ' ' << size.width() << 'x' << size.height() << ' ' << std::hex << colour;
+            }
         }
-    }
 }
 
 TEST(ExponentialBlur, KeepsMassAndSymmetry)
@@ -57,63 +60,72 @@ TEST(ExponentialBlur, KeepsMassAndSymmetry)
     // from the edges that nothing reaches them. (The 8-bit result drops
     // the faintest tails, a fraction of a per cent here.)
     const int size = 121, centre = 60;
-    TBitmap32 b(size, size, 0x00FFFFFF);
-    for (int y = centre - 10; y <= centre + 10; ++y)
-        for (int x = centre - 10; x <= centre + 10; ++x)
-            b.SetPixel(x, y, 0xFF4080C0);
-    ka::ExponentialBlur(b, 8);
+    for (const float radius : {8.0f, 12.0f}) { // direct convolution, recursion
+        TBitmap32 b(size, size, 0x00FFFFFF);
+        for (int y = centre - 10; y <= centre + 10; ++y)
+            for (int x = centre - 10; x <= centre + 10; ++x)
+                b.SetPixel(x, y, 0xFF4080C0);
+        ka::ExponentialBlur(b, radius);
 
-    double alphaSum = 0;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const TColor32 c = b.Pixel(x, y);
-            alphaSum += c >> 24;
-            // Mirrored and transposed positions agree.
-            for (const TColor32 other : {b.Pixel(size - 1 - x, y), b.Pixel(x, size - 1 - y), b.Pixel(y, x)})
-                ASSERT_NEAR(int(c >> 24), int(other >> 24), 1) << x << ", " << y;
-        }
-    EXPECT_NEAR(alphaSum, 21 * 21 * 255.0, 21 * 21 * 255.0 * 0.005);
-    EXPECT_LT(b.Pixel(centre, centre) >> 24, 255u); // it did blur
+        double alphaSum = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const TColor32 c = b.Pixel(x, y);
+                alphaSum += c >> 24;
+                // Mirrored and transposed positions agree.
+                for (const TColor32 other : {b.Pixel(size - 1 - x, y), b.Pixel(x, size - 1 - y), b.Pixel(y, x)})
+                    ASSERT_NEAR(int(c >> 24), int(other >> 24), 1) << radius << ": " << x << ", " << y;
+            }
+        EXPECT_NEAR(alphaSum, 21 * 21 * 255.0, 21 * 21 * 255.0 * 0.005) << radius;
+        EXPECT_LT(b.Pixel(centre, centre) >> 24, 255u) << radius; // it did blur
+    }
 }
 
 TEST(ExponentialBlur, ColourNextToTransparencyIsNotDarkened)
 {
     // Left half opaque, right half transparent black; the fading edge keeps
     // the colour exactly. Pixels left with no alpha keep their own colour.
-    TBitmap32 b(40, 8, 0x00000000);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 20; ++x)
-            b.SetPixel(x, y, 0xFFC86432);
-    b.SetPixel(39, 0, 0x00FFFFFF);
-    ka::ExponentialBlur(b, 6);
-    int fading = 0;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 40; ++x) {
-            const TColor32 c = b.Pixel(x, y);
-            if (c >> 24 == 0)
-                continue;
-            EXPECT_EQ(c & 0xFFFFFF, 0xC86432u) << x << ", " << y;
-            fading += c >> 24 < 255;
-        }
-    EXPECT_GT(fading, 8 * 6);
-    EXPECT_EQ(b.Pixel(39, 0), 0x00FFFFFFu);
+    for (const float radius : {6.0f, 10.0f}) { // direct convolution, recursion
+        TBitmap32 b(40, 8, 0x00000000);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 20; ++x)
+                b.SetPixel(x, y, 0xFFC86432);
+        b.SetPixel(39, 0, 0x00FFFFFF);
+        ka::ExponentialBlur(b, radius);
+        int fading = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const TColor32 c = b.Pixel(x, y);
+                if (c >> 24 == 0)
+                    continue;
+                EXPECT_EQ(c & 0xFFFFFF, 0xC86432u) << radius << ": " << x << ", " << y;
+                fading += c >> 24 < 255;
+            }
+        EXPECT_GT(fading, 8 * 6) << radius;
+        EXPECT_EQ(b.Pixel(39, 0), 0x00FFFFFFu) << radius;
+    }
 }
 
 TEST(ExponentialBlur, RadiusIsTwiceTheStandardDeviation)
 {
     // A one-pixel line blurred into a Gaussian profile across it.
+    // Radii for the direct convolution and for the recursion (at larger
+    // ones the faint tails round away in 8 bits and the width measures low).
     const int width = 101, height = 4;
-    std::vector<std::uint8_t> mask(size_t(width * height), 0);
-    for (int y = 0; y < height; ++y)
-        mask[size_t(y * width + 50)] = 255;
-    ka::ExponentialBlur(mask.data(), width, height, width, 8);
-    double sum = 0, spread = 0;
-    for (int x = 0; x < width; ++x) {
-        sum += mask[size_t(width + x)];
-        spread += mask[size_t(width + x)] * double(x - 50) * (x - 50);
+    for (const double radius : {3.0, 8.0, 9.0}) {
+        std::vector<std::uint8_t> mask(size_t(width * height), 0);
+        for (int y = 0; y < height; ++y)
+            mask[size_t(y * width + 50)] = 255;
+        ka::ExponentialBlur(mask.data(), width, height, width, float(radius));
+        double sum = 0, spread = 0;
+        for (int x = 0; x < width; ++x) {
+            sum += mask[size_t(width + x)];
+            spread += mask[size_t(width + x)] * double(x - 50) * (x - 50);
+        }
+        const double variance = radius * radius / 4;
+        EXPECT_NEAR(sum, 255, 255 * 0.03) << radius;
+        EXPECT_NEAR(spread / sum, variance, variance * 0.1) << radius;
     }
-    EXPECT_NEAR(sum, 255, 255 * 0.03);
-    EXPECT_NEAR(spread / sum, 4.0 * 4.0, 4.0 * 4.0 * 0.1);
 }
 
 TEST(ExponentialBlur, LargeRadiiStayAccurate)
@@ -165,3 +177,26 @@ TEST(ExponentialBlur, MaskAndOpaqueColourAgree)
 }
 
 } // namespace
+
+TEST(ExponentialBlur, DirectAndRecursiveAgreeAtTheSwitch)
+{
+    // Small radii take a direct convolution, larger ones the recursion: a
+    // radius sliding across the switch must not make the picture jump.
+    // Noise has the most detail for the two to differ on; the picture is
+    // big enough for the direct convolution to split it over threads, whose
+    // seams the recursion does not have.
+    const int width = 700, height = 450;
+    const float direct = ka::MaxDirectBlurRadius;
+    const float recursive = std::nextafter(direct, 2 * direct);
+    for (const bool opaque : {true, false}) {
+        TBitmap32 a = RandomBitmap(width, height, 5, opaque);
+        TBitmap32 b = a;
+        ka::ExponentialBlur(a, direct);
+        ka::ExponentialBlur(b, recursive);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (const int shift : {0, 8, 16, 24})
+                    ASSERT_NEAR(int(a.Pixel(x, y) >> shift & 0xFF), int(b.Pixel(x, y) >> shift & 0xFF), 1)
+                        << opaque << ' ' << x << ", " << y << " bits " << shift;
+    }
+}

@@ -247,7 +247,7 @@ QRect TImageDraw::ChangedRect(const std::vector<TDrawnShape>& Shapes) const
     for (const TDrawnShape& Drawn : Shapes) {
         const auto Old = Before.find(Drawn.Shape);
         if (Old == Before.end()) {
-            Result |= Drawn.Rect | Old->second->Rect;
+            Result |= Drawn.Rect;
             continue;
         }
         Kept.push_back(Drawn.Shape);

@@ -16,8 +16,10 @@
 #include "document/DocumentModes.h"
 #include "document/DocumentSource.h"
 #include "document/EffectMode.h"
+#include "document/ShapeSelection.h"
 
 #include "objects/ShapeHost.h"
+#include "objects/ShapeType.h"
 
 #include "raster/Bitmap32.h"
 #include "raster/KaImageFiles.h"
@@ -317,6 +319,97 @@ public:
     // Fires OnRulerChanged with P1 and P2.
     void RulerChanged();
 
+    // --- objects: one per row of DT, owned by its row (document/ObjectManagement.cpp)
+
+    // The current object, its id and kind; -1, null and shNone when there
+    // is none. While an object is created the kind is the one being created.
+    int ShapeId() const { return FShapeId; }
+    TImgShape* Shape() const;
+    TShapeType ShapeType() const { return FObjectType; }
+    // Between CreateShape and CreateShapeOver.
+    bool ShapeCreating() const { return FShapeCreating; }
+
+    // Objects that are neither hidden, crop frame nor region selection; and
+    // of those, the ones not fixed.
+    int ShapeCount() const;
+    int ShapeEditableCount() const;
+    int ObjectSelectedCount() const { return FSelectedIds.ItemCount(); }
+    // Without the crop frame or region selection.
+    int ShapeSelectedCount() const;
+    // The last row of DT holds a crop frame, or a region selection (by the
+    // kind the row stores, whether its object could be made or not).
+    bool CropExists() const;
+    bool SelectionExists() const;
+
+    // Makes the objects of the row at Index, or of every row for -1. A row
+    // whose kind is damaged or has no object class keeps its cells and gets
+    // no object; a row whose id is negative or already taken gets a new one.
+    void RowsToShapes(int Index);
+    // Writes every object back into its row.
+    void ShapesToRows();
+
+    // Starts an object of AType from its row of PropDT (the tool defaults)
+    // and makes it current; nothing for a kind without an object class.
+    void CreateShape(TShapeType AType);
+    // One mouse move from (X1, Y1) to (X2, Y2), picture pixels: while
+    // creating the new object spans the drag (both ends inside, Shift makes
+    // a square); otherwise the current handle of the current object is dragged.
+    void DrawShape(int X1, int Y1, int X2, int Y2);
+    // End of the creating drag; bInvalid discards the new object without
+    // an undo step.
+    void CreateShapeOver(bool bInvalid);
+    // End of a handle drag.
+    void AdjustShapeOver();
+
+    // The object under the mouse becomes current: handles of selected
+    // objects win over bodies, upper objects over lower; fixed ones are
+    // passed over. (XA, YA) is the mouse in the view, (X, Y) in the picture.
+    bool LocateShape(int XA, int YA, int X, int Y);
+    void ClickShape(TSelectMode SelectMode, int AShapeId);
+    void SelectShape(TSelectMode SelectMode, int AShapeId);
+    // Reports a changed selection (OnShapeSelected, or OnShapeModified for a
+    // lone region selection); with IsSetAsCurrentShape a lone selected
+    // object becomes current.
+    void ShapeSelectStateChanged(bool IsSetAsCurrentShape);
+    bool IsSelected(int AShapeId) const;
+    // The kind all selected objects share; shNone when none or mixed.
+    TShapeType GetSelectedKind() const;
+
+    // Moving the selection: MovePrepare at mouse-down, MoveShape (the
+    // current object, snapped to the guides) or MoveShapes (all selected)
+    // per mouse move, MoveShapesOver with the whole displacement at mouse-up.
+    void MovePrepare();
+    void MoveShape(int X1, int Y1, int X2, int Y2);
+    void MoveShapes(int X1, int Y1, int X2, int Y2);
+    void MoveShapesOver(int DX, int DY);
+
+    // Stacking order of the selected objects; a crop frame or region
+    // selection stays the last row whatever is selected.
+    void BringToFront();
+    void SendToBack();
+    void BringForward();
+    void SendBackward();
+
+    // Deletes the objects listed in IdRow, or every selected one when null.
+    void DeleteShapes(const TRow* IdRow);
+    // Unselects, frees and removes the object; false for an unknown id.
+    bool DeleteShapeById(int AShapeId);
+    // Row index of the object with that id, -1 when none.
+    int IndexOfShapeId(int AShapeId) const;
+    // Makes the object current, -1 clears the current object.
+    void SetCurrentShapeId(int AShapeId);
+    int GetShapeIdByName(const QString& ShapeName) const;
+    TImgShape* GetShapeByName(const QString& ShapeName) const;
+
+    // Sets the named property (outline, fill, opacity, effect modes, angle,
+    // pen and style) on every selected object; IsDraw recomposes after.
+    void SetProperty(const QString& AName, int V, bool IsDraw);
+
+    // The cursor for the mouse at (XA, YA) in the view, (X, Y) in the
+    // picture. Over a guide or a canvas handle it also picks that guide or
+    // handle for a drag, over the ruler the ruler's part.
+    TDocumentCursor GetShapeCursor(int XA, int YA, int X, int Y);
+
     // --- overlay
 
     // Paints the overlay onto the view, after the view drew the scaled
@@ -368,6 +461,22 @@ private:
     // Keeps the ruler in its cell, marks the document changed and fires
     // OnRulerChanged.
     void RulerEdited();
+
+    // Object management helpers.
+    TImgShape* ShapeAt(int Index) const;
+    // The next free object id: property cell 1 of DT, raised above every
+    // id in use or stored in a row. Taking it moves the cell on.
+    int NextShapeId() const;
+    int TakeNextShapeId();
+    // Rows before this index may be restacked: all but a trailing crop
+    // frame or region selection.
+    int StackableRowCount() const;
+    bool LastRowIsOfType(TShapeType Type) const;
+    // The move of the current object, snapped to the guides: the new X2, Y2.
+    QPoint SnapToGuides(const TImgShape& Moved, int X1, int Y1, int X2, int Y2) const;
+    std::optional<TDocumentCursor> RulerCursor(int XA, int YA);
+    std::optional<TDocumentCursor> GuideCursor(int XA, int YA);
+    std::optional<TDocumentCursor> CanvasHandleCursor(int XA, int YA);
 
     QString FFileName;
     TImageFormat FFileType = TImageFormat::ifUnknown;
@@ -460,4 +569,10 @@ private:
     QPoint FRulerBackupP2;
     int FRulerPickMode = -1;
     bool FRulerCreating = false;
+
+    int FShapeId = -1;
+    TShapeType FObjectType = TShapeType::shNone;
+    bool FShapeCreating = false;
+    // The selection as last reported, so that only changes are reported.
+    std::vector<int> FReportedSelectedIds;
 };

@@ -42,6 +42,9 @@ public:
     static constexpr int RowCellCount = 100;
     // The edge glow's width where a row gives none.
     static constexpr int DefaultEdgingWidth = 15;
+    // Coordinates read from a row stay within +-MaxCoordinate, so that sides,
+    // their differences and sums stay within int.
+    static constexpr int MaxCoordinate = 1 << 28;
 
     // AOwner null makes a style preview that paints into ABitmap.
     TImgShape(TShapeHost* AOwner, int ShapeId, TBitmap32* ABitmap);

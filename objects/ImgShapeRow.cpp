@@ -60,10 +60,8 @@ enum TColumn : int {
     colGradientGammaCorrected = 99,
 };
 
-// Bounds that keep the geometry of a damaged row far from integer overflow
-// (sides, their differences and sums stay within int) and its effect
-// bitmaps and loops within reason.
-constexpr int MaxCoordinate = 1 << 28;
+// Bounds that keep the effect bitmaps and loops of a damaged row within
+// reason (coordinates: TImgShape::MaxCoordinate).
 constexpr int MaxOutWidth = 4096;
 constexpr int MaxEffectDistance = 100000;
 constexpr int MinShadowZoom = -100;

@@ -29,11 +29,6 @@ QList<qreal> DashPattern(int PenStyle)
     }
 }
 
-} // namespace ka
-
-namespace {
-
-// The outline a stroke fills, in drawing coordinates.
 QPainterPath StrokeOutline(const QPainterPath& Path, qreal Width, int PenStyle)
 {
     QPainterPathStroker stroker;
@@ -51,7 +46,7 @@ QPainterPath StrokeOutline(const QPainterPath& Path, qreal Width, int PenStyle)
     return outline;
 }
 
-} // namespace
+} // namespace ka
 
 TKaPainter::TKaPainter(TBitmap32& Target) : FTarget(Target)
 {
@@ -112,5 +107,5 @@ void TKaPainter::FillPath(const QPainterPath& Path, const TFillSource& Source)
 
 void TKaPainter::StrokePath(const QPainterPath& Path, TColor32 Color, qreal Width, int PenStyle)
 {
-    FillPath(StrokeOutline(Path, Width, PenStyle), Color);
+    FillPath(ka::StrokeOutline(Path, Width, PenStyle), Color);
 }

@@ -33,6 +33,9 @@ namespace ka {
 // 1 off, dot 1 on 1 off, ...); empty for solid and for unknown values.
 QList<qreal> DashPattern(int PenStyle);
 
+// The area a StrokePath stroke covers, as a path filled by the winding rule.
+QPainterPath StrokeOutline(const QPainterPath& Path, qreal Width, int PenStyle);
+
 } // namespace ka
 
 class TKaPainter {

@@ -2,6 +2,7 @@
 
 #include "objects/ImageEllipse.h"
 #include "objects/ImageHLRect.h"
+#include "objects/ImageLine.h"
 #include "objects/ImageRectangle.h"
 #include "objects/RowCells.h"
 
@@ -34,10 +35,13 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         return std::make_unique<TimgEllipse>(Owner, ShapeId);
     case TShapeType::shHLRect:
         return std::make_unique<TImgHLRect>(Owner, ShapeId);
-    // Arrows and lines share one class (TImgLine) that keeps the kind it
-    // was made as; they join here once that class exists.
     case TShapeType::shArrow:
-    case TShapeType::shLine:
+    case TShapeType::shLine: {
+        // One class for both; the kind decides the end decorations.
+        auto line = std::make_unique<TImgLine>(Owner, ShapeId);
+        line->SetShapeType(Type);
+        return line;
+    }
     default:
         return nullptr;
     }

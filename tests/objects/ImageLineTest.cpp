@@ -1,6 +1,7 @@
 #include "TestShapes.h"
 
 #include "objects/ImageLine.h"
+#include "objects/ShapeFactory.h"
 
 #include "common/Color32.h"
 
@@ -312,4 +313,15 @@ TEST(ImgLine, RowKeepsTheLineAndClampsDamage)
     EXPECT_EQ(C.ArrowType(), 0);
     EXPECT_EQ(C.StyleId(), 0);
     EXPECT_EQ(C.Angle(), 0);
+}
+
+TEST(ShapeFactory, ArrowsAndLinesAreLinesOfTheirKind)
+{
+    test::TTestHost host;
+    for (const TShapeType type : {TShapeType::shArrow, TShapeType::shLine}) {
+        const std::unique_ptr<TImgShape> shape = ka::CreateShapeOfType(type, &host, 1);
+        ASSERT_NE(dynamic_cast<TImgLine*>(shape.get()), nullptr);
+        EXPECT_EQ(shape->ShapeType(), type);
+    }
+    EXPECT_EQ(ka::CreateShapeOfType(TShapeType::shPolygon, &host, 1), nullptr); // no class yet
 }

@@ -7,12 +7,12 @@
 
 namespace {
 
-// The channel darkened towards c f / 255 by k / 255. Dividing by 255 rather
-// than 256 keeps white under white (and anything under a zero opacity)
-// exactly as it was.
+// The multiply blend of the highlight box, in the integer steps files and
+// previews have always used: the channel moves towards c f / 256 by k / 256.
+// Dividing by 256 leaves full white at 254 under a white or yellow box.
 int MultiplyChannel(int c, int f, int k)
 {
-    return c + ka::FloorDiv((c * f / 255 - c) * k, 255);
+    return c + ka::FloorDiv((c * f / 256 - c) * k, 256);
 }
 
 // Src multiplied onto Dst with its top-left corner at At, inside Dst's clip
@@ -25,7 +25,7 @@ void MultiplyOnto(const TBitmap32& Src, TBitmap32& Dst, QPoint At)
         TColor32* D = Dst.ScanLine(y) + Area.left();
         for (int i = 0; i < Area.width(); ++i) {
             const TColor32 F = S[i], C = D[i];
-            const int k = ka::AlphaOf(F) * Src.MasterAlpha() / 255;
+            const int k = Src.MasterAlpha() * 255 / 256; // the fill itself is opaque
             D[i] = ka::Color32(std::uint8_t(MultiplyChannel(ka::RedOf(C), ka::RedOf(F), k)),
                                std::uint8_t(MultiplyChannel(ka::GreenOf(C), ka::GreenOf(F), k)),
                                std::uint8_t(MultiplyChannel(ka::BlueOf(C), ka::BlueOf(F), k)), ka::AlphaOf(C));

@@ -158,21 +158,27 @@ TEST(ImgHLRect, MultipliesByItsColour)
     H.SetFillColor(4259839); // yellow: red 255, green 255, blue 64
     H.SetOpacity(255);
     H.Draw(nullptr);
-    // White under yellow: red and green stay, blue drops to the fill's 64.
-    EXPECT_EQ(Bmp.Pixel(0, 0), ka::Color32(255, 255, 64));
-    // 128 stays where f = 255 and becomes 128 x 64 / 255 = 32 where f = 64; alpha kept.
-    EXPECT_EQ(Bmp.Pixel(1, 0), ka::Color32(128, 128, 32, 200));
+    // c + floor((floor(c f / 256) - c) k / 256), k = floor(opacity x 255 / 256) = 254:
+    // white under yellow gives 254, 254 and 64.
+    EXPECT_EQ(Bmp.Pixel(0, 0), ka::Color32(254, 254, 64));
+    // 128 becomes 127 where f = 255 and 32 where f = 64; alpha kept.
+    EXPECT_EQ(Bmp.Pixel(1, 0), ka::Color32(127, 127, 32, 200));
     Bmp.SetPixel(1, 0, ka::Color32(128, 128, 128, 200));
-    H.SetOpacity(128); // about half way: 128 + floor(-96 x 128 / 255) on blue
+    H.SetOpacity(128); // k = 127: blue 128 + floor(-96 x 127 / 256) = 80
     H.Draw(&Bmp);
-    EXPECT_EQ(Bmp.Pixel(1, 0), ka::Color32(128, 128, 79, 200));
+    EXPECT_EQ(Bmp.Pixel(1, 0), ka::Color32(127, 127, 80, 200));
     EXPECT_EQ(Bmp.Pixel(3, 0), ka::Color32(255, 255, 255)); // right side exclusive
     EXPECT_EQ(Bmp.Pixel(0, 1), ka::Color32(255, 255, 255));
 
+    // A white box over white leaves 254: the integer steps cannot reach 255.
     H.SetFillColor(0xFFFFFF);
     TBitmap32 White(2, 2, ka::Color32(255, 255, 255));
     H.Draw(&White);
-    EXPECT_EQ(White.Pixel(0, 0), ka::Color32(255, 255, 255));
+    EXPECT_EQ(White.Pixel(0, 0), ka::Color32(254, 254, 254));
+    H.SetOpacity(0);
+    TBitmap32 Untouched(2, 2, ka::Color32(255, 255, 255));
+    H.Draw(&Untouched);
+    EXPECT_EQ(Untouched.Pixel(0, 0), ka::Color32(255, 255, 255));
 }
 
 TEST(BoxKinds, OwnColumnsRoundTrip)

@@ -402,8 +402,47 @@ public:
     TImgShape* GetShapeByName(const QString& ShapeName) const;
 
     // Sets the named property (outline, fill, opacity, effect modes, angle,
-    // pen and style) on every selected object; IsDraw recomposes after.
+    // pen, style, and the arrow type of lines) on every selected object;
+    // IsDraw recomposes after.
     void SetProperty(const QString& AName, int V, bool IsDraw);
+
+    // Placing the selection (document/ObjectPlacement.cpp).
+    // Nudges every selected object, and a crop frame or region selection
+    // whether selected or not, one pixel along an arrow key (Qt::Key_Left,
+    // Key_Up, Key_Right, Key_Down); other keys do nothing.
+    void MoveShapeByArrowKey(int Key);
+    // Shifts every object and guide, after the canvas grew or shrank on
+    // the left or top.
+    void ResetShapeLocation(int DX, int DY);
+    // The current object keeps its top-left corner and takes the size.
+    void ShapeSetSize(int W, int H);
+    // Aligns the selected objects on the picture (one selected) or on the
+    // union of their rectangles: 0 left, 1 horizontal centre, 2 right,
+    // 3 top, 4 vertical centre, 5 bottom.
+    void AlignShape(int Mode);
+
+    // The object clipboard, shared by every document of the process
+    // (document/ObjectClipboard.cpp).
+    // Copies the rows of the selected objects.
+    void CopyShape();
+    void CutShape();
+    // Adds copies of the copied objects, their group's top-left corner
+    // moved to (X, Y) and their layout kept.
+    void Paste(int X, int Y);
+    bool PasteEnabled() const;
+    // Adds an object from a complete property row text, moved by
+    // (OffsetX, OffsetY) and pulled back so that it stays reachable on the
+    // picture; false for a row whose kind has no object.
+    bool CreateShapeAuto(const QString& S, int OffsetX, int OffsetY);
+
+    // Copying the properties of one object onto others
+    // (document/ObjectProperties.cpp).
+    void CopyProperty();
+    // The copied properties suit the selection: same kind.
+    bool PastePropEnabled() const;
+    // 0 all, 1 outline colour, 2 outline width, 3 pen style, 4 fill,
+    // 5 opacity, 6 shadow, 7 reflection, 8 gradient.
+    void PasteProperty(int Mode);
 
     // The cursor for the mouse at (XA, YA) in the view, (X, Y) in the
     // picture. Over a guide or a canvas handle it also picks that guide or
@@ -569,6 +608,9 @@ private:
     QPoint FRulerBackupP2;
     int FRulerPickMode = -1;
     bool FRulerCreating = false;
+
+    // The current object's row as copied by CopyProperty; its tag holds the kind.
+    TRow FCopyProp;
 
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;

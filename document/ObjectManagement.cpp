@@ -4,12 +4,15 @@
 
 #include "document/ImageDraw.h"
 
+#include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
 #include "objects/ShapeRows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <limits>
 #include <unordered_set>
 
@@ -21,16 +24,6 @@ constexpr int NameColumn = 2;
 constexpr int NextShapeIdCell = 1;
 // Ids stay far below overflow however damaged the next-id cell is.
 constexpr int MaxShapeId = std::numeric_limits<int>::max() / 2;
-
-bool IsFrameKind(TShapeType Type)
-{
-    return Type == TShapeType::shCrop || Type == TShapeType::shSelection;
-}
-
-bool IsLineKind(TShapeType Type)
-{
-    return Type == TShapeType::shArrow || Type == TShapeType::shLine;
-}
 
 // Kinds whose bounds follow their points: they recompute SRect when done.
 bool BoundsFollowPoints(TShapeType Type)
@@ -46,6 +39,20 @@ bool BoundsFollowPoints(TShapeType Type)
     default:
         return false;
     }
+}
+
+// The points of a line dragged from (X1, Y1) to (X2, Y2): the start and
+// the end follow the drag; with Shift the end stays on the longer axis
+// (equal lengths count as vertical). The inner points are laid out later.
+std::array<TPoint, 4> LineDragPoints(std::array<TPoint, 4> Points, int X1, int Y1, int X2, int Y2, bool Shift)
+{
+    const bool Steep = std::abs(Y2 - Y1) >= std::abs(X2 - X1);
+    Points[0] = {X1, Y1};
+    if (Shift)
+        Points[3] = Steep ? TPoint(X1, Y2) : TPoint(X2, Y1);
+    else
+        Points[3] = {X2, Y2};
+    return Points;
 }
 
 } // namespace
@@ -116,7 +123,7 @@ int TImageDraw::ShapeCount() const
 {
     int Count = 0;
     for (int i = 0; i < FDT.ItemCount(); ++i)
-        if (const TImgShape* S = ShapeAt(i); S && !S->Hided() && !IsFrameKind(S->ShapeType()))
+        if (const TImgShape* S = ShapeAt(i); S && !S->Hided() && !ka::IsFrameKind(S->ShapeType()))
             ++Count;
     return Count;
 }
@@ -125,7 +132,7 @@ int TImageDraw::ShapeEditableCount() const
 {
     int Count = 0;
     for (int i = 0; i < FDT.ItemCount(); ++i)
-        if (const TImgShape* S = ShapeAt(i); S && !S->Hided() && !S->Fixed() && !IsFrameKind(S->ShapeType()))
+        if (const TImgShape* S = ShapeAt(i); S && !S->Hided() && !S->Fixed() && !ka::IsFrameKind(S->ShapeType()))
             ++Count;
     return Count;
 }
@@ -176,9 +183,9 @@ void TImageDraw::RowsToShapes(int Index)
         Shape->SetShapeType(*Type);
         Shape->SetLoading(true);
         Shape->ReadRow(Row);
-        if (IsFrameKind(*Type))
+        if (ka::IsFrameKind(*Type))
             Shape->Select();
-        if (IsLineKind(*Type) || *Type == TShapeType::shFreeShape)
+        if (ka::IsLineKind(*Type) || *Type == TShapeType::shFreeShape)
             Shape->CalcRect();
         Shape->SetLoading(false);
         Shape->SetCreating(false);
@@ -243,6 +250,8 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
                 R.Right = R.Left + H;
         }
         Current->SetSRect(R);
+        if (auto* Line = dynamic_cast<TImgLine*>(Current))
+            Line->SetPoints(LineDragPoints(Line->Points(), X1, Y1, X2, Y2, FPressSht));
         Current->CalcCenterPoint();
         Current->CalcPoints(false);
         Current->SetChanged2(true);
@@ -377,7 +386,7 @@ void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
             S->SetPenStyle(V);
         else if (AName == u"StyleId") {
             // Arrow styles come in groups of three sharing one point layout.
-            const bool SameLineGroup = IsLineKind(FObjectType) && S->StyleId() / 3 == V / 3;
+            const bool SameLineGroup = ka::IsLineKind(FObjectType) && S->StyleId() / 3 == V / 3;
             S->SetStyleId(V);
             if (!SameLineGroup) {
                 S->InitPoints(false);
@@ -385,6 +394,9 @@ void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
             }
             S->CalcRect();
             S->CalcCenterPoint();
+        } else if (AName == u"ArrowType") {
+            if (auto* Line = dynamic_cast<TImgLine*>(S))
+                Line->SetArrowType(std::clamp(V, 0, int(TArrowType::atChevron)));
         }
         S->SetChanged2(true);
     }

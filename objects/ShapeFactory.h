@@ -22,4 +22,16 @@ std::optional<TShapeType> StoredShapeType(const TRow& Row);
 // zoom or the eraser, and kinds not made yet).
 std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner, int ShapeId);
 
+// A crop frame or region selection: one at most, always the last row.
+constexpr bool IsFrameKind(TShapeType Type)
+{
+    return Type == TShapeType::shCrop || Type == TShapeType::shSelection;
+}
+
+// Arrows and lines: one class, kept apart by the kind.
+constexpr bool IsLineKind(TShapeType Type)
+{
+    return Type == TShapeType::shArrow || Type == TShapeType::shLine;
+}
+
 } // namespace ka

@@ -1,0 +1,98 @@
+// The object clipboard of TImageDraw: rows of copied objects, shared by
+// every document of the process, pasted back as new objects.
+
+#include "document/ImageDraw.h"
+
+#include "objects/ImgShape.h"
+#include "objects/RowCells.h"
+#include "objects/ShapeFactory.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int LeftColumn = 10;
+constexpr int TopColumn = 11;
+// How much of an object pasted beyond the picture is pulled back inside.
+constexpr int PulledBackInside = 20;
+
+// The row texts of the copied objects, in row order.
+std::vector<QString>& CopiedRows()
+{
+    static std::vector<QString> Rows;
+    return Rows;
+}
+
+} // namespace
+
+void TImageDraw::CopyShape()
+{
+    ShapesToRows();
+    std::vector<QString>& Rows = CopiedRows();
+    Rows.clear();
+    for (int i = 0; i < FDT.ItemCount(); ++i) {
+        const TImgShape* S = ShapeAt(i);
+        // A crop frame or region selection belongs to its picture and must
+        // stay the last row: it is never copied.
+        if (S && S->Selected() && !ka::IsFrameKind(S->ShapeType()))
+            Rows.push_back(FDT.Items(i)->ToString());
+    }
+}
+
+void TImageDraw::CutShape()
+{
+    CopyShape();
+    DeleteShapes(nullptr);
+}
+
+bool TImageDraw::PasteEnabled() const
+{
+    return !CopiedRows().empty();
+}
+
+void TImageDraw::Paste(int X, int Y)
+{
+    const std::vector<QString>& Rows = CopiedRows();
+    if (Rows.empty())
+        return;
+    // The group's top-left corner lands on (X, Y).
+    int MinLeft = std::numeric_limits<int>::max();
+    int MinTop = std::numeric_limits<int>::max();
+    TRow Probe;
+    for (const QString& Text : Rows) {
+        Probe.Init(Text, u',');
+        MinLeft = std::min(MinLeft, ka::ReadClampedCell(Probe, LeftColumn, 0, -TImgShape::MaxCoordinate,
+                                                        TImgShape::MaxCoordinate));
+        MinTop = std::min(MinTop, ka::ReadClampedCell(Probe, TopColumn, 0, -TImgShape::MaxCoordinate,
+                                                      TImgShape::MaxCoordinate));
+    }
+    for (const QString& Text : Rows)
+        CreateShapeAuto(Text, X - MinLeft, Y - MinTop);
+    SetChanged(true);
+    ShapeSelectStateChanged(true);
+}
+
+bool TImageDraw::CreateShapeAuto(const QString& S, int OffsetX, int OffsetY)
+{
+    TRow& Row = *FDT.AddItem(std::make_unique<TRow>());
+    Row.Init(S, u',');
+    Row.Items(0).SetValue(TakeNextShapeId());
+    const int Index = FDT.ItemCount() - 1;
+    RowsToShapes(Index);
+    TImgShape* Made = ShapeAt(Index);
+    if (!Made) {
+        FDT.RemoveItemByIndex(Index);
+        return false;
+    }
+    if (OffsetX != 0 || OffsetY != 0) {
+        Made->OffsetShape(OffsetX, OffsetY);
+        const TRect& R = Made->SRect();
+        const int PullX = Width() < R.Left ? Width() - PulledBackInside - R.Left : 0;
+        const int PullY = Height() < R.Top ? Height() - PulledBackInside - R.Top : 0;
+        Made->OffsetShape(PullX, PullY);
+    }
+    if (!Made->Fixed())
+        Made->Select();
+    return true;
+}

@@ -394,6 +394,17 @@ public:
     void DeleteShapes(const TRow* IdRow);
     // Unselects, frees and removes the object; false for an unknown id.
     bool DeleteShapeById(int AShapeId);
+    // Removes the last row when it holds a crop frame; true when it did.
+    // The row decides, whether its object could be made or not.
+    bool DeleteCropShape();
+    // Removes the crop frame, or else the region selection; true when it
+    // removed either. IsFlattenSelection asks to stamp the selection's
+    // floating pixels onto the picture first.
+    bool DeleteSelectionCropShape(bool IsFlattenSelection);
+    // Paints every object (bAll) or every selected one, bottom-most first
+    // and hidden or not, with all its effects into SrcBmp, then deletes
+    // them. Crop frames and region selections are never flattened.
+    void Flatten(bool bAll);
     // Row index of the object with that id, -1 when none.
     int IndexOfShapeId(int AShapeId) const;
     // Makes the object current, -1 clears the current object.
@@ -511,6 +522,10 @@ private:
     // frame or region selection.
     int StackableRowCount() const;
     bool LastRowIsOfType(TShapeType Type) const;
+    // Unselects and frees the row's object, if any, and removes the row.
+    void RemoveShapeRow(int Index);
+    // Removes the trailing crop frame or region selection row.
+    void DeleteFrameRow();
     // The move of the current object, snapped to the guides: the new X2, Y2.
     QPoint SnapToGuides(const TImgShape& Moved, int X1, int Y1, int X2, int Y2) const;
     std::optional<TDocumentCursor> RulerCursor(int XA, int YA);

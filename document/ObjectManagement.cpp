@@ -308,17 +308,74 @@ void TImageDraw::AdjustShapeOver()
 
 // --- deleting and finding
 
+void TImageDraw::RemoveShapeRow(int Index)
+{
+    if (TImgShape* S = ShapeAt(Index)) {
+        S->UnSelect();
+        if (S->Id() == FShapeId)
+            SetCurrentShapeId(-1);
+    }
+    // The row owns the object: removing it frees the object.
+    FDT.RemoveItemByIndex(Index);
+}
+
 bool TImageDraw::DeleteShapeById(int AShapeId)
 {
     const int Index = IndexOfShapeId(AShapeId);
     if (Index < 0)
         return false;
-    ShapeAt(Index)->UnSelect();
-    if (AShapeId == FShapeId)
-        SetCurrentShapeId(-1);
-    // The row owns the object: removing it frees the object.
-    FDT.RemoveItemByIndex(Index);
+    RemoveShapeRow(Index);
     return true;
+}
+
+void TImageDraw::DeleteFrameRow()
+{
+    RemoveShapeRow(FDT.ItemCount() - 1);
+    SetModified(true);
+    ShapeSelectStateChanged(true);
+}
+
+bool TImageDraw::DeleteCropShape()
+{
+    if (!CropExists())
+        return false;
+    DeleteFrameRow();
+    return true;
+}
+
+bool TImageDraw::DeleteSelectionCropShape(bool IsFlattenSelection)
+{
+    if (DeleteCropShape())
+        return true;
+    if (!SelectionExists())
+        return false;
+    // A region selection draws nothing but its floating pixels: drawing it
+    // into the picture puts down what was lifted, or nothing.
+    if (TImgShape* Selection = ShapeAt(FDT.ItemCount() - 1); Selection && IsFlattenSelection) {
+        Selection->Draw(&SrcBmp());
+        FSrcBmpChanged = true;
+    }
+    DeleteFrameRow();
+    return true;
+}
+
+void TImageDraw::Flatten(bool bAll)
+{
+    TRow Flattened;
+    for (int i = 0; i < FDT.ItemCount(); ++i) {
+        TImgShape* S = ShapeAt(i);
+        if (!S || ka::IsFrameKind(S->ShapeType()) || !(bAll || S->Selected()))
+            continue;
+        // As the composition paints it, so that the picture keeps its look.
+        S->ApplyEffectPresets(FShadowDT, FReflectDT, FObjGradientDT);
+        S->DrawComposed(SrcBmp(), true);
+        Flattened.AddItem(S->Id());
+    }
+    // Nothing flattened leaves the pixels, the document and the undo mark alone.
+    if (Flattened.ItemCount() == 0)
+        return;
+    FSrcBmpChanged = true;
+    DeleteShapes(&Flattened);
 }
 
 void TImageDraw::DeleteShapes(const TRow* IdRow)

@@ -32,6 +32,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -185,6 +186,48 @@ public:
     void SetObjGradientDT(TDataTable* Value) { FObjGradientDT = Value; }
     TDataTable* UndoDT() const { return FUndoDT; }
     void SetUndoDT(TDataTable* Value) { FUndoDT = Value; }
+
+    // --- undo and redo (document/Undo.cpp). The history is UndoDT, one row
+    // per step, oldest first: cell UndoStateNameCell names the state the
+    // step was taken in, the row's IData holds its TUndoCopies.
+
+    static constexpr int UndoRowCellCount = 5;
+    static constexpr int UndoStateNameCell = 4;
+    // The state name of steps taken while an effect brush is active.
+    static inline const QString EffectDrawStateName = QStringLiteral("EffectDraw");
+    // Below this much free memory a history of more than
+    // UndoMemoryKeepSteps steps gives up its oldest step at each snapshot.
+    static constexpr std::uint64_t UndoMemoryFloor = 360ull * 1024 * 1024;
+    static constexpr int UndoMemoryKeepSteps = 4;
+
+    // Starts the history of a freshly opened picture: every step after
+    // none is dropped and a first step holding everything is taken.
+    void SaveUndoFirst();
+    // Takes a step when Modified; otherwise nothing.
+    void SaveUndo();
+    // Step back or forward and restore it; callers check the bounds.
+    void Undo();
+    void Redo();
+    // Restores the state of step UndoIndex; unless NotSetChanged the
+    // document is marked changed.
+    void Godo(bool NotSetChanged);
+    // Forgets every step.
+    void ClearUndo();
+    // Empties the state name of every step named S.
+    void ClearUndoStateName(const QString& S);
+    // The current step, -1 before the first one.
+    int UndoIndex() const { return FUndoIndex; }
+    void SetUndoIndex(int Value) { FUndoIndex = Value; }
+    int UndoCount() const;
+    // A step was taken; the editor clears it before operations that may
+    // end without one.
+    bool SaveUndoDone() const { return FSaveUndoDone; }
+    void SetSaveUndoDone(bool Value) { FSaveUndoDone = Value; }
+    // True while Godo restores a state.
+    bool UndoRedoing() const { return FUndoRedoing; }
+    // The editor's tool; a step's selection is given back under the same tool.
+    int ToolType() const { return FToolType; }
+    void SetToolType(int Value) { FToolType = Value; }
 
     // --- handle images of the overlay and the objects
 
@@ -517,6 +560,10 @@ private:
     // The next free object id: property cell 1 of DT, raised above every
     // id in use or stored in a row. Taking it moves the cell on.
     int NextShapeId() const;
+    // Undo helpers (document/Undo.cpp).
+    void DropRedoTail();
+    void DropOldestUndoStep();
+    void RestoreUndoCopies();
     int TakeNextShapeId();
     // Rows before this index may be restacked: all but a trailing crop
     // frame or region selection.
@@ -572,6 +619,10 @@ private:
     TDataTable* FReflectDT = nullptr;
     TDataTable* FObjGradientDT = nullptr;
     TDataTable* FUndoDT = nullptr;
+    int FUndoIndex = -1;
+    bool FSaveUndoDone = false;
+    bool FUndoRedoing = false;
+    int FToolType = 0;
 
     TBitmap32 FCtrBmpY;
     TBitmap32 FCtrBmpG;

@@ -9,8 +9,8 @@
 //   5. a new picture of Width x Height: the canvas pattern tiled over it,
 //      else transparent white when CanvasTransparent, else CanvasColor.
 //
-// Sources 1 and 2 throw ESourceNotAvailable: this build does not read
-// parked documents or document files.
+// Sources 1 and 2 are read as the document stream and the document file
+// (document/DocumentFile.h); a damaged one throws ka::EDocumentFileError.
 //
 // The editor refuses pictures that are empty or above the pixel limit
 // before it builds a document (ka::MaxImagePixels).
@@ -19,8 +19,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-
-#include <stdexcept>
 
 struct TDocumentSource {
     // The parked document of an open picture; empty for none.
@@ -45,10 +43,4 @@ struct TDocumentSource {
     int LangIndex = 0;
     // Of the picture file; -1 when unknown.
     int BitsPerPixel = -1;
-};
-
-// The document cannot be built from this source; the editor tells the user.
-class ESourceNotAvailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };

@@ -5,16 +5,18 @@
 #include "document/OverlayPainter.h"
 
 #include "objects/ImgShape.h"
+#include "objects/ShapeFactory.h"
+#include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
 #include "common/KaMath.h"
 #include "raster/BitmapDraw.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -24,10 +26,14 @@ namespace {
 constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
 constexpr TColor32 OpaqueWhite = ka::Color32(255, 255, 255);
 constexpr int WhiteTableColor = 0xFFFFFF;
-constexpr int DocumentPropCount = 50;
-constexpr int FileInfoRows = 5;
-constexpr int FileInfoCells = 20;
 constexpr int FileBitsPerPixelCell = 9;
+// Cells of object rows that objects work out again after loading.
+constexpr std::array ResetCells{27, 28, 29};
+// Cells of text and callout rows reset after loading: -1 and false.
+constexpr int TextResetMinusOneCell = 59;
+constexpr std::array TextResetFalseCells{48, 49, 55};
+// A document file is read whole; beyond this it cannot be one of ours.
+constexpr qint64 MaxDocumentFileSize = qint64(1) << 30;
 
 // Dst covered with copies of Pattern laid from its top-left corner.
 void TilePattern(const TBitmap32& Pattern, TBitmap32& Dst)
@@ -40,12 +46,20 @@ void TilePattern(const TBitmap32& Pattern, TBitmap32& Dst)
     }
 }
 
-// A document file beside the picture, under its name or an older one.
-bool HasDocumentFile(const QString& ImageFile)
+QByteArray ReadDocumentFile(const QString& FileName)
 {
-    const QFileInfo Info(ImageFile);
-    return QFileInfo::exists(ImageFile + u".qlda"_s) || QFileInfo::exists(ImageFile + u".raro"_s)
-        || QFileInfo::exists(Info.dir().filePath(Info.completeBaseName() + u".raro"_s));
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        throw ka::EDocumentFileError("The document file cannot be opened: " + File.errorString().toStdString());
+    if (File.size() > MaxDocumentFileSize)
+        throw ka::EDocumentFileError("The document file is too large to be one of this program's.");
+    return File.readAll();
+}
+
+void SetCellIfPresent(TRow& Row, int Cell, const QString& Value)
+{
+    if (Cell < Row.ItemCount())
+        Row.Items(Cell).SetText(Value);
 }
 
 } // namespace
@@ -68,33 +82,72 @@ TImageDraw::TImageDraw(TDocumentSource Source)
 {
     FWMBmp.SetDrawMode(TDrawMode::dmBlend);
     FWMBmp.SetCombineMode(TCombineMode::cmMerge);
-    const bool IsNew = LoadSource(Source);
+    const TLoadedFrom From = LoadSource(Source);
     if (FSrcBmpBitsPixelPer == -1)
-        FSrcBmpBitsPixelPer = FFileDT.Items(0)->Items(FileBitsPerPixelCell).Value();
+        FSrcBmpBitsPixelPer = ka::ReadChoiceCell(*FFileDT.Items(0), FileBitsPerPixelCell, 0, 0, 32);
+    const bool FromDocument = From == TLoadedFrom::DocumentStream || From == TLoadedFrom::DocumentFile;
+    if (FromDocument)
+        PrepareReadRows(From == TLoadedFrom::DocumentStream);
     ReadGuidesAndRuler();
-    FChanged = IsNew;
+    FChanged = From == TLoadedFrom::DocumentStream || From == TLoadedFrom::NewPicture;
+    if (FromDocument && (SelectionExists() || CropExists()))
+        ShapeSelectStateChanged(true);
 }
 
 TImageDraw::~TImageDraw() = default;
 
-bool TImageDraw::LoadSource(TDocumentSource& Source)
+TImageDraw::TLoadedFrom TImageDraw::LoadSource(TDocumentSource& Source)
 {
-    if (!Source.DocumentStream.isEmpty())
-        throw ESourceNotAvailable("parked documents cannot be read");
-    if (!FFileName.isEmpty() && QFileInfo::exists(FFileName)) {
+    const bool PictureFileExists = !FFileName.isEmpty() && QFileInfo::exists(FFileName);
+    if (PictureFileExists) {
         FFileType = ka::ImageFormatOf(FFileName);
         FProfile = FFileName + u".qlda"_s;
-        if (HasDocumentFile(FFileName))
-            throw ESourceNotAvailable("document files cannot be read");
+    }
+    if (!Source.DocumentStream.isEmpty()) {
+        LoadDocument(Source.DocumentStream, ka::TDocumentLayout::Stream);
+        return TLoadedFrom::DocumentStream;
+    }
+    if (PictureFileExists) {
+        if (QFileInfo::exists(FProfile)) {
+            LoadDocument(ReadDocumentFile(FProfile), ka::TDocumentLayout::File);
+            return TLoadedFrom::DocumentFile;
+        }
         LoadPictureFile(std::move(Source.Picture), Source.CanvasTransparent);
-        return false;
+        return TLoadedFrom::PictureFile;
     }
-    if (Source.FromClipboard) {
+    if (Source.FromClipboard)
         LoadPastedPicture(std::move(Source.Picture));
-        return true;
+    else
+        LoadNewPicture(Source);
+    return TLoadedFrom::NewPicture;
+}
+
+void TImageDraw::LoadDocument(const QByteArray& Bytes, ka::TDocumentLayout Layout)
+{
+    ka::TDocumentPictures Pictures = ka::ReadDocument(Bytes, {FDT, FFileDT, FSelectionDT}, Layout);
+    FOriBmp = std::move(Pictures.OriBmp);
+    FOriBmpFileMS = std::move(Pictures.OriFileBytes);
+    FSrcBmp = std::move(Pictures.SrcBmp);
+}
+
+void TImageDraw::PrepareReadRows(bool FromStream)
+{
+    // A live region selection does not outlive its picture's closing; the
+    // named selections are kept in SelectionDT.
+    if (!FromStream && LastRowIsOfType(TShapeType::shSelection))
+        RemoveShapeRow(FDT.ItemCount() - 1);
+    for (int i = 0; i < FDT.ItemCount(); ++i) {
+        TRow& Row = *FDT.Items(i);
+        for (const int Cell : ResetCells)
+            SetCellIfPresent(Row, Cell, u"-1"_s);
+        const std::optional<TShapeType> Type = ka::StoredShapeType(Row);
+        if (Type == TShapeType::shText || Type == TShapeType::shCallout) {
+            SetCellIfPresent(Row, TextResetMinusOneCell, u"-1"_s);
+            for (const int Cell : TextResetFalseCells)
+                SetCellIfPresent(Row, Cell, u"0"_s);
+        }
     }
-    LoadNewPicture(Source);
-    return true;
+    RowsToShapes(-1);
 }
 
 void TImageDraw::LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent)
@@ -130,8 +183,8 @@ void TImageDraw::LoadNewPicture(const TDocumentSource& Source)
 
 void TImageDraw::InitTables(int CanvasColor, bool CanvasTransparent)
 {
-    FFileDT.Init(FileInfoRows, FileInfoCells);
-    FDT.SetPropCount(DocumentPropCount);
+    FFileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+    FDT.SetPropCount(ka::DocumentPropCount);
     FDT.Props(CanvasColorCell).SetValue(CanvasColor);
     FDT.Props(CanvasTransparentCell).SetAsBool(CanvasTransparent);
 }

@@ -13,6 +13,7 @@
 // A document is not thread-safe: every call comes from the thread that
 // owns it. Workers get copies (MakeThumbOfOriBmp).
 
+#include "document/DocumentFile.h"
 #include "document/DocumentModes.h"
 #include "document/DocumentSource.h"
 #include "document/EffectMode.h"
@@ -49,7 +50,7 @@ public:
     static constexpr int NoPosition = -100000;
 
     // Property cells of DT that hold document values.
-    static constexpr int OriginalFileNameCell = 4; // escaped; empty when the original is kept as pixels
+    static constexpr int OriginalFileNameCell = ka::OriFileNameCell; // escaped; empty when the original is kept as pixels
     static constexpr int CanvasColorCell = 10;     // a table colour
     static constexpr int CanvasTransparentCell = 14;
     static constexpr int RulerCell = 17;      // "-1.X1.Y1.X2.Y2"; empty without a ruler
@@ -57,7 +58,8 @@ public:
     static constexpr int VertGuidesCell = 19; // X positions joined by "."
 
     // Builds the document from the first source that applies (see
-    // TDocumentSource); throws ESourceNotAvailable for a source it cannot read.
+    // TDocumentSource); throws ka::EDocumentFileError for a damaged document
+    // file or stream.
     explicit TImageDraw(TDocumentSource Source);
     ~TImageDraw() override;
     TImageDraw(const TImageDraw&) = delete;
@@ -92,6 +94,22 @@ public:
 
     // Changed := true and, with IsSaveUndo, Modified := true; fires OnChanged.
     void SetChanged(bool IsSaveUndo);
+
+    // --- files (document/DocumentFileSave.cpp)
+
+    // Writes the picture file, flattened against the canvas colour, then
+    // the document file (Profile) unless NotSaveDataFile; with
+    // NotSaveDataFile a document file of an earlier save is removed, so that
+    // it cannot bring back the old picture on the next open. Then Changed
+    // := false and OnChanged fires. Throws EInOutError when a file cannot be
+    // written, and for a picture format that cannot be written (nothing is
+    // written then and the document stays changed).
+    void Save();
+    // Save under FileName: its extension gives the format, Profile follows.
+    void SaveAs(const QString& FileName);
+    // The in-memory document stream that parks this document; a document
+    // built from it (TDocumentSource::DocumentStream) is this one again.
+    QByteArray SaveToStream();
     // Fires OnShapeStateChanged, then SetChanged(true).
     void ShapeStateChanged() override;
 
@@ -527,7 +545,16 @@ public:
 private:
     // The sources of construction; each leaves SrcBmp, the original image
     // and the tables filled, and tells whether the document counts as new.
-    bool LoadSource(TDocumentSource& Source);
+    enum class TLoadedFrom { DocumentStream, DocumentFile, PictureFile, NewPicture };
+    TLoadedFrom LoadSource(TDocumentSource& Source);
+    void LoadDocument(const QByteArray& Bytes, ka::TDocumentLayout Layout);
+    // Construction of the objects of rows read from a document: drops a
+    // live region selection unless FromStream, resets the cells objects
+    // recompute, makes the objects.
+    void PrepareReadRows(bool FromStream);
+    // The picture as the picture file gets it (DocumentFileSave.cpp).
+    TBitmap32 FlattenForSaving();
+    void WriteDocumentFile();
     void LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent);
     void LoadPastedPicture(TBitmap32 Picture);
     void LoadNewPicture(const TDocumentSource& Source);

@@ -155,20 +155,17 @@ TEST_F(PictureFileTest, UnknownBitsPerPixelComeFromTheFileInformation)
     EXPECT_EQ(Doc.FileDT().Items(0)->ItemCount(), 20);
 }
 
-TEST_F(PictureFileTest, ParkedDocumentsAndDocumentFilesAreNotAvailable)
+TEST_F(PictureFileTest, DamagedParkedDocumentsAndDocumentFilesAreRefused)
 {
     TDocumentSource Parked = Source();
     Parked.DocumentStream = "parked";
-    EXPECT_THROW(TImageDraw{Parked}, ESourceNotAvailable);
+    EXPECT_THROW(TImageDraw{Parked}, ka::EDocumentFileError);
 
-    for (const QString& Sidecar : {FFile + u".qlda"_s, FFile + u".raro"_s, FDir.filePath(u"a,b.raro"_s)}) {
-        SCOPED_TRACE(Sidecar.toStdString());
-        QFile File(Sidecar);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.close();
-        EXPECT_THROW(TImageDraw{Source()}, ESourceNotAvailable);
-        ASSERT_TRUE(QFile::remove(Sidecar));
-    }
+    QFile File(FFile + u".qlda"_s);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.close();
+    EXPECT_THROW(TImageDraw{Source()}, ka::EDocumentFileError);
+    ASSERT_TRUE(File.remove());
     EXPECT_NO_THROW(TImageDraw{Source()});
 }
 

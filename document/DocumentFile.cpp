@@ -1,0 +1,214 @@
+#include "document/DocumentFile.h"
+
+#include "common/KaErrors.h"
+#include "raster/KaBmp32.h"
+#include "raster/KaImageFiles.h"
+#include "storage/KaCrypUtils.h"
+#include "storage/KaZlib.h"
+
+#include <QtCore/QtEndian>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace ka {
+
+namespace {
+
+constexpr QByteArrayView SelectionOpen = "<Selection>";
+constexpr QByteArrayView SelectionClose = "</Selection>";
+// A bitmap stream of the largest picture the program opens, with room for
+// the longer headers a bitmap reader accepts.
+constexpr qint64 MaxBitmapStreamSize = MaxImagePixels * 4 + 1024;
+
+void AppendInt32(QByteArray& Out, qint64 Value)
+{
+    std::array<char, 4> Bytes{};
+    qToLittleEndian(std::int32_t(Value), Bytes.data());
+    Out.append(Bytes.data(), Bytes.size());
+}
+
+QByteArray BitmapBlock(const TBitmap32& Bitmap, bool Compressed)
+{
+    const QByteArray Stream = EncodeBmp32WithAlpha(Bitmap);
+    return Compressed ? ZlibCompress(Stream) : Stream;
+}
+
+[[noreturn]] void Damaged(const char* Why)
+{
+    throw EDocumentFileError(std::string("The document file is damaged: ") + Why + '.');
+}
+
+// Reads the document from its end towards its start; every length is
+// checked against the bytes still unread in front of it.
+class TBackReader {
+public:
+    explicit TBackReader(const QByteArray& Bytes) : FBytes(Bytes), FEnd(Bytes.size()) {}
+
+    qint64 End() const { return FEnd; }
+
+    std::int32_t Int32(const char* What)
+    {
+        if (FEnd < 4)
+            Damaged(What);
+        FEnd -= 4;
+        return qFromLittleEndian<std::int32_t>(FBytes.constData() + FEnd);
+    }
+
+    // The Length bytes in front of what was read so far.
+    QByteArrayView Block(qint64 Length, const char* What)
+    {
+        if (Length < 0 || Length > FEnd)
+            Damaged(What);
+        FEnd -= Length;
+        return QByteArrayView(FBytes).sliced(FEnd, Length);
+    }
+
+private:
+    const QByteArray& FBytes;
+    qint64 FEnd;
+};
+
+// A size cell of DT: a whole number from 0 to Limit.
+qint64 SizeCell(const TDataTable& DT, int Cell, qint64 Limit, const char* What)
+{
+    int Size = 0;
+    try {
+        Size = DT.Props(Cell).Value();
+    } catch (const EConvertError&) {
+        Damaged(What);
+    }
+    if (Size < 0 || Size > Limit)
+        Damaged(What);
+    return Size;
+}
+
+TBitmap32 DecodeBitmapBlock(QByteArrayView Block, bool Compressed, const char* What)
+{
+    QByteArray Stream;
+    if (Compressed) {
+        std::optional<QByteArray> Expanded = ZlibExpand(Block, MaxBitmapStreamSize);
+        if (!Expanded)
+            Damaged(What);
+        Stream = std::move(*Expanded);
+    } else {
+        Stream = Block.toByteArray();
+    }
+    std::optional<TBitmap32> Bitmap = DecodeBmp32WithAlpha(Stream);
+    if (!Bitmap)
+        Damaged(What);
+    return std::move(*Bitmap);
+}
+
+void ReadTables(TBackReader& Reader, const TDocumentTables& Tables, TDocumentLayout Layout)
+{
+    if (Layout == TDocumentLayout::File && Reader.Int32("no end mark") != DocumentMagic)
+        throw EDocumentFileError("This is not a document file this program can read (no end mark).");
+    const std::int32_t InfoLength = Reader.Int32("file information length");
+    const QString InfoText = QString::fromUtf8(Reader.Block(InfoLength, "file information length"));
+    const QString Info = Layout == TDocumentLayout::File ? DecryptStr(InfoText, QString()) : InfoText;
+    if (Info.isEmpty())
+        Damaged("file information unreadable");
+    Tables.FileDT.Init(Info);
+    if (Tables.FileDT.ItemCount() < 1 || Tables.FileDT.Items(0)->ItemCount() < FileInfoCells)
+        Damaged("file information incomplete");
+
+    const std::int32_t TableLength = Reader.Int32("object table length");
+    Tables.DT.Init(QString::fromUtf8(Reader.Block(TableLength, "object table length")));
+    if (Tables.DT.PropCount() < DocumentPropCount)
+        Tables.DT.AddPropCount(DocumentPropCount - Tables.DT.PropCount());
+}
+
+void ReadSelections(TBackReader& Reader, const TDocumentTables& Tables)
+{
+    Tables.SelectionDT.Clear();
+    const qint64 Size = SizeCell(Tables.DT, SelectionSizeCell, Reader.End(), "selection block size");
+    if (Size == 0)
+        return;
+    const QByteArrayView Block = Reader.Block(Size, "selection block size");
+    const qsizetype Open = Block.indexOf(SelectionOpen);
+    const qsizetype Close = Block.lastIndexOf(SelectionClose);
+    if (Open < 0 || Close < Open + SelectionOpen.size())
+        return;
+    const qsizetype Start = Open + SelectionOpen.size();
+    Tables.SelectionDT.Init(QString::fromUtf8(Block.sliced(Start, Close - Start)));
+}
+
+} // namespace
+
+QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp, const QByteArray& OriFileBytes,
+                         const TBitmap32& SrcBmp, TDocumentLayout Layout)
+{
+    const bool IsFile = Layout == TDocumentLayout::File;
+    TDataTable& DT = Tables.DT;
+    if (DT.PropCount() < DocumentPropCount)
+        DT.AddPropCount(DocumentPropCount - DT.PropCount());
+
+    QByteArray Out = OriFileBytes.isEmpty() ? BitmapBlock(OriBmp, IsFile) : OriFileBytes;
+    DT.Props(OriBmpSizeCell).SetValue(int(Out.size()));
+    const QByteArray Src = BitmapBlock(SrcBmp, IsFile);
+    DT.Props(SrcBmpSizeCell).SetValue(int(Src.size()));
+    Out += Src;
+
+    const QByteArray Selection =
+        SelectionOpen.toByteArray() + Tables.SelectionDT.ToString(true).toUtf8() + SelectionClose.toByteArray();
+    DT.Props(SelectionSizeCell).SetValue(int(Selection.size()));
+    Out += Selection;
+
+    const QByteArray Objects = DT.ToString(true).toUtf8();
+    Out += Objects;
+    AppendInt32(Out, Objects.size());
+
+    const QString Info = Tables.FileDT.ToString(true);
+    const QByteArray InfoBytes = (IsFile ? EncryptStrRandom(Info, QString()) : Info).toUtf8();
+    Out += InfoBytes;
+    AppendInt32(Out, InfoBytes.size());
+    if (IsFile)
+        AppendInt32(Out, DocumentMagic);
+    return Out;
+}
+
+TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)
+{
+    const bool IsFile = Layout == TDocumentLayout::File;
+    TBackReader Reader(Bytes);
+    ReadTables(Reader, Tables, Layout);
+    ReadSelections(Reader, Tables);
+
+    // The picture blocks lie from the start up to the selection block.
+    const QByteArrayView Front = QByteArrayView(Bytes).first(Reader.End());
+    TDocumentPictures Pictures;
+    qint64 Pos = 0;
+    int Version = 0;
+    try {
+        Version = Tables.FileDT.Items(0)->Items(FileVersionCell).Value();
+    } catch (const EConvertError&) {
+        Damaged("version unreadable");
+    }
+    // Files of version 10 and below have no original-image block; a stream
+    // always has one, whatever version its file information carries.
+    if (!IsFile || Version > 10) {
+        const qint64 Size = SizeCell(Tables.DT, OriBmpSizeCell, Front.size(), "original image size");
+        const QByteArrayView Block = Front.sliced(0, Size);
+        if (Tables.DT.Props(OriFileNameCell).Text().isEmpty()) {
+            Pictures.OriBmp = DecodeBitmapBlock(Block, IsFile, "original image unreadable");
+        } else {
+            Pictures.OriFileBytes = Block.toByteArray();
+            TLoadedImage Loaded = ReadImageData(Pictures.OriFileBytes);
+            if (Loaded.Status != TImageLoadStatus::lsOk)
+                Damaged("original picture unreadable or too large");
+            Pictures.OriBmp = std::move(Loaded.Bitmap);
+        }
+        Pos = Size;
+    }
+    const qint64 Size = SizeCell(Tables.DT, SrcBmpSizeCell, Front.size() - Pos, "working picture size");
+    Pictures.SrcBmp = DecodeBitmapBlock(Front.sliced(Pos, Size), IsFile, "working picture unreadable");
+    // Without its own block the original is the working picture, so that
+    // restoring the original never gives an empty picture.
+    if (Pictures.OriBmp.Empty())
+        Pictures.OriBmp = Pictures.SrcBmp;
+    return Pictures;
+}
+
+} // namespace ka

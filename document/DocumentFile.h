@@ -1,0 +1,76 @@
+#pragma once
+// The document file beside a picture (the picture path followed by ".qlda")
+// and the in-memory document stream that parks an open picture. Both hold,
+// front to back: the original-image block, the working-picture block, the
+// selection block, the object-table text and its length, the file-
+// information text and its length; all integers 32-bit little-endian, so
+// the blocks are found from the end. The file compresses the picture blocks
+// with zlib, enciphers the file information and ends with DocumentMagic;
+// the stream keeps plain bitmap streams, plain text and no magic.
+//
+// A document file is outside input: every length and block size is checked
+// against the bytes before it is used, expansion is capped at the picture
+// limit, and anything that does not fit is refused with
+// EDocumentFileError.
+
+#include "raster/Bitmap32.h"
+#include "storage/KaDataTable.h"
+
+#include <QtCore/QByteArray>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace ka {
+
+enum class TDocumentLayout { File, Stream };
+
+// The last four bytes of a document file.
+inline constexpr std::int32_t DocumentMagic = 999999999;
+// The format version written into cell 0 of FileDT row 0.
+inline constexpr int DocumentVersion = 17;
+
+// Property cells of DT that describe the blocks in front of its text.
+inline constexpr int SrcBmpSizeCell = 2;
+inline constexpr int OriBmpSizeCell = 3;
+inline constexpr int OriFileNameCell = 4;
+inline constexpr int SelectionSizeCell = 47;
+inline constexpr int DocumentPropCount = 50;
+
+inline constexpr int FileInfoRows = 5;
+inline constexpr int FileInfoCells = 20;
+inline constexpr int FileVersionCell = 0;
+
+// A document file or stream that cannot be read; what() says why.
+class EDocumentFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The tables a document file carries.
+struct TDocumentTables {
+    TDataTable& DT;
+    TDataTable& FileDT;
+    TDataTable& SelectionDT;
+};
+
+// The pictures a document file carries.
+struct TDocumentPictures {
+    TBitmap32 OriBmp;
+    // The original picture file's bytes when they are kept in place of
+    // OriBmp's pixels (DT cell OriFileNameCell names the file); else empty.
+    QByteArray OriFileBytes;
+    TBitmap32 SrcBmp;
+};
+
+// The document in Layout. The size cells of DT are set first, so DT's
+// text describes the blocks in front of it. FileDT is written as it is.
+QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp, const QByteArray& OriFileBytes,
+                         const TBitmap32& SrcBmp, TDocumentLayout Layout);
+
+// Fills the tables from Bytes and returns the pictures; throws
+// EDocumentFileError for anything damaged. Afterwards FileDT row 0 has at
+// least FileInfoCells cells and DT at least DocumentPropCount property cells.
+TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout);
+
+} // namespace ka

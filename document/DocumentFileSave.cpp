@@ -1,0 +1,135 @@
+// Saving the document: the flattened picture into the picture file, the
+// editable document into the document file beside it, or into a stream
+// that parks it in memory.
+
+#include "document/ImageDraw.h"
+
+#include "objects/RowCells.h"
+
+#include "common/KaErrors.h"
+#include "raster/BitmapDraw.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FileMonthCell = 2;
+constexpr int FileDayCell = 3;
+constexpr int FileYearCell = 4;
+constexpr int FileFirstSaveCell = 5;
+constexpr int FileBitsPerPixelCell = 9;
+constexpr int FileJpegQualityCell = 10;
+constexpr int FileBmpBitsCell = 12;
+// The quality the JPEG options offer when none was chosen.
+constexpr int DefaultJpegQuality = 9;
+
+// The first save's date stays for the life of the document file.
+void StampFirstSave(TRow& Info)
+{
+    const QDateTime Now = QDateTime::currentDateTime();
+    if (ka::ReadChoiceCell(Info, FileYearCell, 0, 0, 9999) == 0) {
+        Info.Items(FileYearCell).SetValue(Now.date().year());
+        Info.Items(FileMonthCell).SetValue(Now.date().month());
+        Info.Items(FileDayCell).SetValue(Now.date().day());
+    }
+    if (Info.Items(FileFirstSaveCell).Text().isEmpty()) {
+        // Days since 1899-12-30 with the time as fraction; "." whatever the locale.
+        const QDateTime Epoch(QDate(1899, 12, 30), QTime(0, 0), Now.timeSpec());
+        const double Days = double(Epoch.msecsTo(Now)) / 86'400'000.0;
+        Info.Items(FileFirstSaveCell).SetText(QString::number(Days, 'f', 8));
+    }
+    Info.Items(ka::FileVersionCell).SetValue(ka::DocumentVersion);
+}
+
+void WriteWhole(const QString& FileName, const QByteArray& Bytes)
+{
+    // Written beside the old file and renamed over it only when complete.
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+        throw EInOutError("Cannot write " + FileName.toStdString() + ": " + File.errorString().toStdString());
+}
+
+} // namespace
+
+TBitmap32 TImageDraw::FlattenForSaving()
+{
+    TBitmap32 Picture = FSrcBmp;
+    ka::DrawBitmap(FWMBmp, Picture, QPoint(0, 0));
+    // Objects only: a live region selection or crop frame is no part of the picture.
+    DrawTo(Picture);
+    const bool KeepsAlpha = FFileType == TImageFormat::ifPng || FFileType == TImageFormat::ifGif;
+    if (KeepsAlpha && FCanvasTransparent)
+        return Picture;
+    TBitmap32 Flat(Picture.Width(), Picture.Height());
+    Flat.Clear(FCanvasColor);
+    Picture.SetDrawMode(TDrawMode::dmBlend);
+    Picture.SetCombineMode(TCombineMode::cmMerge);
+    ka::DrawBitmap(Picture, Flat, QPoint(0, 0));
+    return Flat;
+}
+
+void TImageDraw::Save()
+{
+    // Nothing is written for a format without writer: the editor asks for
+    // another name, and the document must not look saved meanwhile.
+    if (!ka::IsWritableFormat(FFileType))
+        throw EInOutError("Pictures of this format cannot be saved; choose BMP, PNG, JPEG or GIF.");
+    TRow& Info = *FFileDT.Items(0);
+    int Option = 0;
+    int BitsPerPixel = 8;
+    switch (FFileType) {
+    case TImageFormat::ifPng:
+        Option = FCanvasTransparent ? -1 : 0;
+        BitsPerPixel = FCanvasTransparent ? 32 : 24;
+        break;
+    case TImageFormat::ifJpg:
+        Option = ka::ReadChoiceCell(Info, FileJpegQualityCell, DefaultJpegQuality, 1, 10);
+        BitsPerPixel = 24;
+        break;
+    case TImageFormat::ifBmp:
+        Option = ka::ReadChoiceCell(Info, FileBmpBitsCell, 0, 0, 32);
+        BitsPerPixel = Option;
+        break;
+    default:
+        break;
+    }
+    ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option);
+    Info.Items(FileBitsPerPixelCell).SetValue(BitsPerPixel);
+    FSrcBmpBitsPixelPer = BitsPerPixel;
+
+    if (!FNotSaveDataFile)
+        WriteDocumentFile();
+    else if (QFile::exists(FProfile) && !QFile::remove(FProfile))
+        // Left in place it would bring the earlier picture back on the next open.
+        throw EInOutError("The picture was saved, but the old document file " + FProfile.toStdString()
+                          + " could not be removed.");
+    FChanged = false;
+    if (OnChanged)
+        OnChanged(this);
+}
+
+void TImageDraw::SaveAs(const QString& FileName)
+{
+    FFileName = FileName;
+    FFileType = ka::ImageFormatOf(FileName);
+    FProfile = FileName + u".qlda"_s;
+    Save();
+}
+
+void TImageDraw::WriteDocumentFile()
+{
+    ShapesToRows();
+    StampFirstSave(*FFileDT.Items(0));
+    WriteWhole(FProfile,
+               ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::File));
+}
+
+QByteArray TImageDraw::SaveToStream()
+{
+    ShapesToRows();
+    return ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::Stream);
+}

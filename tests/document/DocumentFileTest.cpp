@@ -1,0 +1,234 @@
+// The document file and stream as bytes: their layout, and refusing
+// damaged ones.
+
+#include "document/DocumentFile.h"
+
+#include "DocumentTestSupport.h"
+
+#include "raster/KaBmp32.h"
+#include "storage/KaCrypUtils.h"
+#include "storage/KaZlib.h"
+
+#include <QtCore/QtEndian>
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::int32_t Int32At(const QByteArray& Bytes, qsizetype Pos)
+{
+    return qFromLittleEndian<std::int32_t>(Bytes.constData() + Pos);
+}
+
+void AppendInt32(QByteArray& Out, std::int32_t Value)
+{
+    char Bytes[4];
+    qToLittleEndian(Value, Bytes);
+    Out.append(Bytes, 4);
+}
+
+// Tables of a small document: one object row, a named selection, file
+// information of the current version.
+struct TSmallDocument {
+    TDataTable DT;
+    TDataTable FileDT;
+    TDataTable SelectionDT;
+    TBitmap32 OriBmp = test::Gradient(3, 2);
+    TBitmap32 SrcBmp = test::Gradient(5, 4);
+
+    TSmallDocument()
+    {
+        DT.SetPropCount(ka::DocumentPropCount);
+        DT.AddItem(u"7,3,a,b"_s);
+        FileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+        FileDT.Items(0)->Items(ka::FileVersionCell).SetValue(ka::DocumentVersion);
+        SelectionDT.AddItem(u"first,0.0.2.2,-1,0,,,,"_s);
+    }
+    ka::TDocumentTables Tables() { return {DT, FileDT, SelectionDT}; }
+    QByteArray Write(ka::TDocumentLayout Layout) { return ka::WriteDocument(Tables(), OriBmp, {}, SrcBmp, Layout); }
+};
+
+// A document file assembled piece by piece, to damage one piece.
+QByteArray Assemble(const QByteArray& Front, const TDataTable& DT, const TDataTable& FileDT, bool Encipher = true)
+{
+    QByteArray Out = Front;
+    const QByteArray Objects = DT.ToString(true).toUtf8();
+    Out += Objects;
+    AppendInt32(Out, std::int32_t(Objects.size()));
+    const QString Plain = FileDT.ToString(true);
+    const QByteArray Info = (Encipher ? ka::EncryptStrRandom(Plain, QString()) : Plain).toUtf8();
+    Out += Info;
+    AppendInt32(Out, std::int32_t(Info.size()));
+    AppendInt32(Out, ka::DocumentMagic);
+    return Out;
+}
+
+} // namespace
+
+TEST(DocumentFile, LayoutIsBlocksThenTextsThenLengthsThenMagic)
+{
+    TSmallDocument Doc;
+    const QByteArray Bytes = Doc.Write(ka::TDocumentLayout::File);
+
+    ASSERT_GT(Bytes.size(), 12);
+    EXPECT_EQ(Int32At(Bytes, Bytes.size() - 4), 999999999);
+    const std::int32_t L1 = Int32At(Bytes, Bytes.size() - 8);
+    const qsizetype InfoStart = Bytes.size() - 8 - L1;
+    TDataTable Info;
+    Info.Init(ka::DecryptStr(QString::fromUtf8(Bytes.mid(InfoStart, L1)), QString()));
+    EXPECT_EQ(Info.ToString(true), Doc.FileDT.ToString(true));
+
+    const std::int32_t L2 = Int32At(Bytes, InfoStart - 4);
+    const qsizetype TextStart = InfoStart - 4 - L2;
+    TDataTable DT;
+    DT.Init(QString::fromUtf8(Bytes.mid(TextStart, L2)));
+    EXPECT_EQ(DT.ToString(true), Doc.DT.ToString(true)); // the size cells were set before the text
+    EXPECT_EQ(DT.Items(0)->ToString(true), u"7,3,a,b"_s);
+
+    const int OriSize = DT.Props(3).Value();
+    const int SrcSize = DT.Props(2).Value();
+    const int SelSize = DT.Props(47).Value();
+    EXPECT_EQ(qsizetype(OriSize) + SrcSize + SelSize, TextStart);
+
+    // zlib at the highest level: header 78 DA.
+    for (const qsizetype Start : {qsizetype(0), qsizetype(OriSize)}) {
+        EXPECT_EQ(quint8(Bytes[Start]), 0x78);
+        EXPECT_EQ(quint8(Bytes[Start + 1]), 0xDA);
+    }
+    const auto Ori = ka::ZlibExpand(QByteArrayView(Bytes).sliced(0, OriSize), 1 << 20);
+    const auto Src = ka::ZlibExpand(QByteArrayView(Bytes).sliced(OriSize, SrcSize), 1 << 20);
+    ASSERT_TRUE(Ori && Src);
+    EXPECT_EQ(*Ori, ka::EncodeBmp32WithAlpha(Doc.OriBmp));
+    EXPECT_EQ(*Src, ka::EncodeBmp32WithAlpha(Doc.SrcBmp));
+    EXPECT_EQ(Bytes.mid(OriSize + SrcSize, SelSize),
+              "<Selection>" + Doc.SelectionDT.ToString(true).toUtf8() + "</Selection>");
+}
+
+TEST(DocumentFile, StreamHasPlainBitmapsPlainTextAndNoMagic)
+{
+    TSmallDocument Doc;
+    const QByteArray Bytes = Doc.Write(ka::TDocumentLayout::Stream);
+    const QByteArray Ori = ka::EncodeBmp32WithAlpha(Doc.OriBmp);
+    const QByteArray Src = ka::EncodeBmp32WithAlpha(Doc.SrcBmp);
+    EXPECT_TRUE(Bytes.startsWith(Ori + Src));
+    const QByteArray Info = Doc.FileDT.ToString(true).toUtf8();
+    EXPECT_EQ(Int32At(Bytes, Bytes.size() - 4), Info.size());
+    EXPECT_EQ(Bytes.mid(Bytes.size() - 4 - Info.size(), Info.size()), Info);
+}
+
+TEST(DocumentFile, BothLayoutsReadBackWhatWasWritten)
+{
+    for (const ka::TDocumentLayout Layout : {ka::TDocumentLayout::File, ka::TDocumentLayout::Stream}) {
+        SCOPED_TRACE(int(Layout));
+        TSmallDocument Doc;
+        const QByteArray Bytes = Doc.Write(Layout);
+        TDataTable DT, FileDT, SelectionDT;
+        const ka::TDocumentPictures Pictures = ka::ReadDocument(Bytes, {DT, FileDT, SelectionDT}, Layout);
+        EXPECT_TRUE(test::SamePixels(Pictures.OriBmp, Doc.OriBmp));
+        EXPECT_TRUE(test::SamePixels(Pictures.SrcBmp, Doc.SrcBmp));
+        EXPECT_TRUE(Pictures.OriFileBytes.isEmpty());
+        EXPECT_EQ(DT.ToString(true), Doc.DT.ToString(true));
+        EXPECT_EQ(FileDT.ToString(true), Doc.FileDT.ToString(true));
+        EXPECT_EQ(SelectionDT.ToString(true), Doc.SelectionDT.ToString(true));
+    }
+}
+
+TEST(DocumentFile, AStreamOfANeverSavedPictureKeepsItsOriginal)
+{
+    // Its file information carries no version: the original-image block is
+    // there all the same.
+    TSmallDocument Doc;
+    Doc.FileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+    TDataTable DT, FileDT, SelectionDT;
+    const ka::TDocumentPictures Pictures =
+        ka::ReadDocument(Doc.Write(ka::TDocumentLayout::Stream), {DT, FileDT, SelectionDT}, ka::TDocumentLayout::Stream);
+    EXPECT_TRUE(test::SamePixels(Pictures.OriBmp, Doc.OriBmp));
+    EXPECT_TRUE(test::SamePixels(Pictures.SrcBmp, Doc.SrcBmp));
+}
+
+TEST(DocumentFile, DamagedFilesAreRefusedWithAMessage)
+{
+    TSmallDocument Doc;
+    const QByteArray Good = Doc.Write(ka::TDocumentLayout::File);
+    const QByteArray Front = Good.left(Doc.DT.Props(2).Value() + Doc.DT.Props(3).Value() + Doc.DT.Props(47).Value());
+
+    // A block size cell changed, the blocks kept.
+    const auto WithCell = [&](int Cell, const QString& Value) {
+        TDataTable DT;
+        DT.Init(Doc.DT.ToString(true));
+        DT.Props(Cell).SetText(Value);
+        return Assemble(Front, DT, Doc.FileDT);
+    };
+    // A working picture whose header claims far more pixels than allowed.
+    const auto WithHugeBitmap = [&] {
+        QByteArray Header = ka::EncodeBmp32WithAlpha(test::Gradient(2, 2));
+        qToLittleEndian<std::int32_t>(100'000, Header.data() + 18);
+        qToLittleEndian<std::int32_t>(100'000, Header.data() + 22);
+        const QByteArray Ori = Good.left(Doc.DT.Props(3).Value());
+        const QByteArray Src = ka::ZlibCompress(Header);
+        TDataTable DT;
+        DT.Init(Doc.DT.ToString(true));
+        DT.Props(2).SetValue(int(Src.size()));
+        DT.Props(47).SetValue(0);
+        return Assemble(Ori + Src, DT, Doc.FileDT);
+    };
+    QByteArray WrongMagic = Good;
+    WrongMagic[WrongMagic.size() - 1] = 0;
+    QByteArray InfoPastStart = Good;
+    qToLittleEndian<std::int32_t>(std::numeric_limits<std::int32_t>::max(), InfoPastStart.data() + Good.size() - 8);
+    QByteArray NegativeInfo = Good;
+    qToLittleEndian<std::int32_t>(-5, NegativeInfo.data() + Good.size() - 8);
+
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } Cases[] = {
+        {"empty", QByteArray()},
+        {"three bytes", Good.right(3)},
+        {"only the magic", Good.right(4)},
+        {"cut in the middle", Good.left(Good.size() / 2)},
+        {"last byte missing", Good.chopped(1)},
+        {"first byte missing", Good.mid(1)},
+        {"wrong magic", WrongMagic},
+        {"information length past the start", InfoPastStart},
+        {"negative information length", NegativeInfo},
+        {"information not enciphered", Assemble(Front, Doc.DT, Doc.FileDT, false)},
+        {"working picture size past the blocks", WithCell(2, u"2000000000"_s)},
+        {"negative original size", WithCell(3, u"-1"_s)},
+        {"size not a number", WithCell(2, u"many"_s)},
+        {"selection size past the start", WithCell(47, u"99999"_s)},
+        {"blocks shifted", WithCell(3, u"1"_s)},
+        {"picture above the pixel limit", WithHugeBitmap()},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TDataTable DT, FileDT, SelectionDT;
+        try {
+            ka::ReadDocument(Case.Bytes, {DT, FileDT, SelectionDT}, ka::TDocumentLayout::File);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const ka::EDocumentFileError& E) {
+            EXPECT_STRNE(E.what(), "");
+        }
+    }
+}
+
+TEST(DocumentFile, AnInflatedBlockIsCappedAtThePictureLimit)
+{
+    // Expands far beyond the largest picture's bitmap stream.
+    const QByteArray Bomb = ka::ZlibCompress(QByteArray(qsizetype(ka::MaxImagePixels) * 4 + 4096, '\0'));
+    TSmallDocument Doc;
+    const QByteArray Good = Doc.Write(ka::TDocumentLayout::File);
+    const QByteArray Ori = Good.left(Doc.DT.Props(3).Value());
+    TDataTable DT;
+    DT.Init(Doc.DT.ToString(true));
+    DT.Props(2).SetValue(int(Bomb.size()));
+    DT.Props(47).SetValue(0);
+    TDataTable OutDT, FileDT, SelectionDT;
+    EXPECT_THROW(ka::ReadDocument(Assemble(Ori + Bomb, DT, Doc.FileDT), {OutDT, FileDT, SelectionDT},
+                                  ka::TDocumentLayout::File),
+                 ka::EDocumentFileError);
+}

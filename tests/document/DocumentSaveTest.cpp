@@ -1,0 +1,249 @@
+// Saving a document into its picture and document files, parking it in a
+// stream, and opening both again.
+
+#include "document/ImageDraw.h"
+
+#include "DocumentTestSupport.h"
+#include "objects/ImgShape.h"
+#include "objects/ShapeRows.h"
+
+#include "common/KaErrors.h"
+#include "storage/KaPresets.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FileBytes(const QString& FileName)
+{
+    QFile File(FileName);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+class DocumentSaveTest : public testing::Test {
+protected:
+    QTemporaryDir FDir;
+    TPresetTables FPresets = CreatePresetTables(FDir.path() + u'/', {u"Noto Sans"_s, u"Text"_s});
+
+    QString Path(const QString& Name) const { return FDir.filePath(Name); }
+
+    // The document as the editor builds it.
+    std::unique_ptr<TImageDraw> Open(TDocumentSource Source)
+    {
+        auto Doc = std::make_unique<TImageDraw>(std::move(Source));
+        Doc->SetPropDT(FPresets.PropDT.get());
+        Doc->SetShadowDT(FPresets.ShadowDT.get());
+        Doc->SetReflectDT(FPresets.ReflectDT.get());
+        Doc->SetObjGradientDT(FPresets.ObjGradientDT.get());
+        Doc->InitBitmap();
+        Doc->Draw();
+        return Doc;
+    }
+
+    // A picture file opened as the editor opens it: decoded first.
+    std::unique_ptr<TImageDraw> OpenFile(const QString& FileName)
+    {
+        TLoadedImage Loaded = ka::ReadImageFile(FileName);
+        TDocumentSource Source;
+        Source.ImageFile = FileName;
+        Source.Picture = std::move(Loaded.Bitmap);
+        Source.CanvasTransparent = Loaded.HasAlpha;
+        Source.BitsPerPixel = Loaded.BitsPerPixel;
+        return Open(std::move(Source));
+    }
+
+    static void Add(TImageDraw& Doc, TShapeType Type, int X1, int Y1, int X2, int Y2)
+    {
+        Doc.CreateShape(Type);
+        Doc.DrawShape(X1, Y1, X2, Y2);
+        Doc.CreateShapeOver(false);
+        Doc.SelectShape(TSelectMode::selNone, -1);
+    }
+
+    static QString Rows(TImageDraw& Doc)
+    {
+        Doc.ShapesToRows();
+        QString S;
+        for (int i = 0; i < Doc.DT().ItemCount(); ++i)
+            S += Doc.DT().Items(i)->ToString(true) + u'\n';
+        return S;
+    }
+};
+
+// Where the file-information text of a document file starts.
+qsizetype InfoStart(const QByteArray& Bytes)
+{
+    return Bytes.size() - 8 - qFromLittleEndian<std::int32_t>(Bytes.constData() + Bytes.size() - 8);
+}
+
+} // namespace
+
+TEST_F(DocumentSaveTest, TransparentPngWithEveryObjectKindReopensEditable)
+{
+    TBitmap32 Picture = test::Gradient(60, 40);
+    Picture.SetPixel(0, 0, ka::Color32(10, 20, 30, 0));
+    const QString File = Path(u"a.png"_s);
+    ASSERT_TRUE(Picture.ToImage().save(File, "PNG"));
+
+    auto Doc = OpenFile(File);
+    ASSERT_TRUE(Doc->CanvasTransparent());
+    const TShapeType Kinds[] = {TShapeType::shRectangle, TShapeType::shEllipse, TShapeType::shHLRect,
+                                TShapeType::shArrow, TShapeType::shLine};
+    for (int i = 0; i < 5; ++i)
+        Add(*Doc, Kinds[i], 2 + i * 10, 3, 9 + i * 10, 30);
+    Doc->CreateGuides(0, 12, true);
+    Doc->SelectionDT().AddItem(u"named,0.0.4.4,-1,0,,,,"_s);
+    Doc->SetChanged(true);
+    Doc->Save();
+    EXPECT_FALSE(Doc->Changed());
+    EXPECT_TRUE(QFile::exists(File + u".qlda"_s));
+
+    const TLoadedImage Saved = ka::ReadImageFile(File);
+    EXPECT_TRUE(Saved.HasAlpha);
+    EXPECT_EQ(Doc->SrcBmpBitsPixelPer(), 32);
+
+    auto Again = OpenFile(File);
+    EXPECT_FALSE(Again->Changed());
+    EXPECT_EQ(Again->ShapeCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(ka::ShapeOf(*Again->DT().Items(i)), nullptr);
+        EXPECT_EQ(ka::ShapeOf(*Again->DT().Items(i))->ShapeType(), Kinds[i]);
+    }
+    EXPECT_EQ(Rows(*Again), Rows(*Doc));
+    EXPECT_TRUE(test::SamePixels(Again->SrcBmp(), Doc->SrcBmp()));
+    EXPECT_TRUE(test::SamePixels(Again->OriBmp(), Picture));
+    EXPECT_EQ(Again->OriBmpFileBytes(), Doc->OriBmpFileBytes());
+    EXPECT_EQ(Again->HorzGuides(), std::vector<int>{12});
+    EXPECT_EQ(Again->SelectionDT().ToString(true), Doc->SelectionDT().ToString(true));
+    EXPECT_TRUE(test::SamePixels(Again->Bitmap(), Doc->Bitmap()));
+}
+
+TEST_F(DocumentSaveTest, TwoSavesDifferOnlyInTheEncipheredInformation)
+{
+    auto Doc = Open(test::NewPicture(8, 6));
+    Add(*Doc, TShapeType::shRectangle, 1, 1, 5, 4);
+    const QString File = Path(u"b.bmp"_s);
+    Doc->SaveAs(File);
+    const QByteArray First = FileBytes(File + u".qlda"_s);
+    Doc->Save();
+    const QByteArray Second = FileBytes(File + u".qlda"_s);
+
+    ASSERT_EQ(InfoStart(First), InfoStart(Second));
+    const qsizetype Start = InfoStart(First);
+    EXPECT_EQ(First.left(Start), Second.left(Start));
+    // The cipher drawn decides the text's length, so its length cell may differ too.
+    EXPECT_EQ(First.right(4), Second.right(4));
+    EXPECT_NE(First.mid(Start, First.size() - 8 - Start), Second.mid(Start, Second.size() - 8 - Start));
+
+    auto Again = OpenFile(File);
+    EXPECT_EQ(Again->FileDT().Items(0)->Items(0).Value(), 17);
+    EXPECT_EQ(Again->FileDT().ToString(true), Doc->FileDT().ToString(true));
+}
+
+TEST_F(DocumentSaveTest, JpegBytesAreTheOriginalBlockUntilTheOriginalIsReplaced)
+{
+    const QString File = Path(u"c.jpg"_s);
+    ka::SaveBitmap32(test::Gradient(16, 16), File, TImageFormat::ifJpg, 9);
+    const QByteArray Jpeg = FileBytes(File);
+    auto Doc = OpenFile(File);
+    Doc->Save();
+
+    auto Again = OpenFile(File);
+    EXPECT_EQ(Again->DT().Props(TImageDraw::OriginalFileNameCell).Text(), u"c.jpg"_s);
+    EXPECT_TRUE(FileBytes(File + u".qlda"_s).startsWith(Jpeg));
+    EXPECT_EQ(Again->OriBmpFileBytes(), Jpeg);
+
+    Again->SrcBmpToOriBmp();
+    Again->Save();
+    const QByteArray Replaced = FileBytes(File + u".qlda"_s);
+    EXPECT_EQ(quint8(Replaced[0]), 0x78); // a zlib stream of the pixels
+    auto Third = OpenFile(File);
+    EXPECT_TRUE(Third->OriBmpFileBytes().isEmpty());
+    EXPECT_TRUE(test::SamePixels(Third->OriBmp(), Again->OriBmp()));
+}
+
+TEST_F(DocumentSaveTest, ParkedNeverSavedPictureComesBackAsItWas)
+{
+    TDocumentSource Source = test::NewPicture(30, 20);
+    Source.CanvasColor = 0x0000FF;
+    auto Doc = Open(Source);
+    Doc->SrcBmp() = test::Gradient(30, 20);
+    Add(*Doc, TShapeType::shArrow, 2, 2, 20, 15);
+    Doc->CreateRuler(1, 2, 3, 4);
+    const QByteArray Stream = Doc->SaveToStream();
+
+    TDocumentSource Parked;
+    Parked.DocumentStream = Stream;
+    auto Back = Open(std::move(Parked));
+    EXPECT_TRUE(Back->Changed()); // never saved
+    EXPECT_EQ(Back->FileType(), TImageFormat::ifUnknown);
+    EXPECT_TRUE(test::SamePixels(Back->SrcBmp(), Doc->SrcBmp()));
+    EXPECT_TRUE(test::SamePixels(Back->OriBmp(), Doc->OriBmp()));
+    EXPECT_EQ(Rows(*Back), Rows(*Doc));
+    EXPECT_EQ(Back->ShapeCount(), 1);
+    EXPECT_TRUE(Back->RulerEnabled());
+    EXPECT_EQ(Back->CanvasColor(), Doc->CanvasColor());
+}
+
+TEST_F(DocumentSaveTest, ALiveSelectionRowSurvivesParkingButNotTheFile)
+{
+    auto Doc = Open(test::NewPicture(10, 10));
+    Doc->DT().AddItem(u"99,"_s + QString::number(int(TShapeType::shSelection)));
+    const QString File = Path(u"d.png"_s);
+    Doc->SaveAs(File);
+    EXPECT_EQ(OpenFile(File)->DT().ItemCount(), 0);
+    TDocumentSource Parked;
+    Parked.DocumentStream = Doc->SaveToStream();
+    EXPECT_EQ(Open(std::move(Parked))->DT().ItemCount(), 1);
+}
+
+TEST_F(DocumentSaveTest, AFormatWithoutWriterIsNeverReportedSaved)
+{
+    auto Doc = Open(test::NewPicture(4, 4));
+    const QString File = Path(u"e.tif"_s);
+    EXPECT_THROW(Doc->SaveAs(File), EInOutError);
+    EXPECT_TRUE(Doc->Changed());
+    EXPECT_FALSE(QFile::exists(File));
+    EXPECT_FALSE(QFile::exists(File + u".qlda"_s));
+}
+
+TEST_F(DocumentSaveTest, WithoutDocumentFilesAStaleOneCannotBringTheOldPictureBack)
+{
+    auto Doc = Open(test::NewPicture(6, 6));
+    const QString File = Path(u"f.png"_s);
+    Doc->SaveAs(File);
+    ASSERT_TRUE(QFile::exists(File + u".qlda"_s));
+
+    Doc->SrcBmp() = test::Gradient(6, 6);
+    Doc->SetNotSaveDataFile(true);
+    Doc->Save();
+    EXPECT_FALSE(QFile::exists(File + u".qlda"_s));
+    EXPECT_TRUE(test::SamePixels(OpenFile(File)->SrcBmp(), test::Gradient(6, 6)));
+}
+
+TEST_F(DocumentSaveTest, AFailedWriteKeepsTheOldDocumentFile)
+{
+    // The temporary name beside this one is too long for the file system,
+    // while the name itself is not: only the temporary file can fail.
+    const QString File = Path(QString(240, u'g') + u".png"_s);
+    const QString Profile = File + u".qlda"_s;
+    {
+        QFile Old(Profile);
+        ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+        Old.write("old");
+    }
+    auto Doc = Open(test::NewPicture(4, 4));
+    EXPECT_THROW(Doc->SaveAs(File), EInOutError);
+    EXPECT_TRUE(QFile::exists(File)); // the picture went first
+    EXPECT_EQ(FileBytes(Profile), "old");
+    EXPECT_TRUE(Doc->Changed());
+}

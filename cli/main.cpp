@@ -1,5 +1,6 @@
 // quillet-cli: the command line over the editor's libraries.
 
+#include "cli/DocumentCommands.h"
 #include "cli/ImageCommands.h"
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
@@ -26,6 +27,9 @@ int Usage(QTextStream& out, int code)
            "  convert IN OUT [--option N]           convert a picture; the format follows OUT's extension\n"
            "                                        (N: BMP bits per pixel, PNG -1 for alpha, JPEG quality 1-10)\n"
            "  thumb IN OUT WIDTH HEIGHT [--exact]   write a thumbnail fitted into WIDTH x HEIGHT as PNG\n"
+           "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
+           "                                        extension gives the format\n"
+           "  info PICTURE                          print a picture's size, document version and objects\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -64,6 +68,8 @@ int main(int argc, char* argv[])
         return RunPackCommand(args.mid(1), out, err);
     if (command == u"convert" || command == u"thumb")
         return RunImageCommand(command, args.mid(1), err);
+    if (command == u"render" || command == u"info")
+        return RunDocumentCommand(command, args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

@@ -1,0 +1,169 @@
+#include "cli/DocumentCommands.h"
+
+#include "document/ImageDraw.h"
+#include "objects/ImgShape.h"
+#include "objects/ShapeRows.h"
+
+#include "common/KaErrors.h"
+#include "raster/KaImageFiles.h"
+#include "storage/KaPresets.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FailureCode = 1;
+constexpr int UsageCode = 2;
+
+int Fail(QTextStream& err, const QString& Message, int Code = FailureCode)
+{
+    err << "quillet-cli: " << Message << '\n';
+    return Code;
+}
+
+int Usage(QTextStream& err)
+{
+    err << "usage: quillet-cli render PICTURE OUT\n"
+           "       quillet-cli info PICTURE\n";
+    return UsageCode;
+}
+
+// Names as stored ordinals would be unreadable; these are for people.
+QString KindName(TShapeType Type)
+{
+    switch (Type) {
+    case TShapeType::shNone: return u"none"_s;
+    case TShapeType::shCrop: return u"crop"_s;
+    case TShapeType::shArrow: return u"arrow"_s;
+    case TShapeType::shRectangle: return u"rectangle"_s;
+    case TShapeType::shLines: return u"lines"_s;
+    case TShapeType::shLine: return u"line"_s;
+    case TShapeType::shZoom: return u"zoom"_s;
+    case TShapeType::shEraser: return u"eraser"_s;
+    case TShapeType::shSmall: return u"small"_s;
+    case TShapeType::shText: return u"text"_s;
+    case TShapeType::shPolygon: return u"polygon"_s;
+    case TShapeType::shFill: return u"fill"_s;
+    case TShapeType::shHLRect: return u"highlight"_s;
+    case TShapeType::shCallout: return u"callout"_s;
+    case TShapeType::shSelection: return u"selection"_s;
+    case TShapeType::shEllipse: return u"ellipse"_s;
+    case TShapeType::shFreeShape: return u"free-shape"_s;
+    case TShapeType::shPencil: return u"pencil"_s;
+    case TShapeType::shBrush: return u"brush"_s;
+    case TShapeType::shHand: return u"hand"_s;
+    case TShapeType::shRuler: return u"ruler"_s;
+    case TShapeType::shCloneStamp: return u"clone-stamp"_s;
+    case TShapeType::shGradientFill: return u"gradient-fill"_s;
+    case TShapeType::shCustomStyle: return u"custom-style"_s;
+    }
+    return u"kind %1"_s.arg(int(Type));
+}
+
+// A picture with its document and the preset tables its objects' effects
+// name. The presets are the built-in ones, which every start of the editor
+// builds the same; the folder keeps them from reading any table file.
+struct TOpenedPicture {
+    QTemporaryDir DataDir;
+    TPresetTables Presets = CreatePresetTables(DataDir.path() + u'/', {u"Noto Sans"_s, QString()});
+    std::unique_ptr<TImageDraw> Doc;
+};
+
+// Opens the picture as the editor does: decoded first, then the document
+// built from the picture file and its document file, then composed.
+// Returns an error message instead when that fails.
+QString Open(const QString& FileName, TOpenedPicture& Opened)
+{
+    TLoadedImage Loaded = ka::ReadImageFile(FileName);
+    if (Loaded.Status == TImageLoadStatus::lsTooLarge)
+        return u"\"%1\" is too large: more than %2 pixels"_s.arg(FileName).arg(ka::MaxImagePixels);
+    if (Loaded.Status != TImageLoadStatus::lsOk)
+        return u"cannot read \"%1\": missing, damaged or not a picture"_s.arg(FileName);
+    TDocumentSource Source;
+    Source.ImageFile = FileName;
+    Source.Picture = std::move(Loaded.Bitmap);
+    Source.CanvasTransparent = Loaded.HasAlpha;
+    Source.BitsPerPixel = Loaded.BitsPerPixel;
+    try {
+        Opened.Doc = std::make_unique<TImageDraw>(std::move(Source));
+    } catch (const ka::EDocumentFileError& e) {
+        return u"\"%1.qlda\": %2"_s.arg(FileName, QString::fromUtf8(e.what()));
+    }
+    TImageDraw& Doc = *Opened.Doc;
+    Doc.SetPropDT(Opened.Presets.PropDT.get());
+    Doc.SetShadowDT(Opened.Presets.ShadowDT.get());
+    Doc.SetReflectDT(Opened.Presets.ReflectDT.get());
+    Doc.SetObjGradientDT(Opened.Presets.ObjGradientDT.get());
+    Doc.InitBitmap();
+    Doc.Draw();
+    return {};
+}
+
+// The composition keeps its alpha where the format can hold it; JPEG at
+// the editor's quality level 9.
+int OptionFor(TImageFormat Format)
+{
+    switch (Format) {
+    case TImageFormat::ifBmp: return 32;
+    case TImageFormat::ifPng: return -1;
+    case TImageFormat::ifJpg: return 9;
+    default: return 0;
+    }
+}
+
+int Render(const QStringList& Args, QTextStream& err)
+{
+    if (Args.size() != 2)
+        return Usage(err);
+    const QString &in = Args[0], &out = Args[1];
+    const TImageFormat format = ka::ImageFormatOf(out);
+    if (!ka::IsWritableFormat(format))
+        return Fail(err, u"unknown output format \"%1\": the name must end in .bmp, .png, .jpg or .gif"_s.arg(out),
+                    UsageCode);
+    TOpenedPicture Opened;
+    if (const QString Error = Open(in, Opened); !Error.isEmpty())
+        return Fail(err, Error);
+    try {
+        ka::SaveBitmap32(Opened.Doc->Bitmap(), out, format, OptionFor(format));
+    } catch (const EInOutError& e) {
+        return Fail(err, QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
+int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
+{
+    if (Args.size() != 1)
+        return Usage(err);
+    TOpenedPicture Opened;
+    if (const QString Error = Open(Args[0], Opened); !Error.isEmpty())
+        return Fail(err, Error);
+    TImageDraw& Doc = *Opened.Doc;
+    out << "size " << Doc.Width() << " x " << Doc.Height() << '\n';
+    // The document is read whenever its file exists, so the file tells.
+    if (QFileInfo::exists(Doc.Profile()))
+        out << "document version " << Doc.FileDT().Items(0)->Items(ka::FileVersionCell).Value() << '\n';
+    else
+        out << "no document\n";
+    for (int i = 0; i < Doc.DT().ItemCount(); ++i) {
+        const TImgShape* Shape = ka::ShapeOf(*Doc.DT().Items(i));
+        if (!Shape)
+            continue;
+        const TRect& R = Shape->SRect();
+        out << KindName(Shape->ShapeType()) << " style " << Shape->StyleId() << " pen " << Shape->PenStyle()
+            << " bounds " << R.Left << ',' << R.Top << ' ' << R.Right << ',' << R.Bottom << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunDocumentCommand(const QString& Command, const QStringList& Args, QTextStream& out, QTextStream& err)
+{
+    return Command == u"render" ? Render(Args, err) : Info(Args, out, err);
+}

@@ -1,0 +1,94 @@
+// make_document_corpus DIR: writes a few small, valid documents into DIR,
+// the seeds of the document reader's fuzzing. Each layout is covered with
+// pictures kept as pixels and as a picture file's bytes, with and without
+// objects and saved selections.
+
+#include "document/DocumentFile.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TBitmap32 Picture(int Width, int Height)
+{
+    TBitmap32 Bmp(Width, Height);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            Bmp.SetPixel(X, Y, ka::Color32(std::uint8_t(X * 40), std::uint8_t(Y * 60), 90, std::uint8_t(200 + X)));
+    return Bmp;
+}
+
+QByteArray PngBytes(const TBitmap32& Bmp)
+{
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Bmp.ToImage().save(&Buffer, "PNG");
+    return Bytes;
+}
+
+struct TSeed {
+    const char* Name;
+    ka::TDocumentLayout Layout;
+    int Version;
+    bool KeepFileBytes;
+    int Objects;
+    bool Selection;
+};
+
+QByteArray Document(const TSeed& Seed)
+{
+    TDataTable DT, FileDT, SelectionDT;
+    FileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+    FileDT.Items(0)->Items(ka::FileVersionCell).SetValue(Seed.Version);
+    DT.SetPropCount(ka::DocumentPropCount);
+    for (int i = 0; i < Seed.Objects; ++i)
+        DT.AddItem(u"%1,3,%2.%2.%3.%3,255,0,,"_s.arg(i + 1).arg(i).arg(i + 4));
+    if (Seed.Selection)
+        SelectionDT.AddItem(u"named,0.0.2.2,-1,0,,,,"_s);
+    const TBitmap32 Ori = Picture(3, 2);
+    QByteArray OriBytes;
+    if (Seed.KeepFileBytes) {
+        OriBytes = PngBytes(Ori);
+        DT.Props(ka::OriFileNameCell).SetText(u"seed.png"_s);
+    }
+    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Seed.Layout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_document_corpus DIR\n");
+        return 2;
+    }
+    const QDir Dir(QString::fromLocal8Bit(argv[1]));
+    if (!Dir.mkpath(u"."_s)) {
+        std::fprintf(stderr, "make_document_corpus: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    using enum ka::TDocumentLayout;
+    const TSeed Seeds[] = {
+        {"file-pixels", File, ka::DocumentVersion, false, 2, true},
+        {"file-png", File, ka::DocumentVersion, true, 1, false},
+        {"file-old", File, 10, false, 0, false},
+        {"stream-pixels", Stream, ka::DocumentVersion, false, 3, true},
+        {"stream-png", Stream, ka::DocumentVersion, true, 0, false},
+    };
+    for (const TSeed& Seed : Seeds) {
+        QFile Out(Dir.filePath(QString::fromLatin1(Seed.Name)));
+        if (!Out.open(QIODevice::WriteOnly) || Out.write(Document(Seed)) < 0) {
+            std::fprintf(stderr, "make_document_corpus: cannot write %s\n", Seed.Name);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
 
+#include "cli/CommandOutput.h"
 #include "common/KaErrors.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaPresets.h"
@@ -17,14 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FailureCode = 1;
-constexpr int UsageCode = 2;
-
-int Fail(QTextStream& err, const QString& Message, int Code = FailureCode)
-{
-    err << "quillet-cli: " << Message << '\n';
-    return Code;
-}
+using cli::Fail;
+using cli::FailureCode;
+using cli::UsageCode;
 
 int Usage(QTextStream& err)
 {

@@ -1,5 +1,6 @@
 #include "cli/ImageCommands.h"
 
+#include "cli/CommandOutput.h"
 #include "common/KaErrors.h"
 #include "raster/KaImageFiles.h"
 
@@ -9,14 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FailureCode = 1;
-constexpr int UsageCode = 2;
-
-int Fail(QTextStream& err, const QString& Message, int Code = FailureCode)
-{
-    err << "quillet-cli: " << Message << '\n';
-    return Code;
-}
+using cli::Fail;
+using cli::FailureCode;
+using cli::UsageCode;
 
 int Usage(QTextStream& err)
 {

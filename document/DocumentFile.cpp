@@ -6,9 +6,14 @@
 #include "storage/KaCrypUtils.h"
 #include "storage/KaZlib.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +52,15 @@ public:
     explicit TBackReader(const QByteArray& Bytes) : FBytes(Bytes), FEnd(Bytes.size()) {}
 
     qint64 End() const { return FEnd; }
+
+    // Consumes the last four bytes when they are DocumentMagic.
+    bool TakeMagic()
+    {
+        if (FEnd < 4 || qFromLittleEndian<std::int32_t>(FBytes.constData() + FEnd - 4) != DocumentMagic)
+            return false;
+        FEnd -= 4;
+        return true;
+    }
 
     std::int32_t Int32(const char* What)
     {
@@ -101,23 +115,41 @@ TBitmap32 DecodeBitmapBlock(QByteArrayView Block, bool Compressed, const char* W
     return std::move(*Bitmap);
 }
 
-void ReadTables(TBackReader& Reader, const TDocumentTables& Tables, TDocumentLayout Layout)
+void ReadFileInfo(TBackReader& Reader, TDataTable& FileDT, TDocumentLayout Layout)
 {
-    if (Layout == TDocumentLayout::File && Reader.Int32("no end mark") != DocumentMagic)
-        throw EDocumentFileError("This is not a document file this program can read (no end mark).");
     const std::int32_t InfoLength = Reader.Int32("file information length");
     const QString InfoText = QString::fromUtf8(Reader.Block(InfoLength, "file information length"));
     const QString Info = Layout == TDocumentLayout::File ? DecryptStr(InfoText, QString()) : InfoText;
     if (Info.isEmpty())
         Damaged("file information unreadable");
-    Tables.FileDT.Init(Info);
-    if (Tables.FileDT.ItemCount() < 1 || Tables.FileDT.Items(0)->ItemCount() < FileInfoCells)
+    FileDT.Init(Info);
+    if (FileDT.ItemCount() < 1 || FileDT.Items(0)->ItemCount() < FileInfoCells)
         Damaged("file information incomplete");
+}
+
+// Files older than the end mark keep their file information in DT's
+// property cells.
+void FileInfoFromProps(const TDataTable& DT, TDataTable& FileDT)
+{
+    static constexpr std::pair<int, int> InfoFromProp[] = {{FileVersionCell, 0}, {9, 5}, {10, 20}, {11, 21}, {12, 22}};
+    FileDT.Init(FileInfoRows, FileInfoCells);
+    TRow& Info = *FileDT.Items(0);
+    for (const auto& [InfoCell, PropCell] : InfoFromProp)
+        Info.Items(InfoCell).SetText(DT.Props(PropCell).Text());
+}
+
+void ReadTables(TBackReader& Reader, const TDocumentTables& Tables, TDocumentLayout Layout)
+{
+    const bool HasFileInfo = Layout == TDocumentLayout::Stream || Reader.TakeMagic();
+    if (HasFileInfo)
+        ReadFileInfo(Reader, Tables.FileDT, Layout);
 
     const std::int32_t TableLength = Reader.Int32("object table length");
     Tables.DT.Init(QString::fromUtf8(Reader.Block(TableLength, "object table length")));
     if (Tables.DT.PropCount() < DocumentPropCount)
         Tables.DT.AddPropCount(DocumentPropCount - Tables.DT.PropCount());
+    if (!HasFileInfo)
+        FileInfoFromProps(Tables.DT, Tables.FileDT);
 }
 
 void ReadSelections(TBackReader& Reader, const TDocumentTables& Tables)
@@ -167,6 +199,31 @@ QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp,
     if (IsFile)
         AppendInt32(Out, DocumentMagic);
     return Out;
+}
+
+QString FindDocumentFile(const QString& PictureFile)
+{
+    const QString Current = PictureFile + u".qlda"_s;
+    if (QFileInfo::exists(Current))
+        return Current;
+    const QFileInfo Picture(PictureFile);
+    // The long form wins over the short one, as a rename of the short form
+    // to the long one, then of the long one to the current, would give.
+    const QString Older[] = {PictureFile + u".raro"_s, Picture.dir().filePath(Picture.completeBaseName() + u".raro"_s)};
+    for (const QString& Name : Older) {
+        if (!QFileInfo(Name).isFile())
+            continue;
+        // QFile::rename never replaces an existing target.
+        return QFile::rename(Name, Current) ? Current : Name;
+    }
+    return {};
+}
+
+void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
+{
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
+        throw EInOutError("Cannot write " + FileName.toStdString() + ": " + File.errorString().toStdString());
 }
 
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)

@@ -7,6 +7,9 @@
 // the blocks are found from the end. The file compresses the picture blocks
 // with zlib, enciphers the file information and ends with DocumentMagic;
 // the stream keeps plain bitmap streams, plain text and no magic.
+// Older files are read too: without the magic they end with the object-
+// table text and its length, and DT's property cells carry the file
+// information; up to version 10 there is no original-image block.
 //
 // A document file is outside input: every length and block size is checked
 // against the bytes before it is used, expansion is capped at the picture
@@ -17,6 +20,7 @@
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <stdexcept>
@@ -72,5 +76,17 @@ QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp,
 // EDocumentFileError for anything damaged. Afterwards FileDT row 0 has at
 // least FileInfoCells cells and DT at least DocumentPropCount property cells.
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout);
+
+// The document file to read beside PictureFile, or empty when there is
+// none. An older document file ("<picture>.raro", or the picture's path
+// without its extension followed by ".raro") is first renamed to
+// "<picture>.qlda". An existing ".qlda" is never overwritten: it is taken
+// and the older file left alone. An older file that cannot be renamed is
+// read where it is.
+QString FindDocumentFile(const QString& PictureFile);
+
+// Writes Bytes to FileName through a temporary file that replaces it only
+// when complete; throws EInOutError.
+void WriteWholeFile(const QString& FileName, const QByteArray& Bytes);
 
 } // namespace ka

@@ -11,7 +11,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -45,14 +44,6 @@ void StampFirstSave(TRow& Info)
     Info.Items(ka::FileVersionCell).SetValue(ka::DocumentVersion);
 }
 
-void WriteWhole(const QString& FileName, const QByteArray& Bytes)
-{
-    // Written beside the old file and renamed over it only when complete.
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EInOutError("Cannot write " + FileName.toStdString() + ": " + File.errorString().toStdString());
-}
-
 } // namespace
 
 TBitmap32 TImageDraw::FlattenForSaving()
@@ -64,8 +55,13 @@ TBitmap32 TImageDraw::FlattenForSaving()
     const bool KeepsAlpha = FFileType == TImageFormat::ifPng || FFileType == TImageFormat::ifGif;
     if (KeepsAlpha && FCanvasTransparent)
         return Picture;
+    return MergedOnto(std::move(Picture), FCanvasColor);
+}
+
+TBitmap32 TImageDraw::MergedOnto(TBitmap32 Picture, TColor32 Canvas)
+{
     TBitmap32 Flat(Picture.Width(), Picture.Height());
-    Flat.Clear(FCanvasColor);
+    Flat.Clear(Canvas);
     Picture.SetDrawMode(TDrawMode::dmBlend);
     Picture.SetCombineMode(TCombineMode::cmMerge);
     ka::DrawBitmap(Picture, Flat, QPoint(0, 0));
@@ -124,7 +120,7 @@ void TImageDraw::WriteDocumentFile()
 {
     ShapesToRows();
     StampFirstSave(*FFileDT.Items(0));
-    WriteWhole(FProfile,
+    ka::WriteWholeFile(FProfile,
                ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::File));
 }
 

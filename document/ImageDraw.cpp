@@ -108,8 +108,9 @@ TImageDraw::TLoadedFrom TImageDraw::LoadSource(TDocumentSource& Source)
         return TLoadedFrom::DocumentStream;
     }
     if (PictureFileExists) {
-        if (QFileInfo::exists(FProfile)) {
-            LoadDocument(ReadDocumentFile(FProfile), ka::TDocumentLayout::File);
+        const QString DocumentFile = ka::FindDocumentFile(FFileName);
+        if (!DocumentFile.isEmpty()) {
+            LoadDocument(ReadDocumentFile(DocumentFile), ka::TDocumentLayout::File);
             return TLoadedFrom::DocumentFile;
         }
         LoadPictureFile(std::move(Source.Picture), Source.CanvasTransparent);

@@ -110,6 +110,21 @@ public:
     // The in-memory document stream that parks this document; a document
     // built from it (TDocumentSource::DocumentStream) is this one again.
     QByteArray SaveToStream();
+
+    // --- export (document/DocumentExport.cpp)
+
+    // The save dialog's format filter that matches the original picture
+    // file: 1 JPEG, 2 PNG, 3 GIF, 4 BMP; 1 without such a file.
+    int ExportGetFilterIndex() const;
+    // Writes the original image, never the working picture, to FileName as
+    // its extension says: .bmp (24 bits), .png (no alpha), JPEG (best
+    // quality), anything else GIF. The original file's bytes go out
+    // unchanged when they already are that format. Throws EInOutError.
+    void ExportOriBmpAs(const QString& FileName) const;
+    // The byte size of the composed picture (Bitmap) merged onto opaque
+    // white as a JPEG of Quality 0 to 100; nothing is written to disk.
+    // Throws EInOutError when the encoder fails.
+    qint64 CalcJpgFileSize(int Quality) const;
     // Fires OnShapeStateChanged, then SetChanged(true).
     void ShapeStateChanged() override;
 
@@ -554,6 +569,8 @@ private:
     void PrepareReadRows(bool FromStream);
     // The picture as the picture file gets it (DocumentFileSave.cpp).
     TBitmap32 FlattenForSaving();
+    // Picture merged onto an opaque Canvas.
+    static TBitmap32 MergedOnto(TBitmap32 Picture, TColor32 Canvas);
     void WriteDocumentFile();
     void LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent);
     void LoadPastedPicture(TBitmap32 Picture);

@@ -67,6 +67,38 @@ QByteArray Assemble(const QByteArray& Front, const TDataTable& DT, const TDataTa
     return Out;
 }
 
+// A document file as versions before the end mark wrote it: the blocks,
+// the object-table text and its length, nothing after.
+QByteArray OlderFile(const QByteArray& Front, const TDataTable& DT)
+{
+    QByteArray Out = Front;
+    const QByteArray Objects = DT.ToString(true).toUtf8();
+    Out += Objects;
+    AppendInt32(Out, std::int32_t(Objects.size()));
+    return Out;
+}
+
+// The tables and blocks of an older file of Version; files up to version
+// 10 have no original-image block.
+struct TOlderDocument : TSmallDocument {
+    QByteArray Bytes;
+
+    explicit TOlderDocument(int Version)
+    {
+        DT.Props(0).SetValue(Version);
+        DT.Props(5).SetText(u"45123.5"_s);
+        DT.Props(20).SetValue(7);
+        DT.Props(21).SetValue(1);
+        DT.Props(22).SetValue(24);
+        const QByteArray Ori = ka::ZlibCompress(ka::EncodeBmp32WithAlpha(OriBmp));
+        const QByteArray Src = ka::ZlibCompress(ka::EncodeBmp32WithAlpha(SrcBmp));
+        DT.Props(3).SetValue(Version > 10 ? int(Ori.size()) : 0);
+        DT.Props(2).SetValue(int(Src.size()));
+        DT.Props(47).SetValue(0);
+        Bytes = OlderFile(Version > 10 ? Ori + Src : Src, DT);
+    }
+};
+
 } // namespace
 
 TEST(DocumentFile, LayoutIsBlocksThenTextsThenLengthsThenMagic)
@@ -150,6 +182,33 @@ TEST(DocumentFile, AStreamOfANeverSavedPictureKeepsItsOriginal)
     EXPECT_TRUE(test::SamePixels(Pictures.SrcBmp, Doc.SrcBmp));
 }
 
+TEST(DocumentFile, OlderFilesWithoutEndMarkTakeTheirInformationFromTheObjectTable)
+{
+    const struct {
+        int Version;
+        bool HasOriginalBlock;
+    } Cases[] = {{9, false}, {10, false}, {11, true}, {14, true}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Version);
+        const TOlderDocument Doc(Case.Version);
+        TDataTable DT, FileDT, SelectionDT;
+        const ka::TDocumentPictures Pictures =
+            ka::ReadDocument(Doc.Bytes, {DT, FileDT, SelectionDT}, ka::TDocumentLayout::File);
+        EXPECT_TRUE(test::SamePixels(Pictures.SrcBmp, Doc.SrcBmp));
+        // Without its own block the original is the working picture.
+        EXPECT_TRUE(test::SamePixels(Pictures.OriBmp, Case.HasOriginalBlock ? Doc.OriBmp : Doc.SrcBmp));
+        EXPECT_EQ(DT.ItemCount(), 1);
+        ASSERT_EQ(FileDT.ItemCount(), ka::FileInfoRows);
+        const TRow& Info = *FileDT.Items(0);
+        ASSERT_EQ(Info.ItemCount(), ka::FileInfoCells);
+        EXPECT_EQ(Info.Items(0).Value(), Case.Version);
+        EXPECT_EQ(Info.Items(9).Text(), u"45123.5"_s);
+        EXPECT_EQ(Info.Items(10).Value(), 7);
+        EXPECT_EQ(Info.Items(11).Value(), 1);
+        EXPECT_EQ(Info.Items(12).Value(), 24);
+    }
+}
+
 TEST(DocumentFile, DamagedFilesAreRefusedWithAMessage)
 {
     TSmallDocument Doc;
@@ -183,6 +242,15 @@ TEST(DocumentFile, DamagedFilesAreRefusedWithAMessage)
     QByteArray NegativeInfo = Good;
     qToLittleEndian<std::int32_t>(-5, NegativeInfo.data() + Good.size() - 8);
 
+    QByteArray OlderLengthPastStart = TOlderDocument(14).Bytes;
+    qToLittleEndian<std::int32_t>(std::int32_t(OlderLengthPastStart.size()), OlderLengthPastStart.data()
+                                                                                 + OlderLengthPastStart.size() - 4);
+    TOlderDocument Unversioned(14);
+    Unversioned.DT.Props(0).SetText(QString());
+    const QByteArray OlderWithoutVersion =
+        OlderFile(Unversioned.Bytes.left(Unversioned.DT.Props(2).Value() + Unversioned.DT.Props(3).Value()),
+                  Unversioned.DT);
+
     const struct {
         const char* Name;
         QByteArray Bytes;
@@ -203,6 +271,9 @@ TEST(DocumentFile, DamagedFilesAreRefusedWithAMessage)
         {"selection size past the start", WithCell(47, u"99999"_s)},
         {"blocks shifted", WithCell(3, u"1"_s)},
         {"picture above the pixel limit", WithHugeBitmap()},
+        {"older file with its first byte missing", TOlderDocument(14).Bytes.mid(1)},
+        {"older file with its table length past the start", OlderLengthPastStart},
+        {"older file without version", OlderWithoutVersion},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);

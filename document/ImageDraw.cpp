@@ -3,9 +3,9 @@
 #include "document/CanvasHandles.h"
 #include "document/HandleImages.h"
 #include "document/OverlayPainter.h"
+#include "document/RowMigration.h"
 
 #include "objects/ImgShape.h"
-#include "objects/ShapeFactory.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
@@ -27,11 +27,6 @@ constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
 constexpr TColor32 OpaqueWhite = ka::Color32(255, 255, 255);
 constexpr int WhiteTableColor = 0xFFFFFF;
 constexpr int FileBitsPerPixelCell = 9;
-// Cells of object rows that objects work out again after loading.
-constexpr std::array ResetCells{27, 28, 29};
-// Cells of text and callout rows reset after loading: -1 and false.
-constexpr int TextResetMinusOneCell = 59;
-constexpr std::array TextResetFalseCells{48, 49, 55};
 // A document file is read whole; beyond this it cannot be one of ours.
 constexpr qint64 MaxDocumentFileSize = qint64(1) << 30;
 
@@ -54,12 +49,6 @@ QByteArray ReadDocumentFile(const QString& FileName)
     if (File.size() > MaxDocumentFileSize)
         throw ka::EDocumentFileError("The document file is too large to be one of this program's.");
     return File.readAll();
-}
-
-void SetCellIfPresent(TRow& Row, int Cell, const QString& Value)
-{
-    if (Cell < Row.ItemCount())
-        Row.Items(Cell).SetText(Value);
 }
 
 } // namespace
@@ -137,17 +126,11 @@ void TImageDraw::PrepareReadRows(bool FromStream)
     // named selections are kept in SelectionDT.
     if (!FromStream && LastRowIsOfType(TShapeType::shSelection))
         RemoveShapeRow(FDT.ItemCount() - 1);
-    for (int i = 0; i < FDT.ItemCount(); ++i) {
-        TRow& Row = *FDT.Items(i);
-        for (const int Cell : ResetCells)
-            SetCellIfPresent(Row, Cell, u"-1"_s);
-        const std::optional<TShapeType> Type = ka::StoredShapeType(Row);
-        if (Type == TShapeType::shText || Type == TShapeType::shCallout) {
-            SetCellIfPresent(Row, TextResetMinusOneCell, u"-1"_s);
-            for (const int Cell : TextResetFalseCells)
-                SetCellIfPresent(Row, Cell, u"0"_s);
-        }
-    }
+    // The rows now have the version's layout: a parked stream of this
+    // document is not migrated a second time.
+    TCell& Version = FFileDT.Items(0)->Items(ka::FileVersionCell);
+    Version.SetValue(ka::MigrateShapeRows(FDT, Version.Value()));
+    ka::ResetDerivedCells(FDT);
     RowsToShapes(-1);
 }
 

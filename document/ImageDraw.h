@@ -125,6 +125,15 @@ public:
     // white as a JPEG of Quality 0 to 100; nothing is written to disk.
     // Throws EInOutError when the encoder fails.
     qint64 CalcJpgFileSize(int Quality) const;
+
+    // --- system clipboard (document/DocumentClipboard.cpp)
+    // Without a QGuiApplication (the command line) these change nothing.
+
+    // Replaces the clipboard's content by a picture on opaque white: with
+    // bMerged the composed picture (Bitmap), else the working picture.
+    void CopyImageToClipboard(bool bMerged) const;
+    // Replaces the clipboard's content by the text S.
+    static void CopyText(const QString& S);
     // Fires OnShapeStateChanged, then SetChanged(true).
     void ShapeStateChanged() override;
 
@@ -565,7 +574,8 @@ private:
     void LoadDocument(const QByteArray& Bytes, ka::TDocumentLayout Layout);
     // Construction of the objects of rows read from a document: drops a
     // live region selection unless FromStream, resets the cells objects
-    // recompute, makes the objects.
+    // recompute, migrates rows of older versions (the version cell of
+    // FileDT follows), makes the objects.
     void PrepareReadRows(bool FromStream);
     // The picture as the picture file gets it (DocumentFileSave.cpp).
     TBitmap32 FlattenForSaving();

@@ -49,4 +49,16 @@ void CopyFilesToClipboard(const QStringList& Names)
     clipboard->setMimeData(data.release()); // the clipboard owns it from here
 }
 
+void CopyImageToClipboard(const QImage& Image)
+{
+    if (QClipboard* clipboard = SystemClipboard())
+        clipboard->setImage(Image);
+}
+
+void CopyTextToClipboard(const QString& Text)
+{
+    if (QClipboard* clipboard = SystemClipboard())
+        clipboard->setText(Text);
+}
+
 } // namespace ka

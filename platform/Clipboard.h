@@ -5,6 +5,7 @@
 
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 
 #include <optional>
 
@@ -18,5 +19,9 @@ std::optional<QSize> ClipboardBitmapSize();
 // text/uri-list and the desktop's copied-files list ("copy", then one file
 // URL per line). Relative names are taken from the current folder.
 void CopyFilesToClipboard(const QStringList& Names);
+
+// Replaces the clipboard's content with a picture, or with a text.
+void CopyImageToClipboard(const QImage& Image);
+void CopyTextToClipboard(const QString& Text);
 
 } // namespace ka

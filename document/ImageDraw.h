@@ -622,6 +622,8 @@ private:
     // Rows before this index may be restacked: all but a trailing crop
     // frame or region selection.
     int StackableRowCount() const;
+    // The selected rows among the first Count, bottom-most first.
+    std::vector<TRow*> SelectedStackableRows(int Count) const;
     bool LastRowIsOfType(TShapeType Type) const;
     // Unselects and frees the row's object, if any, and removes the row.
     void RemoveShapeRow(int Index);

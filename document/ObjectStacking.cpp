@@ -29,15 +29,21 @@ int TImageDraw::StackableRowCount() const
     return CropExists() || SelectionExists() ? FDT.ItemCount() - 1 : FDT.ItemCount();
 }
 
+std::vector<TRow*> TImageDraw::SelectedStackableRows(int Count) const
+{
+    std::vector<TRow*> Selected;
+    for (int i = 0; i < Count; ++i)
+        if (IsSelectedRow(*FDT.Items(i)))
+            Selected.push_back(FDT.Items(i));
+    return Selected;
+}
+
 void TImageDraw::BringToFront()
 {
     if (ShapeEditableCount() < 2)
         return;
     const int Count = StackableRowCount();
-    std::vector<TRow*> Selected;
-    for (int i = 0; i < Count; ++i)
-        if (IsSelectedRow(*FDT.Items(i)))
-            Selected.push_back(FDT.Items(i));
+    const std::vector<TRow*> Selected = SelectedStackableRows(Count);
     for (TRow* Row : Selected)
         FDT.MoveItem(Row->GetIndex(), Count - 1);
     SetChanged(true);
@@ -48,10 +54,7 @@ void TImageDraw::SendToBack()
     if (ShapeEditableCount() < 2)
         return;
     const int Count = StackableRowCount();
-    std::vector<TRow*> Selected;
-    for (int i = 0; i < Count; ++i)
-        if (IsSelectedRow(*FDT.Items(i)))
-            Selected.push_back(FDT.Items(i));
+    const std::vector<TRow*> Selected = SelectedStackableRows(Count);
     for (int k = 0; k < int(Selected.size()); ++k)
         FDT.MoveItem(Selected[size_t(k)]->GetIndex(), k);
     SetChanged(true);

@@ -7,15 +7,7 @@ cli=$1
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 unset DISPLAY
 
-fail() { echo "FAIL: $*"; exit 1; }
-# expect_error CODE TEXT COMMAND...: the command exits with CODE and says TEXT.
-expect_error() {
-  local code=$1 text=$2; shift 2
-  local rc=0
-  "$@" 2>"$tmp/err" || rc=$?
-  [ "$rc" -eq "$code" ] || fail "$* exited $rc, not $code"
-  grep -q "$text" "$tmp/err" || fail "$* did not say '$text': $(cat "$tmp/err")"
-}
+. "$(dirname "$0")/lib.sh"
 # format and size; ImageMagick names BMPs by header version (BMP3, BMP)
 describe() { identify -format '%m %wx%h' "$1" | sed 's/^BMP[0-9]/BMP/'; }
 # unsigned little-endian 16-bit value at a byte offset

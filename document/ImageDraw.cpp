@@ -5,6 +5,7 @@
 #include "document/OverlayPainter.h"
 #include "document/RowMigration.h"
 
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
@@ -129,9 +130,21 @@ void TImageDraw::PrepareReadRows(bool FromStream)
     // The rows now have the version's layout: a parked stream of this
     // document is not migrated a second time.
     TCell& Version = FFileDT.Items(0)->Items(ka::FileVersionCell);
-    Version.SetValue(ka::MigrateShapeRows(FDT, Version.Value()));
+    const int StoredVersion = Version.Value();
+    Version.SetValue(ka::MigrateShapeRows(FDT, StoredVersion));
     ka::ResetDerivedCells(FDT);
     RowsToShapes(-1);
+    if (StoredVersion < ka::FirstPicturePointsVersion)
+        UpgradeCalloutPoints();
+}
+
+void TImageDraw::UpgradeCalloutPoints()
+{
+    for (int i = 0; i < FDT.ItemCount(); ++i)
+        if (auto* Text = dynamic_cast<TImgText*>(ShapeAt(i))) {
+            Text->UpgradePoints();
+            Text->WriteRow(*FDT.Items(i));
+        }
 }
 
 void TImageDraw::LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent)
@@ -168,6 +181,9 @@ void TImageDraw::LoadNewPicture(const TDocumentSource& Source)
 void TImageDraw::InitTables(int CanvasColor, bool CanvasTransparent)
 {
     FFileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+    // Rows made from now on have the current layout: the stream of a picture
+    // never saved must not be migrated when it is read back.
+    FFileDT.Items(0)->Items(ka::FileVersionCell).SetValue(ka::DocumentVersion);
     FDT.SetPropCount(ka::DocumentPropCount);
     FDT.Props(CanvasColorCell).SetValue(CanvasColor);
     FDT.Props(CanvasTransparentCell).SetAsBool(CanvasTransparent);

@@ -72,7 +72,7 @@ public:
     // The document file: the picture path followed by ".qlda"; empty for a
     // picture without file.
     const QString& Profile() const { return FProfile; }
-    int LanguageIndex() const { return FLanguageIndex; }
+    int LanguageIndex() const override { return FLanguageIndex; }
     int SrcBmpBitsPixelPer() const { return FSrcBmpBitsPixelPer; }
     void SetSrcBmpBitsPixelPer(int Value) { FSrcBmpBitsPixelPer = Value; }
     // Changes not saved to the files.
@@ -498,9 +498,11 @@ public:
     TImgShape* GetShapeByName(const QString& ShapeName) const;
 
     // Sets the named property (outline, fill, opacity, effect modes, angle,
-    // pen, style, and the arrow type of lines) on every selected object;
-    // IsDraw recomposes after.
+    // pen, style, the arrow type of lines, the letters of texts) on every
+    // selected object; IsDraw recomposes after.
     void SetProperty(const QString& AName, int V, bool IsDraw);
+    // The same for the text-valued names of texts: "Text" and "FontName".
+    void SetPropertyStr(const QString& AName, const QString& V, bool IsDraw);
 
     // Placing the selection (document/ObjectPlacement.cpp).
     // Nudges every selected object, and a crop frame or region selection
@@ -577,6 +579,9 @@ private:
     // recompute, migrates rows of older versions (the version cell of
     // FileDT follows), makes the objects.
     void PrepareReadRows(bool FromStream);
+    // Point lists of callouts stored relative to their boxes, as older
+    // documents have them, turned into picture coordinates.
+    void UpgradeCalloutPoints();
     // The picture as the picture file gets it (DocumentFileSave.cpp).
     TBitmap32 FlattenForSaving();
     // Picture merged onto an opaque Canvas.

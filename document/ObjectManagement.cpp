@@ -222,7 +222,8 @@ void TImageDraw::CreateShape(TShapeType AType)
 
     NewShape->ReadRow(Row);
     NewShape->ApplyEffectPresets(FShadowDT, FReflectDT, FObjGradientDT);
-    if (AType == TShapeType::shRectangle || AType == TShapeType::shEllipse)
+    if (AType == TShapeType::shRectangle || AType == TShapeType::shEllipse || AType == TShapeType::shText ||
+        AType == TShapeType::shCallout)
         NewShape->InitPoints(false);
     NewShape->WriteRow(Row);
     ka::HangShape(Row, std::move(NewShape));
@@ -408,56 +409,3 @@ TImgShape* TImageDraw::GetShapeByName(const QString& ShapeName) const
     return Index >= 0 ? ShapeAt(Index) : nullptr;
 }
 
-// --- one property on the selection
-
-void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
-{
-    for (int i = 0; i < FDT.ItemCount(); ++i) {
-        TImgShape* S = ShapeAt(i);
-        if (!S || !S->Selected())
-            continue;
-        if (AName == u"Color")
-            S->SetColor(V);
-        else if (AName == u"IsOutline")
-            S->SetIsOutline(V != 0);
-        else if (AName == u"IsFill")
-            S->SetIsFill(V != 0);
-        else if (AName == u"FillColor")
-            S->SetFillColor(V);
-        else if (AName == u"OutWidth")
-            S->SetOutWidth(V);
-        else if (AName == u"Opacity")
-            S->SetOpacity(V);
-        else if (AName == u"ShadowMode" || AName == u"ReflectMode" || AName == u"GradientMode") {
-            if (AName == u"ShadowMode")
-                S->SetShadowMode(V);
-            else if (AName == u"ReflectMode")
-                S->SetReflectMode(V);
-            else
-                S->SetGradientMode(V);
-            // A mode naming a preset takes the preset's settings.
-            S->ApplyEffectPresets(FShadowDT, FReflectDT, FObjGradientDT);
-        } else if (AName == u"Angle")
-            S->SetAngle(float(V));
-        else if (AName == u"PenStyle")
-            S->SetPenStyle(V);
-        else if (AName == u"StyleId") {
-            // Arrow styles come in groups of three sharing one point layout.
-            const bool SameLineGroup = ka::IsLineKind(FObjectType) && S->StyleId() / 3 == V / 3;
-            S->SetStyleId(V);
-            if (!SameLineGroup) {
-                S->InitPoints(false);
-                S->CalcPoints(true);
-            }
-            S->CalcRect();
-            S->CalcCenterPoint();
-        } else if (AName == u"ArrowType") {
-            if (auto* Line = dynamic_cast<TImgLine*>(S))
-                Line->SetArrowType(std::clamp(V, 0, int(TArrowType::atChevron)));
-        }
-        S->SetChanged2(true);
-    }
-    SetChanged(true);
-    if (IsDraw)
-        Draw();
-}

@@ -13,6 +13,8 @@ namespace ka {
 inline constexpr int FirstEffectsVersion = 15;
 // The first layout with the text effect cells.
 inline constexpr int FirstTextEffectsVersion = 16;
+// Callout points were stored relative to the object's box before this.
+inline constexpr int FirstPicturePointsVersion = 13;
 
 // Cells 25 to 42 move to 40 to 57, line styles come from the old arrow
 // cells, centres and effect defaults are added. Rows below 43 cells are

@@ -38,7 +38,7 @@ TimgEllipse::TimgEllipse(TShapeHost* AOwner, int ShapeId, TBitmap32* ABitmap)
     SetControlMode(ka::cmBoxHandles | ka::cmPointEditing);
 }
 
-int TimgEllipse::StyleHandleCount(int Style) const
+int TimgEllipse::StylePointCount(int Style) const
 {
     return Style >= 1 && Style <= 3 ? 2 : 0;
 }
@@ -71,7 +71,7 @@ TClosedOutline TimgEllipse::Outline() const
     O.Antialias = true;
     O.Path.setFillRule(Qt::OddEvenFill);
     const int Style = StyleId();
-    if (Style == 0 || PointsCount() != StyleHandleCount(Style)) {
+    if (Style == 0 || PointsCount() != StylePointCount(Style)) {
         O.Path.addEllipse(O.Bounds);
         return O;
     }

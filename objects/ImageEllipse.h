@@ -20,7 +20,7 @@ public:
 
 protected:
     int StyleCount() const override { return StyleTotal; }
-    int StyleHandleCount(int Style) const override;
+    int StylePointCount(int Style) const override;
     QPointF InitialFraction(int Style, int Handle, bool IsDrawStyle) const override;
     void DragStyleHandle(int Handle, TPoint Q) override;
     TPoint StylePoint(int Handle) const override;

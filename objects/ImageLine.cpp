@@ -207,7 +207,10 @@ void TImgLine::Draw(TBitmap32* ToBitmap)
     Style.FillColor = Style.Color;
     Style.Angle = 0;
     const TRect& R = FRect;
-    TClosedOutline Shape{Outline(), QRectF(R.Left - 0.5, R.Top - 0.5, Width(), Height()), Smoothed()};
+    TClosedOutline Shape;
+    Shape.Path = Outline();
+    Shape.Bounds = QRectF(R.Left - 0.5, R.Top - 0.5, Width(), Height());
+    Shape.Antialias = Smoothed();
     if (Style.GradientMode >= 0) {
         switch (TGradientFillMode(Style.GradientFillMode)) {
         case TGradientFillMode::gfLinear:

@@ -59,7 +59,7 @@ TImgRectangle::TImgRectangle(TShapeHost* AOwner, int ShapeId, TBitmap32* ABitmap
     SetControlMode(ka::cmBoxHandles | ka::cmPointEditing);
 }
 
-int TImgRectangle::StyleHandleCount(int Style) const
+int TImgRectangle::StylePointCount(int Style) const
 {
     if (Style == 1 || IsQuadrilateral(Style))
         return 1;
@@ -114,7 +114,7 @@ void TImgRectangle::DragStyleHandle(int Handle, TPoint Q)
 void TImgRectangle::LimitFractions()
 {
     const int Style = StyleId();
-    if (PointsCount() != StyleHandleCount(Style))
+    if (PointsCount() != StylePointCount(Style))
         return;
     if (Style == 3) {
         FPointsRY[0] = std::clamp(FPointsRY[0], 0.0f, 0.5f);
@@ -149,7 +149,7 @@ QRectF TImgRectangle::PaintBox() const
 std::array<int, 4> TImgRectangle::CornerDiameters() const
 {
     const int Style = StyleId();
-    if (!IsRounded(Style) || PointsCount() != StyleHandleCount(Style))
+    if (!IsRounded(Style) || PointsCount() != StylePointCount(Style))
         return {};
     const QRectF B = PaintBox();
     const int Limit = std::max(0, int(std::min(B.width(), B.height())));
@@ -168,7 +168,7 @@ std::array<int, 4> TImgRectangle::CornerDiameters() const
 std::vector<TPoint> TImgRectangle::CheckPoints() const
 {
     const int Style = StyleId();
-    if (PointsCount() != StyleHandleCount(Style) || !(IsOctagonal(Style) || IsQuadrilateral(Style)))
+    if (PointsCount() != StylePointCount(Style) || !(IsOctagonal(Style) || IsQuadrilateral(Style)))
         return {};
     const int L = FRect.Left, T = FRect.Top, R = FRect.Right, B = FRect.Bottom;
     const TPoint P0 = Points()[0];

@@ -30,7 +30,7 @@ public:
 
 protected:
     int StyleCount() const override { return StyleTotal; }
-    int StyleHandleCount(int Style) const override;
+    int StylePointCount(int Style) const override;
     QPointF InitialFraction(int Style, int Handle, bool IsDrawStyle) const override;
     void DragStyleHandle(int Handle, TPoint Q) override;
     void LimitFractions() override;

@@ -266,6 +266,10 @@ protected:
     // Kinds that paint further out widen it.
     virtual QRect PaintedRect() const;
 
+    // The stops of a gradient of an object from its lists ("/"-separated),
+    // faded by the object's opacity.
+    static TGradientStops ObjectGradientStops(const QString& Positions, const QString& Opacities,
+                                              const QString& Colors, int Opacity);
     // ToBitmap, or Bitmap() when null.
     TBitmap32& TargetOf(TBitmap32* ToBitmap) const;
     // The appearance for ka::PaintClosedOutline; the gradient stops are

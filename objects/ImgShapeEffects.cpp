@@ -13,6 +13,12 @@ constexpr TColor32 GradientWordColor = ka::Color32(0, 0, 0);
 
 } // namespace
 
+TGradientStops TImgShape::ObjectGradientStops(const QString& Positions, const QString& Opacities,
+                                              const QString& Colors, int Opacity)
+{
+    return ka::BuildGradientStops(Positions, Opacities, Colors, GradientWordColor, GradientWordColor, Opacity);
+}
+
 const TShapeStyle& TImgShape::PaintStyle()
 {
     TShapeStyle& S = FPaintStyle;
@@ -29,8 +35,7 @@ const TShapeStyle& TImgShape::PaintStyle()
     // composition clears before the object paints.
     auto StopsSource = std::tuple(FGradientPosition, FGradientOpacity, FGradientColor, FOpacity);
     if (StopsSource != FGradientStopsSource) {
-        S.GradientStops = ka::BuildGradientStops(FGradientPosition, FGradientOpacity, FGradientColor,
-                                                 GradientWordColor, GradientWordColor, FOpacity);
+        S.GradientStops = ObjectGradientStops(FGradientPosition, FGradientOpacity, FGradientColor, FOpacity);
         FGradientStopsSource = std::move(StopsSource);
     }
     S.GradientLinearAngle = FGradientLinearAngle;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int colPoints = 41;
+constexpr int colBoxPoints = 41;
 // Half the side of a style handle's diamond and hit square, in view pixels.
 constexpr int StyleHandleReach = 4;
 // The stroke's mitre limit (raster/KaPainter.cpp), in pen widths.
@@ -93,7 +93,7 @@ TPoint TImgStyledBox::Unrotated(TPoint P) const
 void TImgStyledBox::InitPoints(bool IsDrawStyle)
 {
     const int Style = StyleId();
-    SizeStyleHandles(StyleHandleCount(Style));
+    SizeStyleHandles(IsDrawStyle ? PreviewPointCount(Style) : StylePointCount(Style));
     for (int i = 0; i < PointsCount(); ++i) {
         const QPointF F = InitialFraction(Style, i, IsDrawStyle);
         FPointsRX[i] = float(F.x());
@@ -118,8 +118,9 @@ void TImgStyledBox::CalcControlPoints()
         FStylePointsA[i] = ka::RotateAbout(Centre, FPoints[i], FAngle);
         const TPoint V = ImageToView(FStylePointsA[i]);
         FStyleCtrPoints[i] = V;
-        FStyleCtrRects[i] = {V.x() - StyleHandleReach, V.y() - StyleHandleReach, V.x() + StyleHandleReach,
-                             V.y() + StyleHandleReach};
+        FStyleCtrRects[i] = HasStyleHandle(i) ? TRect{V.x() - StyleHandleReach, V.y() - StyleHandleReach,
+                                                      V.x() + StyleHandleReach, V.y() + StyleHandleReach}
+                                              : TRect{};
     }
 }
 
@@ -132,9 +133,11 @@ void TImgStyledBox::DrawControlPoint(QPainter& Overlay)
     Overlay.setRenderHint(QPainter::Antialiasing);
     Overlay.setPen(QPen(Qt::black, 1));
     Overlay.setBrush(QColor(255, 255, 0));
-    for (const TPoint& P : FStyleCtrPoints) {
+    for (int i = 0; i < PointsCount(); ++i) {
+        if (!HasStyleHandle(i))
+            continue;
         // Pixel centres of the overlay lie at +0.5.
-        const QPointF C(P.x() + 0.5, P.y() + 0.5);
+        const QPointF C(FStyleCtrPoints[i].x() + 0.5, FStyleCtrPoints[i].y() + 0.5);
         const qreal r = StyleHandleReach;
         const QPointF Diamond[] = {C + QPointF(0, -r), C + QPointF(r, 0), C + QPointF(0, r), C + QPointF(-r, 0)};
         Overlay.drawPolygon(Diamond, int(std::size(Diamond)));
@@ -146,7 +149,7 @@ bool TImgStyledBox::PtInControl(int X, int Y)
 {
     if (Selected())
         for (int i = 0; i < PointsCount(); ++i)
-            if (Contains(FStyleCtrRects[i], X, Y)) {
+            if (HasStyleHandle(i) && Contains(FStyleCtrRects[i], X, Y)) {
                 FCurrentCtrIndex = FirstStyleHandle + i;
                 FCurrentCursor = TShapeCursor::crHand;
                 return true;
@@ -197,19 +200,28 @@ QString TImgStyledBox::GetPoints() const
     return (Xs + Ys).join(u'.');
 }
 
-void TImgStyledBox::SetPoints(const QString& S)
+std::optional<std::vector<int>> TImgStyledBox::ParsePointList(const QString& S)
 {
-    const int Count = StyleHandleCount(StyleId());
-    const QStringList Cells = S.isEmpty() ? QStringList() : S.split(u'.');
     std::vector<int> Values;
-    for (const QString& Cell : Cells) {
+    if (S.isEmpty())
+        return Values;
+    for (const QString& Cell : S.split(u'.')) {
         bool Ok = false;
         const int V = Cell.toInt(&Ok);
         if (!Ok)
-            break;
+            return std::nullopt;
         Values.push_back(V);
     }
-    if (int(Values.size()) != 2 * Count || Cells.size() != 2 * Count) {
+    if (Values.size() % 2 != 0)
+        return std::nullopt;
+    return Values;
+}
+
+void TImgStyledBox::SetPoints(const QString& S)
+{
+    const int Count = StylePointCount(StyleId());
+    const std::optional<std::vector<int>> Values = ParsePointList(S);
+    if (!Values || int(Values->size()) != 2 * Count) {
         InitPoints(false);
         return;
     }
@@ -217,23 +229,28 @@ void TImgStyledBox::SetPoints(const QString& S)
     for (int i = 0; i < Count; ++i) {
         const QPointF Initial = InitialFraction(StyleId(), i, false);
         // A point-sized box keeps the starting place: no fraction to take.
-        FPointsRX[i] = std::clamp(FractionX(Values[i]).value_or(float(Initial.x())), 0.0f, 1.0f);
-        FPointsRY[i] = std::clamp(FractionY(Values[Count + i]).value_or(float(Initial.y())), 0.0f, 1.0f);
+        FPointsRX[i] = std::clamp(FractionX((*Values)[i]).value_or(float(Initial.x())), 0.0f, 1.0f);
+        FPointsRY[i] = std::clamp(FractionY((*Values)[Count + i]).value_or(float(Initial.y())), 0.0f, 1.0f);
     }
     LimitFractions();
     CalcPoints(true);
+}
+
+int TImgStyledBox::PointsColumn() const
+{
+    return colBoxPoints;
 }
 
 void TImgStyledBox::ReadKindColumns(const TRow& Row)
 {
     if (StyleId() < 0 || StyleId() >= StyleCount())
         SetStyleId(0);
-    SetPoints(ka::ReadTextCell(Row, colPoints));
+    SetPoints(ka::ReadTextCell(Row, PointsColumn()));
 }
 
 void TImgStyledBox::WriteKindColumns(TRow& Row) const
 {
-    Row.Items(colPoints).SetText(GetPoints());
+    Row.Items(PointsColumn()).SetText(GetPoints());
 }
 
 QRect TImgStyledBox::PaintedRect() const

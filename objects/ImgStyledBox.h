@@ -1,13 +1,15 @@
 #pragma once
-// TImgStyledBox: what rectangles and ellipses share on top of the object
-// base. Both live in SRect with the box handles and may carry up to two
-// style handles (the yellow diamonds that set a corner radius, a cut or an
-// arc end). A style handle is kept as fractions of Width and Height from the
-// top-left of SRect, so that it follows every resize; each kind says how
-// many it has, where they start, how a drag moves them and where they sit.
+// TImgStyledBox: what rectangles, ellipses, texts and callouts share on
+// top of the object base. They live in SRect with the box handles and may
+// carry style points, most of them with a handle (the yellow diamonds that
+// set a corner radius, a cut, an arc end or a callout's tail). A style point
+// is kept as fractions of Width and Height from the top-left of SRect, so
+// that it follows every resize; each kind says how many it has, where they
+// start, how a drag moves them and where they sit.
 //
-// Property row: column 41 lists the style handles' picture points, all x
-// values first, then all y values, joined by "." (empty: no style handles).
+// Property row: the point list (column 41 of boxes, 53 of texts) gives the
+// style points' picture coordinates, all x values first, then all y values,
+// joined by "." (empty: no style points).
 
 #include "objects/ImgShape.h"
 
@@ -34,16 +36,16 @@ public:
     void CalcControlPoints() override;
 
     // The point list of the property row.
-    QString GetPoints() const;
+    virtual QString GetPoints() const;
     // Reads a point list against the current SRect, which must be set. A
     // list that does not fit the style (damaged, or a count the style does
-    // not have) gives the style's starting handles instead.
-    void SetPoints(const QString& S);
+    // not have) gives the style's starting points instead.
+    virtual void SetPoints(const QString& S);
 
     int PointsCount() const { return int(FPointsRX.size()); }
     float PointsRX(int i) const { return FPointsRX.at(i); }
     float PointsRY(int i) const { return FPointsRY.at(i); }
-    // Picture points of the style handles, unrotated.
+    // Picture points of the style points, unrotated.
     const std::vector<TPoint>& Points() const { return FPoints; }
     // The same turned by Angle about the centre of SRect.
     const std::vector<TPoint>& StylePointsA() const { return FStylePointsA; }
@@ -53,7 +55,11 @@ public:
 protected:
     // Styles 0 .. StyleCount() - 1 exist; a row naming another gives style 0.
     virtual int StyleCount() const = 0;
-    virtual int StyleHandleCount(int Style) const = 0;
+    virtual int StylePointCount(int Style) const = 0;
+    // Style previews may use fewer points.
+    virtual int PreviewPointCount(int Style) const { return StylePointCount(Style); }
+    // Whether point i of the current style can be dragged.
+    virtual bool HasStyleHandle(int /*i*/) const { return true; }
     // Where handle i of Style starts, as fractions of Width and Height.
     virtual QPointF InitialFraction(int Style, int Handle, bool IsDrawStyle) const = 0;
     // Handle i dragged to Q (picture point, unrotated frame).
@@ -63,6 +69,8 @@ protected:
     virtual void LimitFractions() {}
     // Handle i's picture point from its fractions.
     virtual TPoint StylePoint(int Handle) const = 0;
+    // The column of the point list.
+    virtual int PointsColumn() const;
 
     void ReadKindColumns(const TRow& Row) override;
     void WriteKindColumns(TRow& Row) const override;
@@ -83,13 +91,16 @@ protected:
     std::optional<float> FractionX(int X) const;
     std::optional<float> FractionY(int Y) const;
 
-    std::vector<float> FPointsRX;
-    std::vector<float> FPointsRY;
-
-private:
+    // The numbers of a point list, x values first; nothing when a cell is
+    // not a number or the count is odd.
+    static std::optional<std::vector<int>> ParsePointList(const QString& S);
     void SizeStyleHandles(int Count);
 
+    std::vector<float> FPointsRX;
+    std::vector<float> FPointsRY;
     std::vector<TPoint> FPoints;
+
+private:
     std::vector<TPoint> FStylePointsA;
     std::vector<TPoint> FStyleCtrPoints;
     std::vector<TRect> FStyleCtrRects;

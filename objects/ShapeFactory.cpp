@@ -4,6 +4,8 @@
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
 #include "objects/ImageRectangle.h"
+#include "objects/ImageSelection.h"
+#include "objects/ImageText.h"
 #include "objects/RowCells.h"
 
 #include "storage/KaDataTable.h"
@@ -35,12 +37,21 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         return std::make_unique<TimgEllipse>(Owner, ShapeId);
     case TShapeType::shHLRect:
         return std::make_unique<TImgHLRect>(Owner, ShapeId);
+    case TShapeType::shSelection:
+        return std::make_unique<TImgSelection>(Owner, ShapeId);
     case TShapeType::shArrow:
     case TShapeType::shLine: {
         // One class for both; the kind decides the end decorations.
         auto line = std::make_unique<TImgLine>(Owner, ShapeId);
         line->SetShapeType(Type);
         return line;
+    }
+    case TShapeType::shText:
+    case TShapeType::shCallout: {
+        // One class for both; the kind decides between box and balloon.
+        auto text = std::make_unique<TImgText>(Owner, ShapeId);
+        text->SetShapeType(Type);
+        return text;
     }
     default:
         return nullptr;

@@ -32,4 +32,6 @@ public:
     virtual bool PressSht() const = 0;
     // An object's handles changed kind (its ControlMode); marks the document changed.
     virtual void ShapeStateChanged() = 0;
+    // The document's language: 0 (Chinese) paints letters unhinted.
+    virtual int LanguageIndex() const = 0;
 };

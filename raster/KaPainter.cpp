@@ -70,18 +70,23 @@ ka::TCoverage TKaPainter::Coverage(const QPainterPath& Path) const
     return ka::PathCoverage(Path, FTarget.ClipRect(), FAntialias, FToTarget);
 }
 
+void TKaPainter::MergeCoverage(const ka::TCoverage& Coverage, TColor32 Color)
+{
+    if (Coverage.Area.isEmpty())
+        return;
+    ka::ParallelRows(Coverage.Area.height(), [&](int Y0, int Y1) {
+        for (int y = Y0; y < Y1; ++y)
+            ka::CombineCoverageRow(Color, Coverage.Mask.constScanLine(y),
+                                   FTarget.ScanLine(Coverage.Area.top() + y) + Coverage.Area.left(),
+                                   Coverage.Area.width(), TCombineMode::cmMerge);
+    }, Coverage.Area.width());
+}
+
 void TKaPainter::FillPath(const QPainterPath& Path, TColor32 Color)
 {
     if (ka::AlphaOf(Color) == 0)
         return;
-    const ka::TCoverage c = Coverage(Path);
-    if (c.Area.isEmpty())
-        return;
-    ka::ParallelRows(c.Area.height(), [&](int Y0, int Y1) {
-        for (int y = Y0; y < Y1; ++y)
-            ka::CombineCoverageRow(Color, c.Mask.constScanLine(y), FTarget.ScanLine(c.Area.top() + y) + c.Area.left(),
-                                   c.Area.width(), TCombineMode::cmMerge);
-    }, c.Area.width());
+    MergeCoverage(Coverage(Path), Color);
 }
 
 void TKaPainter::FillPath(const QPainterPath& Path, const TFillSource& Source)
@@ -103,6 +108,29 @@ void TKaPainter::FillPath(const QPainterPath& Path, const TFillSource& Source)
             ka::CombineRow(row, FTarget.ScanLine(targetY) + c.Area.left(), width, 255, TCombineMode::cmMerge);
         }
     }, width);
+}
+
+void TKaPainter::FillDrawing(const QRectF& Bounds, TColor32 Color, const std::function<void(QPainter&)>& Draw)
+{
+    if (ka::AlphaOf(Color) == 0)
+        return;
+    // Only the part of the target the drawing can touch gets a mask.
+    const QTransform toQt = FToTarget * QTransform::fromTranslate(0.5, 0.5);
+    ka::TCoverage c;
+    c.Area = toQt.mapRect(Bounds).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(FTarget.ClipRect());
+    if (c.Area.isEmpty())
+        return;
+    c.Mask = QImage(c.Area.size(), QImage::Format_Alpha8);
+    c.Mask.fill(0);
+    {
+        QPainter painter(&c.Mask);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setTransform(toQt * QTransform::fromTranslate(-c.Area.left(), -c.Area.top()));
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::black);
+        Draw(painter);
+    }
+    MergeCoverage(c, Color);
 }
 
 void TKaPainter::StrokePath(const QPainterPath& Path, TColor32 Color, qreal Width, int PenStyle)

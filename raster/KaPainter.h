@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The colours of a fill, one run of a row at a time: Out[0 .. Count) gets the
 // colours of the target pixels (X0 .. X0 + Count - 1, Y). Called from several
 // threads at once for large fills, so it must only read shared state.
@@ -64,10 +66,20 @@ public:
     // of the stroke are painted once.
     void StrokePath(const QPainterPath& Path, TColor32 Color, qreal Width, int PenStyle = 0);
 
+    // Paints in Color whatever Draw paints in opaque black, by its
+    // coverage: Draw gets a QPainter set to drawing coordinates (rotation
+    // included) with anti-aliasing on, black pen and brush. This is how
+    // text and other drawings that QPainter renders itself reach the
+    // target. Bounds, in drawing coordinates, holds everything Draw paints;
+    // only that part of the target inside the clip rectangle is touched.
+    void FillDrawing(const QRectF& Bounds, TColor32 Color, const std::function<void(QPainter&)>& Draw);
+
 private:
     // How much of each target pixel Path covers (0..255), over the part of
     // the target it touches; an empty Area when it touches nothing.
     ka::TCoverage Coverage(const QPainterPath& Path) const;
+    // Lays Color over the target under the coverage, in straight alpha.
+    void MergeCoverage(const ka::TCoverage& Coverage, TColor32 Color);
 
     TBitmap32& FTarget;
     bool FAntialias = true;

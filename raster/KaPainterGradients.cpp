@@ -233,11 +233,19 @@ TFillSource PathGradientSource(const TGradientTable& Table, const QPainterPath& 
 
 QRectF EllipticGradientRect(const QRectF& Bounds, QPointF Centre)
 {
-    const QRectF b = Bounds.normalized();
-    const double dx = b.left() - Centre.x(), dy = b.top() - Centre.y();
+    const QPointF corner = Bounds.normalized().topLeft();
+    return EllipticGradientRect(Bounds, Centre, std::span(&corner, 1));
+}
+
+QRectF EllipticGradientRect(const QRectF& Start, QPointF Centre, std::span<const QPointF> Inside)
+{
+    const QRectF b = Start.normalized();
     const auto cornerInside = [&](qint64 Steps) {
         const double w = b.width() + 20.0 * double(Steps), h = b.height() + 20.0 * double(Steps);
-        return dx * dx / (w * w / 4) + dy * dy / (h * h / 4) <= 1;
+        return std::ranges::all_of(Inside, [&](QPointF P) {
+            const double dx = P.x() - Centre.x(), dy = P.y() - Centre.y();
+            return dx * dx / (w * w / 4) + dy * dy / (h * h / 4) <= 1;
+        });
     };
     // Growing only ever helps, so the first fitting step count is found by
     // doubling and halving; a centre far away (a damaged row) stays cheap.

@@ -11,6 +11,7 @@
 
 #include <QtCore/QRectF>
 
+#include <span>
 #include <vector>
 
 // The colours of a gradient at evenly spaced positions from 0 to 1.
@@ -55,6 +56,8 @@ TFillSource PathGradientSource(const TGradientTable& Table, const QPainterPath& 
 // ellipse centred on Centre with half the grown width and height as
 // semi-axes.
 QRectF EllipticGradientRect(const QRectF& Bounds, QPointF Centre);
+// The same growth from Start, until every point of Inside lies inside the ellipse.
+QRectF EllipticGradientRect(const QRectF& Start, QPointF Centre, std::span<const QPointF> Inside);
 
 // Position 1 at the centre of Rect, 0 on the ellipse inscribed in it and
 // beyond.

@@ -20,11 +20,27 @@ TFillSource GradientSource(const TShapeStyle& Style, const TClosedOutline& Shape
     const TGradientTable table(Style.GradientStops, Style.GradientGammaCorrected);
     switch (TGradientFillMode(Style.GradientFillMode)) {
     case TGradientFillMode::gfLinear:
-        return LinearGradientSource(table, Shape.Bounds, Style.GradientLinearAngle, ToDrawing);
+        return LinearGradientSource(table, Shape.LinearGradientBounds.value_or(Shape.Bounds), Style.GradientLinearAngle,
+                                    ToDrawing);
     case TGradientFillMode::gfRadial:
         return PathGradientSource(table, Shape.Path, ToDrawing);
     default:
-        return EllipseGradientSource(table, EllipticGradientRect(Shape.Bounds, Style.CenterPoint), ToDrawing);
+        return EllipseGradientSource(
+            table, Shape.EllipticGradientBox.value_or(EllipticGradientRect(Shape.Bounds, Style.CenterPoint)), ToDrawing);
+    }
+}
+
+void FillGradient(TKaPainter& Painter, const QPainterPath& Path, const TClosedOutline& Shape, const TShapeStyle& Style)
+{
+    if (!Shape.RadialPerFigure || TGradientFillMode(Style.GradientFillMode) != TGradientFillMode::gfRadial) {
+        Painter.FillPath(Path, GradientSource(Style, Shape, Painter.ToDrawing()));
+        return;
+    }
+    for (const QPolygonF& Figure : Path.toSubpathPolygons()) {
+        TClosedOutline One = Shape;
+        One.Path = QPainterPath();
+        One.Path.addPolygon(Figure);
+        Painter.FillPath(One.Path, GradientSource(Style, One, Painter.ToDrawing()));
     }
 }
 
@@ -47,7 +63,7 @@ void Fill(TKaPainter& Painter, const QPainterPath& Path, const TClosedOutline& S
         case TGradientFillMode::gfLinear:
         case TGradientFillMode::gfRadial:
         case TGradientFillMode::gfElliptic:
-            Painter.FillPath(Path, GradientSource(Style, Shape, Painter.ToDrawing()));
+            FillGradient(Painter, Path, Shape, Style);
             return;
         default:
             break; // the edge glow (or an unknown mode) fills solid
@@ -98,7 +114,10 @@ void PaintClosedOutline(TBitmap32& Target, const TClosedOutline& Shape, const TS
     if (Style.GradientMode >= 0 && TGradientFillMode(Style.GradientFillMode) == TGradientFillMode::gfEdging &&
         !Style.Adjusting)
         DrawGradientEdging(Effects, RotateRect, Target);
-    painter.StrokePath(path, WithOpacity(Style.Color, Style.Opacity), Style.OutWidth, Style.PenStyle);
+    const TColor32 outline = WithOpacity(Style.Color, Style.Opacity);
+    painter.StrokePath(path, outline, Style.OutWidth, Style.PenStyle);
+    if (!Shape.OutlineOnly.isEmpty())
+        painter.StrokePath(Shape.OutlineOnly, outline, Style.OutWidth, Style.PenStyle);
 }
 
 } // namespace ka

@@ -14,6 +14,8 @@
 #include <QtCore/QString>
 #include <QtGui/QPainterPath>
 
+#include <optional>
+
 // Ordinals are stored in property rows: append, never reorder.
 enum class TGradientFillMode { gfLinear, gfRadial, gfElliptic, gfEdging, gfHatch, gfTexture };
 
@@ -52,6 +54,15 @@ struct TClosedOutline {
     QPainterPath Path;
     QRectF Bounds;
     bool Antialias = true;
+    // Kinds whose paint reaches beyond Bounds (callout tails) may give the
+    // linear gradient's rectangle and the elliptic gradient's final ellipse
+    // box themselves.
+    std::optional<QRectF> LinearGradientBounds;
+    std::optional<QRectF> EllipticGradientBox;
+    // The radial gradient centred on each figure of Path on its own.
+    bool RadialPerFigure = false;
+    // Open lines stroked with the outline pen after the outline.
+    QPainterPath OutlineOnly;
 };
 
 namespace ka {

@@ -4,6 +4,7 @@
 #include "document/ImageDraw.h"
 
 #include "DocumentTestSupport.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
 
@@ -96,9 +97,17 @@ TEST_F(DocumentSaveTest, TransparentPngWithEveryObjectKindReopensEditable)
     auto Doc = OpenFile(File);
     ASSERT_TRUE(Doc->CanvasTransparent());
     const TShapeType Kinds[] = {TShapeType::shRectangle, TShapeType::shEllipse, TShapeType::shHLRect,
-                                TShapeType::shArrow, TShapeType::shLine};
-    for (int i = 0; i < 5; ++i)
-        Add(*Doc, Kinds[i], 2 + i * 10, 3, 9 + i * 10, 30);
+                                TShapeType::shArrow,     TShapeType::shLine,    TShapeType::shText,
+                                TShapeType::shCallout};
+    const int KindCount = int(std::size(Kinds));
+    for (int i = 0; i < KindCount; ++i)
+        Add(*Doc, Kinds[i], 2 + i * 8, 3, 12 + i * 8, 30);
+    // Every character a text may hold comes back: separators of the table's
+    // text form, line breaks and Chinese.
+    const QString Text = u"中文, a|b\nc\r\nd,,|"_s;
+    Doc->SelectShape(TSelectMode::selAll, -1);
+    Doc->SetPropertyStr(u"Text"_s, Text, true);
+    Doc->SelectShape(TSelectMode::selNone, -1);
     Doc->CreateGuides(0, 12, true);
     Doc->SelectionDT().AddItem(u"named,0.0.4.4,-1,0,,,,"_s);
     Doc->SetChanged(true);
@@ -112,13 +121,15 @@ TEST_F(DocumentSaveTest, TransparentPngWithEveryObjectKindReopensEditable)
 
     auto Again = OpenFile(File);
     EXPECT_FALSE(Again->Changed());
-    EXPECT_EQ(Again->ShapeCount(), 5);
-    for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Again->ShapeCount(), KindCount);
+    for (int i = 0; i < KindCount; ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(ka::ShapeOf(*Again->DT().Items(i)), nullptr);
         EXPECT_EQ(ka::ShapeOf(*Again->DT().Items(i))->ShapeType(), Kinds[i]);
     }
     EXPECT_EQ(Rows(*Again), Rows(*Doc));
+    for (int i = 5; i < KindCount; ++i)
+        EXPECT_EQ(static_cast<TImgText*>(ka::ShapeOf(*Again->DT().Items(i)))->Attributes().Text, Text);
     EXPECT_TRUE(test::SamePixels(Again->SrcBmp(), Doc->SrcBmp()));
     EXPECT_TRUE(test::SamePixels(Again->OriBmp(), Picture));
     EXPECT_EQ(Again->OriBmpFileBytes(), Doc->OriBmpFileBytes());
@@ -178,6 +189,9 @@ TEST_F(DocumentSaveTest, ParkedNeverSavedPictureComesBackAsItWas)
     auto Doc = Open(Source);
     Doc->SrcBmp() = test::Gradient(30, 20);
     Add(*Doc, TShapeType::shArrow, 2, 2, 20, 15);
+    // Neither an older layout's migration nor its point upgrade may touch it.
+    Add(*Doc, TShapeType::shCallout, 3, 3, 25, 18);
+    static_cast<TImgText*>(ka::ShapeOf(*Doc->DT().Items(1)))->EditAttributes().TextGradientColor = u"255/0"_s;
     Doc->CreateRuler(1, 2, 3, 4);
     const QByteArray Stream = Doc->SaveToStream();
 
@@ -189,7 +203,7 @@ TEST_F(DocumentSaveTest, ParkedNeverSavedPictureComesBackAsItWas)
     EXPECT_TRUE(test::SamePixels(Back->SrcBmp(), Doc->SrcBmp()));
     EXPECT_TRUE(test::SamePixels(Back->OriBmp(), Doc->OriBmp()));
     EXPECT_EQ(Rows(*Back), Rows(*Doc));
-    EXPECT_EQ(Back->ShapeCount(), 1);
+    EXPECT_EQ(Back->ShapeCount(), 2);
     EXPECT_TRUE(Back->RulerEnabled());
     EXPECT_EQ(Back->CanvasColor(), Doc->CanvasColor());
 }
@@ -246,4 +260,34 @@ TEST_F(DocumentSaveTest, AFailedWriteKeepsTheOldDocumentFile)
     EXPECT_TRUE(QFile::exists(File)); // the picture went first
     EXPECT_EQ(FileBytes(Profile), "old");
     EXPECT_TRUE(Doc->Changed());
+}
+
+TEST_F(DocumentSaveTest, CalloutPointsOfOlderDocumentsMoveIntoThePicture)
+{
+    auto Doc = Open(test::NewPicture(100, 80));
+    Add(*Doc, TShapeType::shCallout, 20, 10, 69, 49); // a 50 x 40 box at (20, 10)
+    auto& Made = static_cast<TImgText&>(*ka::ShapeOf(*Doc->DT().Items(0)));
+    Made.SetStyleId(TImgText::csThought);
+    // Older documents kept the points relative to the box, and the text
+    // cells 15 places lower.
+    Made.SetPoints(u"10.64"_s);
+    Doc->ShapesToRows();
+    TRow& Row = *Doc->DT().Items(0);
+    for (int Cell = 40; Cell <= 57; ++Cell) {
+        Row.Items(Cell - 15).SetText(Row.Items(Cell).Text());
+        Row.Items(Cell).SetText(QString());
+    }
+    Doc->FileDT().Items(0)->Items(0).SetValue(12);
+    TDocumentSource Older;
+    Older.DocumentStream = ka::WriteDocument({Doc->DT(), Doc->FileDT(), Doc->SelectionDT()}, Doc->OriBmp(),
+                                             Doc->OriBmpFileBytes(), Doc->SrcBmp(), ka::TDocumentLayout::Stream);
+
+    auto Back = Open(std::move(Older));
+    const auto& Callout = static_cast<const TImgText&>(*ka::ShapeOf(*Back->DT().Items(0)));
+    EXPECT_EQ(Callout.Points().at(0), TPoint(30, 74));
+    // Parked again, the document has the current layout and is not moved twice.
+    TDocumentSource Parked;
+    Parked.DocumentStream = Back->SaveToStream();
+    auto Twice = Open(std::move(Parked));
+    EXPECT_EQ(static_cast<const TImgText&>(*ka::ShapeOf(*Twice->DT().Items(0))).Points().at(0), TPoint(30, 74));
 }

@@ -81,8 +81,10 @@ public:
     TRow& SelectedIds() override { return FSelectedIds; }
     bool PressSht() const override { return Shift; }
     void ShapeStateChanged() override { ++StateChanges; }
+    int LanguageIndex() const override { return Language; }
 
     double Scale = 1;
+    int Language = 1;
     QPoint Offset;
     bool Shift = false;
     int StateChanges = 0;

@@ -28,6 +28,8 @@ constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
 constexpr TColor32 OpaqueWhite = ka::Color32(255, 255, 255);
 constexpr int WhiteTableColor = 0xFFFFFF;
 constexpr int FileBitsPerPixelCell = 9;
+// The name the editor gives its watermark object.
+const QString WatermarkName = QStringLiteral("Watermark");
 // A document file is read whole; beyond this it cannot be one of ours.
 constexpr qint64 MaxDocumentFileSize = qint64(1) << 30;
 
@@ -136,6 +138,9 @@ void TImageDraw::PrepareReadRows(bool FromStream)
     RowsToShapes(-1);
     if (StoredVersion < ka::FirstPicturePointsVersion)
         UpgradeCalloutPoints();
+    // The editor's watermark is laid anew on every opening, never kept.
+    for (int Id = GetShapeIdByName(WatermarkName); Id >= 0; Id = GetShapeIdByName(WatermarkName))
+        DeleteShapeById(Id);
 }
 
 void TImageDraw::UpgradeCalloutPoints()

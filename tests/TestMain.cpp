@@ -3,7 +3,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#ifdef QUILLET_TEST_WIDGETS
+#include <QtWidgets/QApplication>
+using TTestApplication = QApplication;
+#else
 #include <QtGui/QGuiApplication>
+using TTestApplication = QGuiApplication;
+#endif
 
 #include <gmock/gmock.h>
 
@@ -19,7 +25,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv); // clipboard, fonts and QPainter text need one
+    TTestApplication app(argc, argv); // clipboard, fonts and QPainter text need one
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

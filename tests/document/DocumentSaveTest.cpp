@@ -291,3 +291,18 @@ TEST_F(DocumentSaveTest, CalloutPointsOfOlderDocumentsMoveIntoThePicture)
     auto Twice = Open(std::move(Parked));
     EXPECT_EQ(static_cast<const TImgText&>(*ka::ShapeOf(*Twice->DT().Items(0))).Points().at(0), TPoint(30, 74));
 }
+
+TEST_F(DocumentSaveTest, AStoredWatermarkObjectIsDroppedOnOpening)
+{
+    auto Doc = Open(test::NewPicture(60, 40));
+    Add(*Doc, TShapeType::shRectangle, 2, 2, 20, 20);
+    Add(*Doc, TShapeType::shEllipse, 5, 5, 30, 30);
+    Doc->ShapesToRows();
+    Doc->DT().Items(0)->Items(2).SetText(u"Watermark"_s);
+    TDocumentSource Parked;
+    Parked.DocumentStream = ka::WriteDocument({Doc->DT(), Doc->FileDT(), Doc->SelectionDT()}, Doc->OriBmp(),
+                                              Doc->OriBmpFileBytes(), Doc->SrcBmp(), ka::TDocumentLayout::Stream);
+    auto Back = Open(std::move(Parked));
+    ASSERT_EQ(Back->ShapeCount(), 1);
+    EXPECT_EQ(ka::ShapeOf(*Back->DT().Items(0))->ShapeType(), TShapeType::shEllipse);
+}

@@ -40,6 +40,7 @@
 #include <vector>
 
 class QPainter;
+class TImgSelection;
 class TImgShape;
 
 class TImageDraw : public TShapeHost {
@@ -547,6 +548,55 @@ public:
     // handle for a drag, over the ruler the ruler's part.
     TDocumentCursor GetShapeCursor(int XA, int YA, int X, int Y);
 
+    // --- the region selection (document/SelectionEditing.cpp). It is the
+    // last row of DT; these act on it and do nothing without one.
+
+    TImgSelection* RegionSelection() const;
+    bool SelectionBitmapExists() const;
+    // Width x height of the current object's rectangle.
+    int SelectionSize() const;
+    // Shift held at the mouse press: a new shape is added to the selection,
+    // else taken away from it.
+    bool SelectionExpanding() const { return FSelectionExpanding; }
+    void SetSelectionExpanding(bool Value) { FSelectionExpanding = Value; }
+    // End of drawing out a selection (instead of CreateShapeOver): the new
+    // shape is added to or taken from an existing selection, or becomes
+    // the selection; a shape without pixels is dropped.
+    void CreateSelectionOver();
+    // Select all or invert (bAll false); without a selection both select
+    // all; inverting a selection of the whole picture removes it.
+    void SelectImage(bool bAll);
+    // Fills the selection's hole and content bitmaps from SrcBmp; the part
+    // of the picture they cover.
+    QRect MakeBitmapOfSelection();
+    // Copies the selected pixels (the floating ones when lifted) to the
+    // system clipboard and keeps them as CopiedSelectionBitmap; bMerged
+    // takes the objects over them too. The area a cut has to punch out,
+    // empty when floating pixels were copied or nothing was.
+    QRect CopySelection(bool bMerged);
+    void CutSelection();
+    // Punches the hole without copying.
+    void DeleteSelection();
+    // The hole bitmap into SrcBmp at ARect's top-left.
+    void TempBmpZ_To_SrcBmp(const QRect& ARect);
+    // Stamps the floating pixels onto SrcBmp.
+    void FlattenSelection();
+    // Stamps them and, with bFree, drops them; false without floating pixels.
+    bool FlattenSelectionBitmap(bool bFree);
+    // Lifts the selected pixels at the start of a drag with the
+    // move-selection tool; Alt leaves the picture as it is (with floating
+    // pixels: stamps a copy). Then moves as MoveShape does.
+    void MoveSelection(int X1, int Y1, int X2, int Y2);
+    // The crop frame's rectangle, or else the selection's, meets the picture.
+    bool CropEnabled() const;
+    // The ants timer's tick: the next phase. The view rectangle to repaint,
+    // empty when nothing is to be repainted (busy, no outline drawn yet).
+    QRect SelectionAntTick();
+    // The outline follows a new Scale (after zoom, undo or loading).
+    void SelectionScaleChanged();
+    // The pixels last copied from a selection; null before any.
+    static const TBitmap32* CopiedSelectionBitmap();
+
     // --- overlay
 
     // Paints the overlay onto the view, after the view drew the scaled
@@ -744,4 +794,5 @@ private:
     bool FShapeCreating = false;
     // The selection as last reported, so that only changes are reported.
     std::vector<int> FReportedSelectedIds;
+    bool FSelectionExpanding = false;
 };

@@ -126,6 +126,9 @@ void TImageDraw::WriteDocumentFile()
 
 QByteArray TImageDraw::SaveToStream()
 {
+    // Pixels lifted by a region selection have no place in the stream: they
+    // are put down first, else parking would lose them.
+    FlattenSelectionBitmap(true);
     ShapesToRows();
     return ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::Stream);
 }

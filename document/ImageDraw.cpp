@@ -334,9 +334,12 @@ void TImageDraw::ViewChanged()
 
 void TImageDraw::SetScale(float Value)
 {
-    if (Value != FScale)
-        FComposeAll = true;
+    if (Value == FScale)
+        return;
+    FComposeAll = true;
     FScale = Value;
+    // The outline of a region selection is kept in view pixels.
+    SelectionScaleChanged();
 }
 
 void TImageDraw::ImageRestore()

@@ -218,6 +218,12 @@ public:
     TDataTable& FileDT() { return FFileDT; }
     // The named saved selections.
     TDataTable& SelectionDT() { return FSelectionDT; }
+    // Named region selections (document/NamedSelections.cpp). SaveSelection
+    // stores the current object, which must be a region selection, under
+    // Name (a name found ignoring case is replaced); LoadSelection makes
+    // the named one the document's selection. False when nothing was done.
+    bool SaveSelection(const QString& Name);
+    bool LoadSelection(const QString& Name);
     // The editor's tables, assigned after construction; not owned.
     TDataTable* PropDT() const { return FPropDT; }
     void SetPropDT(TDataTable* Value) { FPropDT = Value; }
@@ -587,6 +593,8 @@ public:
     // move-selection tool; Alt leaves the picture as it is (with floating
     // pixels: stamps a copy). Then moves as MoveShape does.
     void MoveSelection(int X1, int Y1, int X2, int Y2);
+    // The lifting step of MoveSelection, also taken by arrow-key nudges.
+    void LiftSelectionForMove();
     // The crop frame's rectangle, or else the selection's, meets the picture.
     bool CropEnabled() const;
     // The ants timer's tick: the next phase. The view rectangle to repaint,
@@ -672,6 +680,10 @@ private:
     // Undo helpers (document/Undo.cpp).
     void DropRedoTail();
     void DropOldestUndoStep();
+    // The region selection's lifted pixels for a new step: the current
+    // step's copy while they did not change; null without any.
+    std::shared_ptr<const TBitmap32> FloatingPixelsCopy();
+    TRow* FindNamedSelection(const QString& Name) const;
     void RestoreUndoCopies();
     int TakeNextShapeId();
     // Rows before this index may be restacked: all but a trailing crop

@@ -64,6 +64,8 @@ void TImageDraw::MoveShapeByArrowKey(int Key)
     default:
         return;
     }
+    // With the move tool the selected pixels go along, lifted on the first step.
+    LiftSelectionForMove();
     // A crop frame or region selection goes along: it is what the user is placing.
     for (int i = 0; i < FDT.ItemCount(); ++i)
         if (TImgShape* S = ShapeAt(i); S && (S->Selected() || ka::IsFrameKind(S->ShapeType()))) {

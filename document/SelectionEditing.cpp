@@ -192,10 +192,16 @@ bool TImageDraw::FlattenSelectionBitmap(bool bFree)
 
 void TImageDraw::MoveSelection(int X1, int Y1, int X2, int Y2)
 {
-    TImgSelection* Selection = RegionSelection();
-    if (!Selection)
+    if (!RegionSelection())
         return;
-    if (Selection->UseMoveSelection() && !Selection->CopiedOnMoving()) {
+    LiftSelectionForMove();
+    MoveShape(X1, Y1, X2, Y2);
+}
+
+void TImageDraw::LiftSelectionForMove()
+{
+    TImgSelection* Selection = RegionSelection();
+    if (Selection && Selection->UseMoveSelection() && !Selection->CopiedOnMoving()) {
         Selection->SetCopiedOnMoving(true);
         if (!Selection->SelBitmap()) {
             QRect Hole;
@@ -211,7 +217,6 @@ void TImageDraw::MoveSelection(int X1, int Y1, int X2, int Y2)
             FlattenSelection();
         }
     }
-    MoveShape(X1, Y1, X2, Y2);
 }
 
 bool TImageDraw::CropEnabled() const

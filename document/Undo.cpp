@@ -3,6 +3,7 @@
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
 
+#include "objects/ImageSelection.h"
 #include "objects/ImgShape.h"
 #include "platform/Memory.h"
 
@@ -59,6 +60,8 @@ void TImageDraw::SaveUndo()
     if (const auto Last = LatestUndoCopy(*FUndoDT, FUndoIndex, &TUndoCopies::Selection); !Last || *Last != Selection)
         Copies->Selection = std::make_shared<const TUndoSelection>(std::move(Selection));
 
+    Copies->FloatingPixels = FloatingPixelsCopy();
+
     if (UndoCount() > UndoMemoryKeepSteps && ka::AvailableMemory() < UndoMemoryFloor)
         DropOldestUndoStep();
 
@@ -72,6 +75,18 @@ void TImageDraw::SaveUndo()
     ++FUndoIndex;
     FModified = false;
     FSaveUndoDone = true;
+}
+
+std::shared_ptr<const TBitmap32> TImageDraw::FloatingPixelsCopy()
+{
+    TImgSelection* Selection = RegionSelection();
+    if (!Selection || !Selection->SelBitmap())
+        return nullptr;
+    const TUndoCopies* Current = FUndoIndex >= 0 ? UndoCopiesOf(*FUndoDT, FUndoIndex) : nullptr;
+    if (!Selection->BitmapChanged() && Current && Current->FloatingPixels)
+        return Current->FloatingPixels;
+    Selection->SetBitmapChanged(false);
+    return std::make_shared<const TBitmap32>(*Selection->SelBitmap());
 }
 
 void TImageDraw::DropRedoTail()
@@ -143,6 +158,15 @@ void TImageDraw::RestoreUndoCopies()
     if (const auto Objects = LatestUndoCopy(History, FUndoIndex, &TUndoCopies::Objects))
         FDT.Init(*Objects);
     RowsToShapes(-1);
+
+    // Lifted pixels come back with their selection: the picture of the step
+    // already has the hole they left.
+    if (const TUndoCopies* Step = UndoCopiesOf(History, FUndoIndex); Step && Step->FloatingPixels)
+        if (TImgSelection* Region = RegionSelection()) {
+            Region->SetSelBitmap(std::make_unique<TBitmap32>(*Step->FloatingPixels));
+            Region->SetBitmapChanged(false);
+        }
+    SelectionScaleChanged();
 
     const auto Selection = LatestUndoCopy(History, FUndoIndex, &TUndoCopies::Selection);
     if (Selection && Selection->ToolType == FToolType)

@@ -38,6 +38,10 @@ struct TUndoCopies {
     std::shared_ptr<const TBitmap32> Picture;
     std::shared_ptr<const TUndoOriginal> Original;
     std::shared_ptr<const TUndoSelection> Selection;
+    // The pixels a region selection carries lifted off the picture at this
+    // step; unlike the copies above, null means none (a step shares the
+    // step before's copy while they did not change).
+    std::shared_ptr<const TBitmap32> FloatingPixels;
 
     // Takes over every copy this step lacks from Older, the step right
     // before it, so that dropping Older loses nothing this step relies on.

@@ -188,6 +188,72 @@ TEST(SelectionEditing, UndoGivesTheRegionBack)
     EXPECT_FALSE(F.Doc.SelectionExists());
 }
 
+TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
+{
+    TSelectionFixture F;
+    TDataTable History;
+    F.Doc.SetUndoDT(&History);
+    F.Doc.SaveUndoFirst();
+    const TBitmap32 Before = F.Doc.SrcBmp();
+    F.Drag(ka::skRectangle, 10, 10, 19, 19);
+    F.Doc.SaveUndo();
+    // Arrow keys with the move tool lift the pixels on the first step.
+    F.Selection().SetUseMoveSelection(true);
+    F.Doc.MoveShapeByArrowKey(Qt::Key_Right);
+    F.Doc.SetModified(true);
+    F.Doc.SaveUndo();
+    ASSERT_TRUE(F.Doc.SelectionBitmapExists());
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(10, 15), 0x00FFFFFFu);
+    F.Doc.MoveShapeByArrowKey(Qt::Key_Right);
+    F.Doc.SetModified(true);
+    F.Doc.SaveUndo();
+
+    F.Doc.Undo();
+    ASSERT_TRUE(F.Doc.SelectionBitmapExists());
+    EXPECT_EQ(F.Selection().RegionRect(), QRect(11, 10, 10, 10));
+    EXPECT_TRUE(F.Doc.FlattenSelectionBitmap(false));
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(11, 15), Before.Pixel(10, 15));
+
+    // Parked, the lifted pixels are put down where they float.
+    F.Doc.Redo();
+    TDocumentSource Parked;
+    Parked.DocumentStream = F.Doc.SaveToStream();
+    TImageDraw Back(std::move(Parked));
+    EXPECT_EQ(Back.SrcBmp().Pixel(12, 15), Before.Pixel(10, 15));
+    EXPECT_EQ(Back.SrcBmp().Pixel(10, 15), 0x00FFFFFFu);
+}
+
+TEST(SelectionEditing, NamedSelectionsComeBackByName)
+{
+    TSelectionFixture F;
+    F.Drag(ka::skEllipse, 10, 10, 29, 19);
+    const TPixelRegion Ellipse = F.Selection().RegionHandle();
+    F.Selection().SetFeatherAmount(4);
+    ASSERT_TRUE(F.Doc.SaveSelection(QStringLiteral("Face")));
+    F.Doc.DeleteSelectionCropShape(false);
+    F.Drag(ka::skRectangle, 50, 50, 59, 59);
+    // The same name in other letters replaces the region.
+    ASSERT_TRUE(F.Doc.SaveSelection(QStringLiteral("face")));
+    EXPECT_EQ(F.Doc.SelectionDT().ItemCount(), 1);
+    F.Doc.DeleteSelectionCropShape(false);
+    F.Drag(ka::skEllipse, 10, 10, 29, 19);
+    ASSERT_TRUE(F.Doc.SaveSelection(QStringLiteral("Other")));
+
+    ASSERT_TRUE(F.Doc.LoadSelection(QStringLiteral("FACE")));
+    EXPECT_EQ(F.Doc.DT().ItemCount(), 1);
+    EXPECT_EQ(F.Selection().RegionHandle(), TPixelRegion::FromRect({50, 50, 10, 10}));
+    EXPECT_TRUE(F.Selection().Selected());
+    ASSERT_TRUE(F.Doc.LoadSelection(QStringLiteral("Other")));
+    EXPECT_EQ(F.Selection().RegionHandle(), Ellipse);
+    EXPECT_EQ(F.Selection().FeatherAmount(), 0);
+
+    // A row from a damaged file is refused and changes nothing.
+    F.Doc.SelectionDT().AddItem(QStringLiteral("bad,1.2.3,-1,0,,,,"));
+    EXPECT_FALSE(F.Doc.LoadSelection(QStringLiteral("bad")));
+    EXPECT_FALSE(F.Doc.LoadSelection(QStringLiteral("missing")));
+    EXPECT_EQ(F.Selection().RegionHandle(), Ellipse);
+}
+
 TEST(SelectionEditing, AntTickRepaintsTheOutlineOnlyWhenNotBusy)
 {
     TSelectionFixture F;

@@ -1,5 +1,7 @@
 #include "app/Global.h"
 
+#include "app/LangText.h"
+
 #include "platform/InstanceChannel.h"
 #include "platform/SystemInfo.h"
 #include "platform/X11Windows.h"
@@ -26,8 +28,6 @@ QString GalleryDir;
 
 namespace {
 
-const QString EnglishTitle = QStringLiteral("Torvane Quillet Free");
-const QString ChineseTitle = QStringLiteral("Torvane Quillet \u514d\u8d39\u7248");
 
 QString WithSlash(const QString& dir)
 {
@@ -142,19 +142,18 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
     }
 
     LangIndex = IntOrZero(ConfigDT->Props(1).Text()) == 936 ? 0 : 2;
+    AppTitle = LangText(0, 160);
 }
 
 QString TitleSuffix()
 {
-    return QStringLiteral("- ") + (LangIndex == 0 ? ChineseTitle : EnglishTitle);
+    return QStringLiteral("- ") + LangText(0, 160);
 }
 
 TLanguageDefaults LanguageDefaults()
 {
     // Missing fonts fall back through fontconfig to an installed one of the same script.
-    if (LangIndex == 0)
-        return {QStringLiteral("\u5fae\u8f6f\u96c5\u9ed1"), QStringLiteral("\u6587\u5b57")};
-    return {QStringLiteral("Arial"), QStringLiteral("Text")};
+    return {LangText(1, 161), LangText(1, 160)};
 }
 
 QString InstanceChannelName()

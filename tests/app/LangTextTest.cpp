@@ -1,0 +1,130 @@
+#include "app/Global.h"
+#include "app/LangText.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class InLanguage : public testing::Test {
+protected:
+    void TearDown() override { LangIndex = saved; }
+    const int saved = LangIndex;
+};
+
+QString Describe(const TLangEntry& Entry)
+{
+    return u"%1:%2 (%3)"_s.arg(Entry.Id.Section).arg(Entry.Id.Index).arg(Entry.Origin);
+}
+
+// The ids the main window declares, read from its header so that a new id
+// without texts is noticed here.
+std::vector<std::pair<QString, TTextId>> EditorTextIds()
+{
+    QFile header(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../../editor/EditorTexts.h"_s));
+    if (!header.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression declaration(uR"(TTextId\s+(\w+)\{(\d+),\s*(\d+)\})"_s);
+    std::vector<std::pair<QString, TTextId>> ids;
+    for (auto m = declaration.globalMatch(QString::fromUtf8(header.readAll())); m.hasNext();) {
+        const auto match = m.next();
+        ids.push_back({match.captured(1), {match.captured(2).toInt(), match.captured(3).toInt()}});
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST_F(InLanguage, TextFollowsLangIndexAndTakesAColonWhenAsked)
+{
+    struct Case {
+        int Lang;
+        TTextId Id;
+        bool WithColon;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {0, {0, 160}, false, u"Torvane Quillet 免费版"_s},
+        {2, {0, 160}, false, u"Torvane Quillet Free"_s},
+        {0, {1, 1}, false, u"未命名"_s},
+        {2, {1, 1}, false, u"Untitled"_s},
+        {0, {1, 237}, true, u"羽化:"_s},
+        {2, {1, 237}, true, u"Feather:"_s},
+        {2, {9, 4242}, false, u"9:4242"_s}, // missing: the id shows where the text belongs
+        {0, {9, 4242}, true, u"9:4242:"_s},
+    };
+    for (const Case& c : cases) {
+        LangIndex = c.Lang;
+        EXPECT_EQ(LangText(c.Id, c.WithColon), c.Expected) << c.Id.Section << ':' << c.Id.Index << " in " << c.Lang;
+    }
+}
+
+TEST_F(InLanguage, EmbeddedTextsDecodeLineBreaksAndKeepEdgeBlanks)
+{
+    LangIndex = 2;
+    EXPECT_EQ(LangText(0, 197).count(u'\n'), 1);
+    EXPECT_FALSE(LangText(0, 197).contains(u"\\n"_s));
+    // The save question puts a quoted file name straight after this text.
+    EXPECT_TRUE(LangText(1, 149).endsWith(u' '));
+}
+
+TEST(LangFile, DecodesEscapesAndReportsMalformedLines)
+{
+    const QByteArray file = "\xEF\xBB\xBF# comment\n"
+                            "\n"
+                            "3:7\tA\\nB\tC\\tD\\x\r\n"
+                            "3:8\tonly two fields\n"
+                            "x:9\tbad\tid\n"
+                            "3:10\t\t\n";
+    QStringList errors;
+    const auto entries = ParseLangFile(u"t.txt"_s, file, errors);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Id.Section, 3);
+    EXPECT_EQ(entries[0].Id.Index, 7);
+    EXPECT_EQ(entries[0].Chinese, u"A\nB"_s);
+    EXPECT_EQ(entries[0].English, u"C\tD\\x"_s);
+    EXPECT_EQ(entries[0].Origin, u"t.txt:3"_s);
+    EXPECT_EQ(entries[1].Id.Index, 10);
+    EXPECT_TRUE(entries[1].English.isEmpty());
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].startsWith(u"t.txt:4:"_s));
+    EXPECT_TRUE(errors[1].startsWith(u"t.txt:5:"_s));
+}
+
+TEST(LangFile, AnIdGivenTwiceKeepsTheFirstTextAndIsReported)
+{
+    TLangTable table;
+    table.AddFile(u"a.txt"_s, "1:5\tyi\tone\n");
+    table.AddFile(u"b.txt"_s, "# other\n1:5\ter\ttwo\n");
+    ASSERT_NE(table.Find({1, 5}), nullptr);
+    EXPECT_EQ(table.Find({1, 5})->English, u"one"_s);
+    EXPECT_EQ(table.Find({5, 1}), nullptr);
+    ASSERT_EQ(table.Problems().size(), 1);
+    EXPECT_TRUE(table.Problems()[0].contains(u"b.txt:2"_s));
+    EXPECT_TRUE(table.Problems()[0].contains(u"a.txt:1"_s));
+}
+
+TEST(EmbeddedLangTable, HasNoMalformedLinesOrRepeatedIds)
+{
+    EXPECT_THAT(EmbeddedLangTable().Problems(), testing::IsEmpty());
+}
+
+TEST(EmbeddedLangTable, EveryTextExistsInBothLanguages)
+{
+    const TLangTable& table = EmbeddedLangTable();
+    ASSERT_FALSE(table.Entries().empty());
+    for (const TLangEntry& entry : table.Entries()) {
+        EXPECT_FALSE(entry.Chinese.trimmed().isEmpty()) << Describe(entry).toStdString();
+        EXPECT_FALSE(entry.English.trimmed().isEmpty()) << Describe(entry).toStdString();
+    }
+    const auto editorIds = EditorTextIds();
+    ASSERT_GT(editorIds.size(), 100u) << "editor/EditorTexts.h was not read";
+    for (const auto& [name, id] : editorIds)
+        EXPECT_NE(table.Find(id), nullptr) << "tx::" << name.toStdString() << " has no text";
+}

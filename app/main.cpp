@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
         if (ActivateRunningInstance(TitleSuffix()))
             return 0;
         TfrmImageEditor editor;
-        editor.show();
+        editor.showMaximized();
+        editor.OpenFirstPicture(QApplication::arguments().mid(1));
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillet: %s\n", e.what());

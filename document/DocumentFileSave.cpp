@@ -12,6 +12,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -110,10 +112,17 @@ void TImageDraw::Save()
 
 void TImageDraw::SaveAs(const QString& FileName)
 {
+    const auto Before = std::tuple(FFileName, FFileType, FProfile);
     FFileName = FileName;
     FFileType = ka::ImageFormatOf(FileName);
     FProfile = FileName + u".qlda"_s;
-    Save();
+    try {
+        Save();
+    } catch (...) {
+        // Not saved: the document still belongs to its old file.
+        std::tie(FFileName, FFileType, FProfile) = Before;
+        throw;
+    }
 }
 
 void TImageDraw::WriteDocumentFile()

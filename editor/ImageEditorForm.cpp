@@ -1,23 +1,66 @@
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorTexts.h"
+#include "editor/PictureView.h"
+
 #include "app/Global.h"
 #include "app/HandOver.h"
+#include "document/ImageDraw.h"
 #include "platform/InstanceChannel.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 
 using namespace Qt::StringLiterals;
 
-TfrmImageEditor::TfrmImageEditor(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+constexpr int AutoScrollMs = 100;
+constexpr int AntsMs = 100;
+constexpr int ZoomCountMs = 300;
+
+} // namespace
+
+TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
 {
-    resize(1024, 720);
+    setObjectName(u"frmImageEditor"_s);
+    resize(1280, 800);
+    setAcceptDrops(true);
     CreateTables();
-    SetPictureCaption(tr("Untitled"));
+    CreateLayout();
+    FFiles = std::make_unique<TPictureFiles>(static_cast<TPictureFilesHost&>(*this), DataDir + u"OpenFile.db"_s);
+
+    FAutoScroll = new QTimer(this);
+    FAutoScroll->setInterval(AutoScrollMs);
+    connect(FAutoScroll, &QTimer::timeout, this, [this] { Guarded([this] { AutoScrollTick(); }); });
+    FAnts = new QTimer(this);
+    FAnts->setInterval(AntsMs);
+    connect(FAnts, &QTimer::timeout, this, [this] { Guarded([this] { AntTick(); }); });
+    FAnts->start();
+    FZoomCount = new QTimer(this);
+    FZoomCount->setSingleShot(true);
+    FZoomCount->setInterval(ZoomCountMs);
+
+    SetPictureCaption(LangText(1, 1));
     RegisterMainWindow();
 }
 
 TfrmImageEditor::~TfrmImageEditor()
 {
+    // The view lets go of the document before the files free it.
+    FView->SetDocument(nullptr);
+    try {
+        FFiles->SaveList();
+    } catch (const std::exception& e) {
+        qWarning("quillet: cannot save the list of open pictures: %s", e.what());
+    }
     SaveTables();
 }
 
@@ -41,6 +84,22 @@ void TfrmImageEditor::SaveTables() noexcept
     };
     save("configuration", [] { ConfigDT->Save(false); });
     save("tool settings", [this] { SavePresetTables(FPresets); });
+}
+
+void TfrmImageEditor::Guarded(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (const std::exception& e) {
+        qWarning("quillet: %s", e.what());
+        QMessageBox::warning(this, AppTitle, LangText(tx::MsgCommandFailed) + u"\n\n"_s + QString::fromUtf8(e.what()));
+    }
+    UpdateCommandState();
+}
+
+void TfrmImageEditor::OpenFirstPicture(const QStringList& Arguments)
+{
+    Guarded([&] { FFiles->FirstPicture(Arguments); });
 }
 
 // "<picture> - <program title>": a second start recognises us by the part
@@ -73,13 +132,8 @@ void TfrmImageEditor::HandleInstanceMessage(const ka::TInstanceMessageData& Mess
         BringToFront();
         break;
     case ka::TInstanceMessage::HandOver:
-        // Opening pictures arrives with file handling; until then a valid
-        // hand-over only brings the window forward and remembers its caller.
-        if (IsAcceptableHandOverPath(Message.Text)) {
-            if (const auto id = ParseCallerId(Message.WParam))
-                FCalledAppId = id;
+        if (FFiles->OpenHandedOver(Message.Text, ParseCallerId(Message.WParam)))
             BringToFront();
-        }
         break;
     case ka::TInstanceMessage::Refresh:
         break;
@@ -94,4 +148,43 @@ void TfrmImageEditor::BringToFront()
         show();
     raise();
     activateWindow();
+}
+
+void TfrmImageEditor::closeEvent(QCloseEvent* Event)
+{
+    bool Agreed = false;
+    Guarded([&] { Agreed = FFiles->QuerySaveChanges(true); });
+    if (Agreed)
+        Event->accept();
+    else
+        Event->ignore();
+}
+
+bool TfrmImageEditor::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const bool OnView = Watched == FView || Watched == FView->viewport();
+    if (OnView && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)) {
+        auto* Key = static_cast<QKeyEvent*>(Event);
+        SetModifierKey(Key->modifiers());
+        UpdateImageCursor();
+        if (Event->type() == QEvent::KeyRelease)
+            return false;
+        bool Handled = false;
+        Guarded([&] { Handled = ViewKeyPress(Key); });
+        // While the view has the focus, no key reaches another control.
+        return Handled || Key->key() < Qt::Key_Escape;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TfrmImageEditor::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (Event->mimeData()->hasUrls())
+        Event->acceptProposedAction();
+}
+
+void TfrmImageEditor::dropEvent(QDropEvent* Event)
+{
+    const QList<QUrl> Urls = Event->mimeData()->urls();
+    Guarded([&] { FFiles->OpenDroppedFiles(Urls); });
 }

@@ -1,37 +1,219 @@
 #pragma once
-// The main window of the editor.
+// The main window of the editor: the tool groups on the left, the picture
+// view in the middle, commands above and the status line below. It works on
+// one document at a time, the current one of the open pictures, and turns
+// every mouse event on the view into calls on it.
+//
+// The window's parts live in files of their own: ImageEditorLayout.cpp
+// builds the widgets, ImageEditorTools.cpp keeps the tool state,
+// ImageEditorMouse.cpp routes the mouse, ImageEditorCommands.cpp the keys
+// and commands, ImageEditorEditMenu.cpp the menu over the picture,
+// ImageEditorDocument.cpp the reactions to the document, and
+// ImageEditorFiles.cpp the open pictures.
 
+#include "editor/PictureFiles.h"
+#include "editor/PictureFilesHost.h"
+
+#include "objects/ShapeType.h"
 #include "raster/KaCatalogues.h"
 #include "storage/KaPresets.h"
 
+#include <QtCore/QPoint>
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSlider;
+class QToolBar;
+class QTimer;
+class QToolButton;
+class TImageDraw;
+class TPictureView;
+class TTextPanel;
+class TToolPanels;
+struct TViewMouseEvent;
 
 namespace ka {
 class TInstanceChannel;
 struct TInstanceMessageData;
 } // namespace ka
 
-class TfrmImageEditor : public QMainWindow {
+class TfrmImageEditor : public QMainWindow, private TPictureFilesHost {
     Q_OBJECT
 public:
-    explicit TfrmImageEditor(QWidget* parent = nullptr);
+    explicit TfrmImageEditor(QWidget* Parent = nullptr);
     ~TfrmImageEditor() override;
 
-    // The program that handed the current picture over, if any.
-    std::optional<int> CalledAppId() const { return FCalledAppId; }
+    // The first picture: the command line's, else what the options ask for.
+    void OpenFirstPicture(const QStringList& Arguments);
+
+    // --- what tests and the layout reach
+    TImageDraw* Document() const;
+    TPictureView* View() const { return FView; }
+    TToolPanels* ToolPanels() const { return FToolPanels; }
+    TPictureFiles& Files() { return *FFiles; }
+    TShapeType CurrentTool() const { return FShapeType; }
+    void SelectTool(TShapeType Tool);
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
+    // --- creation (ImageEditorForm.cpp)
     void CreateTables();
     void SaveTables() noexcept;
-    void SetPictureCaption(const QString& PictureName);
     void RegisterMainWindow();
     void HandleInstanceMessage(const ka::TInstanceMessageData& Message);
     void BringToFront();
+    // Runs a command; an error becomes a message and the window goes on.
+    void Guarded(const std::function<void()>& Command);
 
+    // --- widgets (ImageEditorLayout.cpp)
+    void CreateLayout();
+    void CreateCommandBar();
+    void CreateZoomControls(QToolBar* Bar);
+    void CreateStatusLine();
+    QMenu* CreateMainMenu();
+    void ApplySkinColors();
+    void UpdateCommandState();
+    void ZoomChanged(int Percent);
+    void RebuildPicturesMenu();
+
+    // --- tool state (ImageEditorTools.cpp)
+    void ShapeToolClicked(int Tag);
+    void SelectionToolClicked(int Kind);
+    void LoadToolStyle();
+    void SyncToolButtons();
+    void UpdateImageCursor();
+    void DropSelectionOrObjects(bool SaveUndo);
+    void CommitPendingUndo();
+    int SelectionKind() const;
+    QPoint ViewCenter() const;
+
+    // --- the mouse on the view (ImageEditorMouse.cpp)
+    void ImageMouseDown(const TViewMouseEvent& E);
+    void ImageMouseMove(const TViewMouseEvent& E);
+    void ImageMouseUp(const TViewMouseEvent& E);
+    void ImageDblClick(const TViewMouseEvent& E);
+    void ImageMouseLeave();
+    void ImageWheel(QPoint Pos, QPoint AngleDelta, Qt::KeyboardModifiers Modifiers);
+    // Which part of a press decides: hit test, creation, tool action.
+    bool PressOnObjects(const TViewMouseEvent& E, bool& MenuAllowed);
+    void PressCreates(const TViewMouseEvent& E);
+    void DragMoves(const TViewMouseEvent& E);
+    void ReleaseEnds(const TViewMouseEvent& E);
+    bool CreationInvalid() const;
+    bool MultiClickCreating() const;
+    void ZoomToolRelease(const TViewMouseEvent& E);
+    void AutoScrollTick();
+    void SetModifierKey(Qt::KeyboardModifiers Modifiers);
+
+    // --- keys and commands (ImageEditorCommands.cpp)
+    bool ViewKeyPress(QKeyEvent* Event);
+    void UndoCommand();
+    void RedoCommand();
+    void RestoreCommand();
+    void DeleteCommand();
+    void CutCommand();
+    void CopyCommand();
+    void PasteCommand();
+    void SelectAllObjects();
+    void NudgeSelection(int Key);
+    bool SelectionOpAllowed();
+    void AfterEdit();
+
+    // --- the menu over the picture (ImageEditorEditMenu.cpp)
+    void ShowEditMenu(QPoint GlobalPos);
+
+    // --- the current document's events (ImageEditorDocument.cpp)
+    void BindDocument(TImageDraw& Doc);
+    void ShapeSelected();
+    void ShapeModified();
+    void UpdateImageSizeLabel();
+    void AntTick();
+
+    // --- the open pictures (ImageEditorFiles.cpp): TPictureFilesHost
+    void DocumentCreated(TImageDraw& Doc) override;
+    void DocumentGoing() override;
+    void DocumentShown(TImageDraw& Doc, const TParkedView& View) override;
+    void RestoreTool(int Tool, int SelectionKind) override;
+    QPointF ViewCenterPoint() const override;
+    double ViewScale() const override;
+    int CurrentToolType() const override;
+    int CurrentSelectionKind() const override;
+    void EndEffectDrawing() override;
+    void DropSelectionOrObjectsForFiles(bool SaveUndo) override;
+    void SetPictureCaption(const QString& PictureName) override;
+    void ImageSizeChanged() override;
+    void PictureSaved(const QString& FileName) override;
+    void Inform(const QString& Text) override;
+    TAnswer Ask(const QString& Text, TAskButtons Buttons, TAnswer Default) override;
+    std::optional<QString> ChooseOpenFile(const QString& Folder) override;
+    std::optional<TSaveChoice> ChooseSaveFile(const QString& Folder, const QString& Name, int Filter) override;
+    std::optional<TNewPicture> AskNewPicture() override;
+    std::optional<TJpgChoice> AskJpgOptions(const TImageDraw& Doc, int Quality) override;
+    std::optional<int> AskBmpBits() override;
+    void NewCommand();
+    void OpenCommand();
+    void SaveCommand();
+    void SaveAsCommand();
+    void ClosePictureCommand();
+
+    // --- tables and files
     TPresetTables FPresets;
     TCatalogues FCatalogues;
+    std::unique_ptr<TPictureFiles> FFiles;
     ka::TInstanceChannel* FInstanceChannel = nullptr; // child QObject
-    std::optional<int> FCalledAppId;
+    bool FAppClosed = false;
+
+    // --- widgets, owned by the window
+    TPictureView* FView = nullptr;
+    TToolPanels* FToolPanels = nullptr;
+    TTextPanel* FTextPanel = nullptr;
+    QLabel* lblXY = nullptr;
+    QLabel* lblARGB = nullptr;
+    QLabel* lblImageSize = nullptr;
+    QLabel* lblImageBits = nullptr;
+    QLabel* lblObject = nullptr;
+    QLabel* lblAngle = nullptr;
+    QLabel* lblMsg1 = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actRestore = nullptr;
+    QToolButton* sbZoom = nullptr;
+    QSlider* FZoomSlider = nullptr;
+    QMenu* FPicturesMenu = nullptr;
+    QTimer* FAutoScroll = nullptr;
+    QTimer* FAnts = nullptr;
+    QTimer* FZoomCount = nullptr;
+
+    // --- tool state
+    TShapeType FShapeType = TShapeType::shArrow;
+    TShapeType FShapeType_B = TShapeType::shArrow;
+    int FShapeStyleId = 0;
+    int FShapeOpacity = 255;
+    int FShapeFillColor = 0;
+    int FX = 0, FY = 0;   // picture point of the last press
+    int FXA = 0, FYA = 0; // view point of the last press
+    int FX2 = 0, FY2 = 0;
+    int FX2A = -1, FY2A = -1;
+    bool FMouseDownLeft = false;
+    bool FMouseDownLeftAndMoved = false;
+    bool FShapeMoved = false;
+    bool FCancelCreatingShape = false;
+    bool FDblClick = false;
+    int FModifySelection = 0;
+    bool FDeleteSelectionOrCopSuccess = false;
+    bool FPressCtl = false, FPressSht = false, FPressAlt = false;
+    // Set while the zoom controls follow a zoom change, so they do not zoom again.
+    bool FPending = false;
 };

@@ -306,3 +306,15 @@ TEST_F(DocumentSaveTest, AStoredWatermarkObjectIsDroppedOnOpening)
     ASSERT_EQ(Back->ShapeCount(), 1);
     EXPECT_EQ(ka::ShapeOf(*Back->DT().Items(0))->ShapeType(), TShapeType::shEllipse);
 }
+
+TEST_F(DocumentSaveTest, AFailedSaveAsKeepsTheOldFile)
+{
+    const QString File = Path(u"kept.png"_s);
+    ASSERT_TRUE(test::Gradient(20, 10).ToImage().save(File, "PNG"));
+    auto Doc = OpenFile(File);
+    Doc->SetChanged(true);
+    EXPECT_THROW(Doc->SaveAs(Path(u"missing/folder/new.png"_s)), std::exception);
+    EXPECT_EQ(Doc->FileName(), File);
+    EXPECT_EQ(Doc->Profile(), File + u".qlda"_s);
+    EXPECT_TRUE(Doc->Changed());
+}

@@ -1,0 +1,248 @@
+// The main window's widgets: command bar, tool groups, picture view, text
+// panel and status line, and the state of the commands.
+
+#include "editor/ImageEditorForm.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/Icons.h"
+#include "editor/PictureView.h"
+#include "editor/TextPanel.h"
+#include "editor/ToolPanels.h"
+#include "editor/ZoomSteps.h"
+
+#include "app/Global.h"
+#include "document/ImageDraw.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+// The built-in colour scheme: captions of the tool groups and panels.
+constexpr const char* LabelColor = "#C9CFD6";
+constexpr const char* PanelColor = "#E3E6E8";
+
+QToolButton* MenuButton(QToolBar* Bar, const QIcon& Icon, const QString& Text, QMenu* Menu)
+{
+    auto* Button = new QToolButton(Bar);
+    Button->setIcon(Icon);
+    Button->setText(Text);
+    Button->setToolTip(Text);
+    Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Button->setPopupMode(QToolButton::InstantPopup);
+    Button->setMenu(Menu);
+    Bar->addWidget(Button);
+    return Button;
+}
+
+} // namespace
+
+void TfrmImageEditor::CreateLayout()
+{
+    CreateCommandBar();
+
+    auto* Central = new QWidget(this);
+    auto* Row = new QHBoxLayout(Central);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(0);
+
+    auto* Left = new QScrollArea(Central);
+    Left->setObjectName(QStringLiteral("ToolSide"));
+    Left->setWidgetResizable(true);
+    Left->setFrameShape(QFrame::NoFrame);
+    Left->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* Side = new QWidget(Left);
+    auto* SideColumn = new QVBoxLayout(Side);
+    SideColumn->setContentsMargins(0, 0, 0, 0);
+    FToolPanels = new TToolPanels(Side);
+    SideColumn->addWidget(FToolPanels);
+    FTextPanel = new TTextPanel(Side);
+    SideColumn->addWidget(FTextPanel);
+    SideColumn->addStretch();
+    Left->setWidget(Side);
+    // Room for the tool groups beside a scroll bar, which appears on small screens.
+    Left->setFixedWidth(FToolPanels->sizeHint().width() + Left->verticalScrollBar()->sizeHint().width() + 4);
+    Row->addWidget(Left);
+
+    FView = new TPictureView(Central);
+    FView->viewport()->installEventFilter(this);
+    FView->installEventFilter(this);
+    Row->addWidget(FView, 1);
+    setCentralWidget(Central);
+
+    CreateStatusLine();
+    ApplySkinColors();
+
+    connect(FToolPanels, &TToolPanels::ShapeToolClicked, this, [this](int Tag) { Guarded([&] { ShapeToolClicked(Tag); }); });
+    connect(FToolPanels, &TToolPanels::SelectionToolClicked, this,
+            [this](int Kind) { Guarded([&] { SelectionToolClicked(Kind); }); });
+    connect(FView, &TPictureView::MouseDown, this, [this](const TViewMouseEvent& E) { Guarded([&] { ImageMouseDown(E); }); });
+    connect(FView, &TPictureView::MouseMove, this, [this](const TViewMouseEvent& E) { Guarded([&] { ImageMouseMove(E); }); });
+    connect(FView, &TPictureView::MouseUp, this, [this](const TViewMouseEvent& E) { Guarded([&] { ImageMouseUp(E); }); });
+    connect(FView, &TPictureView::DoubleClick, this, [this](const TViewMouseEvent& E) { Guarded([&] { ImageDblClick(E); }); });
+    connect(FView, &TPictureView::MouseLeave, this, [this] { Guarded([&] { ImageMouseLeave(); }); });
+    connect(FView, &TPictureView::Wheel, this, [this](QPoint Pos, QPoint Delta, Qt::KeyboardModifiers M) {
+        Guarded([&] { ImageWheel(Pos, Delta, M); });
+    });
+    connect(FView, &TPictureView::ZoomChanged, this, &TfrmImageEditor::ZoomChanged);
+    connect(FTextPanel, &TTextPanel::PropertyChanged, this, [this](const QString& Name, int Value) {
+        Guarded([&] {
+            if (TImageDraw* Doc = Document()) {
+                Doc->SetProperty(Name, Value, true);
+                Doc->SaveUndo();
+            }
+        });
+    });
+    connect(FTextPanel, &TTextPanel::TextPropertyChanged, this, [this](const QString& Name, const QString& Value) {
+        Guarded([&] {
+            if (TImageDraw* Doc = Document()) {
+                Doc->SetPropertyStr(Name, Value, true);
+                if (Name != u"Text")
+                    Doc->SaveUndo();
+            }
+        });
+    });
+    connect(FTextPanel, &TTextPanel::TypingPaused, this, [this] {
+        Guarded([&] {
+            if (TImageDraw* Doc = Document())
+                Doc->SaveUndo();
+        });
+    });
+}
+
+void TfrmImageEditor::CreateCommandBar()
+{
+    QToolBar* Bar = addToolBar(LangText(tx::GroupFile));
+    Bar->setObjectName(QStringLiteral("CommandBar"));
+    Bar->setMovable(false);
+    Bar->setIconSize(QSize(24, 24));
+    Bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto Command = [this, Bar](TCommandIcon Icon, TTextId Text, auto Slot) {
+        QAction* Action = Bar->addAction(CommandIcon(Icon), LangText(Text));
+        connect(Action, &QAction::triggered, this, [this, Slot] { Guarded([&] { (this->*Slot)(); }); });
+        return Action;
+    };
+    Command(TCommandIcon::New, tx::CmdNew, &TfrmImageEditor::NewCommand);
+    Command(TCommandIcon::Open, tx::CmdOpen, &TfrmImageEditor::OpenCommand);
+    actSave = Command(TCommandIcon::Save, tx::CmdSave, &TfrmImageEditor::SaveCommand);
+    actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    actSave->setShortcutContext(Qt::WindowShortcut);
+    Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
+
+    FPicturesMenu = new QMenu(this);
+    connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);
+    MenuButton(Bar, CommandIcon(TCommandIcon::Pictures), LangText(tx::CmdPictures), FPicturesMenu);
+    Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand);
+    Bar->addSeparator();
+    actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand);
+    actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);
+    actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
+    Bar->addSeparator();
+    CreateZoomControls(Bar);
+
+    auto* Spacer = new QWidget(Bar);
+    Spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Bar->addWidget(Spacer);
+    MenuButton(Bar, CommandIcon(TCommandIcon::Menu), LangText(tx::CmdMenu), CreateMainMenu());
+}
+
+void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
+{
+    Bar->addAction(CommandIcon(TCommandIcon::ZoomOut), LangText(tx::CmdZoomOut), this, [this] { FView->ZoomOut(); });
+    FZoomSlider = new QSlider(Qt::Horizontal, Bar);
+    FZoomSlider->setRange(ka::ZoomSliderMin, ka::ZoomSliderMax);
+    FZoomSlider->setFixedWidth(120);
+    FZoomSlider->setToolTip(LangText(tx::CmdZoom));
+    connect(FZoomSlider, &QSlider::valueChanged, this, [this](int Position) {
+        if (!FPending)
+            FView->SetZoomPercent(ka::ZoomOfSliderPosition(Position));
+    });
+    Bar->addWidget(FZoomSlider);
+    Bar->addAction(CommandIcon(TCommandIcon::ZoomIn), LangText(tx::CmdZoomIn), this, [this] { FView->ZoomIn(); });
+
+    auto* ZoomMenu = new QMenu(this);
+    for (const int Percent : ka::ZoomMenuPercents)
+        ZoomMenu->addAction(ka::ZoomCaption(Percent), this, [this, Percent] { FView->SetZoomPercent(Percent); });
+    sbZoom = new QToolButton(Bar);
+    sbZoom->setText(ka::ZoomCaption(100));
+    sbZoom->setToolTip(LangText(tx::CmdZoom));
+    sbZoom->setPopupMode(QToolButton::InstantPopup);
+    sbZoom->setMenu(ZoomMenu);
+    sbZoom->setMinimumWidth(56);
+    Bar->addWidget(sbZoom);
+    Bar->addAction(CommandIcon(TCommandIcon::FitToWindow), LangText(tx::CmdFitToWindow), this,
+                   [this] { FView->FitToWindow(); });
+    Bar->addAction(CommandIcon(TCommandIcon::ActualSize), LangText(tx::CmdActualSize), this,
+                   [this] { FView->ActualSize(); });
+}
+
+QMenu* TfrmImageEditor::CreateMainMenu()
+{
+    auto* Menu = new QMenu(this);
+    QMenu* Language = Menu->addMenu(LangText(tx::MenuLanguage));
+    // The language is chosen at the first start; the items only show it.
+    for (const auto& [Text, Index] : {std::pair(tx::MenuChinese, 0), std::pair(tx::MenuEnglish, 2)}) {
+        QAction* Item = Language->addAction(LangText(Text));
+        Item->setCheckable(true);
+        Item->setChecked(LangIndex == Index);
+    }
+    Menu->addAction(LangText(tx::MenuAbout), this, [this] {
+        Inform(AppTitle + u' ' + AppVersion);
+    });
+    return Menu;
+}
+
+void TfrmImageEditor::CreateStatusLine()
+{
+    const auto Label = [this](TTextId Hint, int Width) {
+        auto* L = new QLabel(this);
+        L->setToolTip(LangText(Hint));
+        L->setMinimumWidth(Width);
+        statusBar()->addWidget(L);
+        return L;
+    };
+    lblXY = Label(tx::StatusPosition, 90);
+    lblARGB = Label(tx::StatusPixel, 140);
+    lblObject = Label(tx::StatusObject, 180);
+    lblAngle = Label(tx::StatusAngle, 50);
+    lblMsg1 = new QLabel(this);
+    statusBar()->addWidget(lblMsg1, 1);
+    lblImageSize = new QLabel(this);
+    lblImageSize->setToolTip(LangText(tx::StatusImageSize));
+    statusBar()->addPermanentWidget(lblImageSize);
+    lblImageBits = new QLabel(this);
+    lblImageBits->setToolTip(LangText(tx::StatusImageBits));
+    statusBar()->addPermanentWidget(lblImageBits);
+}
+
+void TfrmImageEditor::ApplySkinColors()
+{
+    setStyleSheet(QStringLiteral("#ToolSide, #ToolSide > QWidget > QWidget { background: %1; }"
+                                 "QLabel#GroupCaption { background: %2; padding: 3px 4px; font-weight: bold; }")
+                      .arg(QLatin1String(PanelColor), QLatin1String(LabelColor)));
+}
+
+void TfrmImageEditor::UpdateCommandState()
+{
+    const TImageDraw* Doc = Document();
+    actSave->setEnabled(Doc && Doc->Changed());
+    actUndo->setEnabled(Doc && Doc->UndoIndex() > 0);
+    actRedo->setEnabled(Doc && Doc->UndoIndex() < Doc->UndoCount() - 1);
+    lblMsg1->setVisible(!lblMsg1->text().isEmpty());
+}
+
+void TfrmImageEditor::ZoomChanged(int Percent)
+{
+    FPending = true;
+    sbZoom->setText(ka::ZoomCaption(Percent));
+    FZoomSlider->setValue(ka::ZoomSliderPosition(Percent));
+    FPending = false;
+}

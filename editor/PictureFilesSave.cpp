@@ -1,0 +1,176 @@
+// Save, save as with the JPEG and BMP options, and the save question.
+
+#include "editor/PictureFiles.h"
+
+#include "editor/PictureFilesBusyCursor.h"
+
+#include "app/Global.h"
+#include "app/LangText.h"
+#include "common/KaFileUtils.h"
+#include "document/ImageDraw.h"
+#include "objects/RowCells.h"
+#include "raster/KaImageFiles.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SaveFolderCell = 41;
+constexpr int LastPictureCell = 31;
+constexpr int AlwaysJpgQuality9Cell = 48;
+
+// FileDT row 0.
+constexpr int JpgQualityCell = 10;
+constexpr int JpgSameNextTimeCell = 11;
+constexpr int BmpBitsCell = 12;
+constexpr int DefaultJpgQuality = 9;
+
+// The extensions of the save dialog's type filters 1 to 4.
+const QString SaveFilterExtensions = u"jpg,png,gif,bmp"_s;
+constexpr int JpgFilter = 1;
+constexpr int BmpFilter = 4;
+
+} // namespace
+
+bool TPictureFiles::Save()
+{
+    return Guarded([this] { return FDocument && SaveCurrent(); });
+}
+
+bool TPictureFiles::SaveAs()
+{
+    return Guarded([this] { return FDocument && SaveCurrentAs(); });
+}
+
+bool TPictureFiles::SaveCurrent()
+{
+    // A picture without file, or of a format we cannot write, needs a name.
+    const bool HasWritableFile = !FDocument->Profile().isEmpty() && ka::IsWritableFormat(FDocument->FileType());
+    if (!HasWritableFile) {
+        if (!SaveCurrentAs())
+            return false;
+    } else {
+        if (FDocument->FileType() == TImageFormat::ifJpg && !AskJpgOptions())
+            return false;
+        if (FDocument->FileType() == TImageFormat::ifBmp && !AskBmpOptions(false))
+            return false;
+        TPictureFilesBusyCursor Busy;
+        FHost.EndEffectDrawing();
+        FHost.DropSelectionOrObjectsForFiles(true);
+        FDocument->Save();
+        FHost.ImageSizeChanged();
+    }
+    FHost.PictureSaved(FFileName);
+    return true;
+}
+
+bool TPictureFiles::SaveCurrentAs()
+{
+    TCell& Folder = Settings().Items(SaveFolderCell);
+    const auto Choice =
+        FHost.ChooseSaveFile(QDir(Folder.Text()).exists() ? Folder.Text() : QString(), QString(), JpgFilter);
+    if (!Choice || Choice->FileName.isEmpty())
+        return false;
+    const QFileInfo Chosen(Choice->FileName);
+    Folder.SetText(Chosen.absolutePath());
+    const int Filter = std::clamp(Choice->Filter, JpgFilter, BmpFilter);
+    const QString Name = ka::EnsureExtension(Chosen.absoluteFilePath(), SaveFilterExtensions, Filter - 1, {});
+
+    // Two entries of one file would each overwrite the other's saves.
+    if (FList.IndexOf(Name) >= 0) {
+        FHost.Inform(LangText(1, 174) + u" \""_s + Name + u"\" "_s + LangText(1, 175));
+        return false;
+    }
+    if (QFileInfo::exists(Name) && FHost.Ask(LangText(1, 152), TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
+        return false;
+    if (Filter == JpgFilter && !AskJpgOptions())
+        return false;
+    if (Filter == BmpFilter && !AskBmpOptions(true))
+        return false;
+    {
+        TPictureFilesBusyCursor Busy;
+        FHost.EndEffectDrawing();
+        FHost.DropSelectionOrObjectsForFiles(true);
+        FDocument->SaveAs(Name);
+    }
+    TRow& Entry = FList.Row(FList.CurrentIndex());
+    Entry.Items(of::FileCell).SetText(Name);
+    Entry.Items(of::NewCell).SetAsBool(false);
+    FFileName = Name;
+    ShowCurrentName();
+    FHost.ImageSizeChanged();
+    Settings().Items(LastPictureCell).SetText(EscapeText(Name));
+    return true;
+}
+
+bool TPictureFiles::AskJpgOptions()
+{
+    TRow& Info = *FDocument->FileDT().Items(0);
+    if (ka::ReadBoolCell(Settings(), AlwaysJpgQuality9Cell, false)) {
+        Info.Items(JpgQualityCell).SetValue(DefaultJpgQuality);
+        return true;
+    }
+    if (ka::ReadBoolCell(Info, JpgSameNextTimeCell, false))
+        return true;
+    const auto Choice =
+        FHost.AskJpgOptions(*FDocument, ka::ReadChoiceCell(Info, JpgQualityCell, DefaultJpgQuality, 1, 10));
+    if (!Choice)
+        return false;
+    Info.Items(JpgSameNextTimeCell).SetAsBool(Choice->SameNextTime);
+    Info.Items(JpgQualityCell).SetValue(std::clamp(Choice->Quality, 1, 10));
+    return true;
+}
+
+bool TPictureFiles::AskBmpOptions(bool Force)
+{
+    TRow& Info = *FDocument->FileDT().Items(0);
+    if (!Force && FDocument->SrcBmpBitsPixelPer() >= 1) {
+        Info.Items(BmpBitsCell).SetValue(FDocument->SrcBmpBitsPixelPer());
+        return true;
+    }
+    const auto Bits = FHost.AskBmpBits();
+    if (!Bits)
+        return false;
+    Info.Items(BmpBitsCell).SetValue(*Bits);
+    return true;
+}
+
+bool TPictureFiles::QuerySaveChanges(bool All)
+{
+    return Guarded([&] {
+        if (!FDocument)
+            return true;
+        if (!AskAboutCurrent())
+            return false;
+        if (!All)
+            return true;
+        for (int i = 0; i < FList.Count(); ++i) {
+            if (i == FList.CurrentIndex() || !ka::ReadBoolCell(FList.Row(i), of::ChangedCell, false))
+                continue;
+            // A picture that cannot be built again has nothing left to save.
+            if (SwitchTo(i) && !AskAboutCurrent())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool TPictureFiles::AskAboutCurrent()
+{
+    const int Current = FList.CurrentIndex();
+    if (Current < 0 || !ka::ReadBoolCell(FList.Row(Current), of::ChangedCell, false) || !FDocument->Changed())
+        return true;
+    const QString Question = LangText(1, 149) + u'"' + FFileName + u'"' + LangText(1, 151);
+    switch (FHost.Ask(Question, TAskButtons::YesNoCancel, TAnswer::Yes)) {
+    case TAnswer::Cancel:
+        return false;
+    case TAnswer::Yes:
+        return SaveCurrent();
+    case TAnswer::No:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,206 @@
+#include "editor/ToolPanels.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/Icons.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <map>
+
+namespace {
+
+struct TToolSpec {
+    TToolGroup Group;
+    int Tag;
+    TTextId Hint;
+    bool Visible;   // shown from the start
+    bool Available; // this version offers it
+    // A hidden button that takes turns with the visible one of this tag.
+    int SharesSlotWith = -1;
+};
+
+using enum TShapeType;
+
+constexpr int Tag(TShapeType T)
+{
+    return int(T);
+}
+
+// In the order the groups show them.
+constexpr TToolSpec ToolSpecs[] = {
+    {TToolGroup::tgShape, Tag(shArrow), tx::ToolArrow, true, true},
+    {TToolGroup::tgShape, Tag(shRectangle), tx::ToolRectangle, true, true},
+    {TToolGroup::tgShape, Tag(shEllipse), tx::ToolEllipse, true, true},
+    {TToolGroup::tgShape, Tag(shPolygon), tx::ToolPolygon, true, false},
+    {TToolGroup::tgShape, Tag(shFreeShape), tx::ToolFreeShape, true, false},
+    {TToolGroup::tgShape, Tag(shLine), tx::ToolLine, true, true},
+    {TToolGroup::tgShape, Tag(shHLRect), tx::ToolHighlightBox, true, true},
+    {TToolGroup::tgShape, Tag(shCallout), tx::ToolCallout, true, true},
+    {TToolGroup::tgShape, Tag(shLines), tx::ToolPolyline, true, false},
+    {TToolGroup::tgShape, Tag(shText), tx::ToolText, true, true},
+    {TToolGroup::tgTools, Tag(shGradientFill), tx::ToolGradientFill, true, false},
+    {TToolGroup::tgTools, Tag(shFill), tx::ToolFill, true, false},
+    {TToolGroup::tgTools, Tag(shCrop), tx::ToolCrop, true, false},
+    {TToolGroup::tgTools, Tag(shZoom), tx::ToolZoom, true, true},
+    {TToolGroup::tgTools, Tag(shPencil), tx::ToolPencil, true, false},
+    {TToolGroup::tgTools, Tag(shBrush), tx::ToolBrush, false, false, Tag(shPencil)},
+    {TToolGroup::tgTools, Tag(shEraser), tx::ToolEraser, true, false},
+    {TToolGroup::tgTools, Tag(shHand), tx::ToolHand, true, true},
+    {TToolGroup::tgTools, Tag(shRuler), tx::ToolRuler, false, true, Tag(shHand)},
+    {TToolGroup::tgTools, Tag(shCloneStamp), tx::ToolCloneStamp, false, false},
+    {TToolGroup::tgSelection, 0, tx::SelectRectangle, true, true},
+    {TToolGroup::tgSelection, 2, tx::SelectPolygonLasso, true, true},
+    {TToolGroup::tgSelection, 3, tx::SelectLasso, true, true},
+    {TToolGroup::tgSelection, 7, tx::SelectMove, true, true},
+    {TToolGroup::tgSelection, 9, tx::SelectSingleRow, true, true},
+    {TToolGroup::tgSelection, 10, tx::SelectSingleColumn, true, true},
+    {TToolGroup::tgSelection, 1, tx::SelectEllipse, false, true},
+    {TToolGroup::tgSelection, 4, tx::SelectNodeLasso, false, true},
+    {TToolGroup::tgSelection, 5, tx::SelectMagicWand, false, false},
+    {TToolGroup::tgMagic, 0, tx::MagicMosaic, true, false},
+    {TToolGroup::tgMagic, 1, tx::MagicColorize, false, false},
+    {TToolGroup::tgMagic, 2, tx::MagicColoring, true, false},
+    {TToolGroup::tgMagic, 3, tx::MagicBokeh, true, false},
+    {TToolGroup::tgMagic, 4, tx::MagicHighlighter, false, false},
+    {TToolGroup::tgMagic, 5, tx::MagicZooming, false, false},
+    {TToolGroup::tgMagic, 6, tx::MagicWarping, false, false},
+    {TToolGroup::tgMagic, 7, tx::MagicTwirling, false, false},
+    {TToolGroup::tgMagic, 8, tx::MagicRedEye, true, false},
+    {TToolGroup::tgMagic, 9, tx::MagicBlurring, true, false},
+    {TToolGroup::tgMagic, 10, tx::MagicColorDodge, true, false},
+    {TToolGroup::tgMagic, 11, tx::MagicColorBurn, false, false, 10},
+    {TToolGroup::tgMagic, 12, tx::MagicSharpening, false, false, 9},
+    {TToolGroup::tgMagic, 13, tx::MagicSaturation, false, false},
+};
+
+constexpr TTextId GroupCaption[] = {tx::GroupVectorTools, tx::GroupBasicTools, tx::GroupSelection, tx::GroupMagicTools};
+constexpr int ButtonsPerRow = 5;
+constexpr int ButtonSize = 30;
+
+QIcon IconOf(const TToolSpec& Spec)
+{
+    switch (Spec.Group) {
+    case TToolGroup::tgSelection:
+        return SelectionIcon(Spec.Tag);
+    case TToolGroup::tgMagic:
+        return MagicIcon(Spec.Tag);
+    default:
+        return ToolIcon(TShapeType(Spec.Tag));
+    }
+}
+
+} // namespace
+
+TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
+{
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    QGridLayout* Grids[4] = {};
+    for (TToolGroup Group : {TToolGroup::tgShape, TToolGroup::tgSelection, TToolGroup::tgTools, TToolGroup::tgMagic}) {
+        QWidget* Box = AddGroup(Group);
+        Layout->addWidget(Box);
+        Grids[int(Group)] = static_cast<QGridLayout*>(Box->layout()->itemAt(1)->layout());
+    }
+    Layout->addStretch();
+
+    int Placed[4] = {};
+    // Where each visible button sits, so that its slot partner can share the cell.
+    std::map<std::pair<int, int>, std::pair<int, int>> Cells;
+    for (const TToolSpec& Spec : ToolSpecs) {
+        auto* Button = new QToolButton(this);
+        Button->setCheckable(true);
+        Button->setAutoRaise(true);
+        Button->setFixedSize(ButtonSize, ButtonSize);
+        Button->setIconSize(QSize(22, 22));
+        Button->setIcon(IconOf(Spec));
+        QString Hint = LangText(Spec.Hint);
+        if (!Spec.Available)
+            Hint += u' ' + LangText(tx::ToolNotYetAvailable);
+        Button->setToolTip(Hint);
+        Button->setEnabled(Spec.Available);
+        const int G = int(Spec.Group);
+        if (Spec.Visible) {
+            const int n = Placed[G]++;
+            Cells[{G, Spec.Tag}] = {n / ButtonsPerRow, n % ButtonsPerRow};
+            Grids[G]->addWidget(Button, n / ButtonsPerRow, n % ButtonsPerRow);
+        } else {
+            // A slot partner waits in its partner's cell; the others wait for a menu.
+            if (const auto Cell = Cells.find({G, Spec.SharesSlotWith}); Cell != Cells.end())
+                Grids[G]->addWidget(Button, Cell->second.first, Cell->second.second);
+            Button->hide();
+        }
+        FGroups[int(Spec.Group)]->addButton(Button, Spec.Tag);
+        FButtons.push_back({Spec.Group, Spec.Tag, Button});
+    }
+
+    connect(FGroups[int(TToolGroup::tgShape)], &QButtonGroup::idClicked, this, &TToolPanels::ShapeToolClicked);
+    connect(FGroups[int(TToolGroup::tgTools)], &QButtonGroup::idClicked, this, &TToolPanels::ShapeToolClicked);
+    connect(FGroups[int(TToolGroup::tgSelection)], &QButtonGroup::idClicked, this,
+            &TToolPanels::SelectionToolClicked);
+    connect(FGroups[int(TToolGroup::tgMagic)], &QButtonGroup::idClicked, this,
+            [this](int Tag) { Q_EMIT MagicToolClicked(Tag, ButtonOf(TToolGroup::tgMagic, Tag)->isChecked()); });
+}
+
+QWidget* TToolPanels::AddGroup(TToolGroup Group)
+{
+    auto* Box = new QWidget(this);
+    auto* Column = new QVBoxLayout(Box);
+    Column->setContentsMargins(2, 0, 2, 4);
+    Column->setSpacing(2);
+    auto* Caption = new QLabel(LangText(GroupCaption[int(Group)]), Box);
+    Caption->setObjectName(QStringLiteral("GroupCaption"));
+    Column->addWidget(Caption);
+    auto* Grid = new QGridLayout;
+    Grid->setSpacing(1);
+    Column->addLayout(Grid);
+    FGroups[int(Group)] = new QButtonGroup(this);
+    // The magic tools toggle: clicking the active one again ends it.
+    FGroups[int(Group)]->setExclusive(Group != TToolGroup::tgMagic);
+    return Box;
+}
+
+QToolButton* TToolPanels::ButtonOf(TToolGroup Group, int Tag) const
+{
+    for (const TButton& B : FButtons)
+        if (B.Group == Group && B.Tag == Tag)
+            return B.Button;
+    return nullptr;
+}
+
+void TToolPanels::SyncToolButtons(TShapeType Tool, int SelectionKind)
+{
+    // The slots of the basic tools show the button of the current tool.
+    const auto ShowInSlot = [this](TShapeType Shown, TShapeType Hidden) {
+        ButtonOf(TToolGroup::tgTools, int(Shown))->setVisible(true);
+        ButtonOf(TToolGroup::tgTools, int(Hidden))->setVisible(false);
+    };
+    if (Tool == TShapeType::shRuler)
+        ShowInSlot(TShapeType::shRuler, TShapeType::shHand);
+    else if (Tool == TShapeType::shHand)
+        ShowInSlot(TShapeType::shHand, TShapeType::shRuler);
+
+    const bool NoToolButton = Tool == TShapeType::shNone || Tool == TShapeType::shSmall ||
+                              Tool == TShapeType::shSelection;
+    for (QButtonGroup* Group : {FGroups[int(TToolGroup::tgShape)], FGroups[int(TToolGroup::tgTools)]}) {
+        Group->setExclusive(false);
+        for (QAbstractButton* B : Group->buttons())
+            B->setChecked(!NoToolButton && Group->id(B) == int(Tool) && B->isVisibleTo(this));
+        Group->setExclusive(true);
+    }
+    QButtonGroup* Selection = FGroups[int(TToolGroup::tgSelection)];
+    Selection->setExclusive(false);
+    for (QAbstractButton* B : Selection->buttons())
+        B->setChecked(Tool == TShapeType::shSelection && Selection->id(B) == SelectionKind);
+    Selection->setExclusive(true);
+}
+
+void TToolPanels::ReleaseMagicTool(int Tag)
+{
+    if (QToolButton* B = ButtonOf(TToolGroup::tgMagic, Tag))
+        B->setChecked(false);
+}

@@ -1,0 +1,185 @@
+// The main window driven by the mouse and keys on the offscreen platform:
+// each object tool makes its kind, small drags make nothing, objects are
+// selected, moved, nudged, deleted and brought back, the zoom controls
+// follow, and closing asks about unsaved changes.
+
+#include "editor/ImageEditorForm.h"
+
+#include "editor/PictureView.h"
+#include "editor/ToolPanels.h"
+
+#include "app/Global.h"
+#include "document/ImageDraw.h"
+#include "objects/ImgShape.h"
+#include "objects/ShapeRows.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TFreshGlobals {
+    QTemporaryDir Data;
+    TFreshGlobals() { InitGlobals(u"QuilletFre"_s, Data.path()); }
+};
+
+class ImageEditorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Picture = Globals.Data.filePath(u"shot.png"_s);
+        QImage Image(400, 300, QImage::Format_RGB32);
+        Image.fill(QColor(200, 210, 220));
+        ASSERT_TRUE(Image.save(Picture));
+        Window.resize(1000, 700);
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+        Window.OpenFirstPicture({Picture});
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_EQ(Doc()->FileName(), Picture);
+    }
+
+    TImageDraw* Doc() const { return Window.Document(); }
+    QWidget* Port() const { return Window.View()->viewport(); }
+    QPoint ViewOf(QPoint PicturePoint) const
+    {
+        const ka::TViewPlacement Place = Window.View()->Placement();
+        return Place.Offset + QPoint(qRound(PicturePoint.x() * Place.Scale), qRound(PicturePoint.y() * Place.Scale));
+    }
+    void ChooseTool(TShapeType Tool)
+    {
+        QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgShape, int(Tool));
+        ASSERT_NE(Button, nullptr);
+        ASSERT_TRUE(Button->isEnabled());
+        Button->click();
+        ASSERT_EQ(Window.CurrentTool(), Tool);
+    }
+    // A left drag between two picture points, through a point between.
+    void Drag(QPoint From, QPoint To, Qt::KeyboardModifiers Keys = {})
+    {
+        QTest::mousePress(Port(), Qt::LeftButton, Keys, ViewOf(From));
+        QTest::mouseMove(Port(), ViewOf((From + To) / 2));
+        QTest::mouseMove(Port(), ViewOf(To));
+        QTest::mouseRelease(Port(), Qt::LeftButton, Keys, ViewOf(To));
+    }
+    void Click(QPoint At) { QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf(At)); }
+    void Key(int K, Qt::KeyboardModifiers Keys = {}) { QTest::keyClick(Port(), Qt::Key(K), Keys); }
+    const TImgShape& ShapeAt(int Row) const { return *ka::ShapeOf(*Doc()->DT().Items(Row)); }
+
+    TFreshGlobals Globals;
+    QString Picture;
+    TfrmImageEditor Window;
+};
+
+TEST_F(ImageEditorTest, EachObjectToolMakesItsKindAndOneStep)
+{
+    using enum TShapeType;
+    const TShapeType Tools[] = {shArrow, shRectangle, shEllipse, shLine, shHLRect, shText, shCallout};
+    int Made = 0;
+    for (TShapeType Tool : Tools) {
+        SCOPED_TRACE(int(Tool));
+        ChooseTool(Tool);
+        const int Steps = Doc()->UndoCount();
+        const int Y = 20 + Made * 35;
+        Drag({30, Y}, {130, Y + 25});
+        ASSERT_EQ(Doc()->ShapeCount(), ++Made);
+        EXPECT_EQ(ShapeAt(Made - 1).ShapeType(), Tool);
+        EXPECT_FALSE(Doc()->ShapeCreating());
+        EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    }
+    EXPECT_TRUE(Doc()->Changed());
+}
+
+TEST_F(ImageEditorTest, ADragUnderThreePixelsMakesNothing)
+{
+    ChooseTool(TShapeType::shRectangle);
+    const int Steps = Doc()->UndoCount();
+    Drag({50, 50}, {52, 51});
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    Drag({50, 50}, {53, 50});
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+TEST_F(ImageEditorTest, ObjectsAreMovedNudgedDeletedAndBroughtBack)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const TRect Made = ShapeAt(0).SRect();
+
+    // A drag on the outline moves it (an unfilled box is hit on its outline).
+    Drag({100, 112}, {120, 132});
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left + 20);
+    EXPECT_EQ(ShapeAt(0).SRect().Top, Made.Top + 20);
+    // Arrow keys nudge the selection by a pixel.
+    Key(Qt::Key_Right);
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left + 21);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left + 20);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left + 20);
+
+    Click({120, 130});
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+
+    // Ctrl+A selects every object, a click beside them none.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 1);
+    Click({20, 280});
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 0);
+}
+
+TEST_F(ImageEditorTest, ZoomControlsFollowTheView)
+{
+    Window.View()->SetZoomPercent(100);
+    Window.View()->ZoomIn();
+    EXPECT_EQ(Window.View()->ZoomPercent(), 400);
+    Window.View()->ZoomOut();
+    Window.View()->ZoomOut();
+    EXPECT_EQ(Window.View()->ZoomPercent(), 50);
+    EXPECT_FLOAT_EQ(Doc()->Scale(), 0.5f);
+    // F3 toggles between 100 % and 1600 %.
+    Window.View()->SetZoomPercent(100);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Window.View()->ZoomPercent(), 1600);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Window.View()->ZoomPercent(), 100);
+}
+
+TEST_F(ImageEditorTest, ClosingAsksAboutUnsavedChanges)
+{
+    ChooseTool(TShapeType::shEllipse);
+    Drag({100, 100}, {200, 160});
+    ASSERT_TRUE(Doc()->Changed());
+    const auto Answer = [](QMessageBox::StandardButton Button) {
+        QTimer::singleShot(0, [Button] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Box->button(Button)->click();
+        });
+    };
+    Answer(QMessageBox::Cancel);
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(Window.isVisible());
+    Answer(QMessageBox::No);
+    EXPECT_TRUE(Window.close());
+}
+
+} // namespace

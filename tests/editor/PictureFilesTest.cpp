@@ -1,0 +1,519 @@
+// The open pictures and the file commands, headless: a fake host answers
+// for the user, pictures and the data folder are temporary.
+
+#include "editor/PictureFiles.h"
+
+#include "app/Global.h"
+#include "app/LangText.h"
+#include "document/ImageDraw.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class TFakePictureFilesHost : public TPictureFilesHost {
+public:
+    void DocumentCreated(TImageDraw&) override {}
+    void DocumentGoing() override { ++Going; }
+    void DocumentShown(TImageDraw&, const TParkedView& View) override { LastView = View; }
+    void RestoreTool(int ATool, int AKind) override { Restored = {ATool, AKind}; }
+    QPointF ViewCenterPoint() const override { return Center; }
+    double ViewScale() const override { return Scale; }
+    int CurrentToolType() const override { return Tool.first; }
+    int CurrentSelectionKind() const override { return Tool.second; }
+    void EndEffectDrawing() override {}
+    void DropSelectionOrObjectsForFiles(bool) override {}
+    void SetPictureCaption(const QString& Name) override { Caption = Name; }
+    void ImageSizeChanged() override {}
+    void PictureSaved(const QString& FileName) override { Saved << FileName; }
+
+    void Inform(const QString& Text) override { Messages << Text; }
+    TAnswer Ask(const QString& Text, TAskButtons, TAnswer Default) override
+    {
+        Questions << Text;
+        if (Answers.empty())
+            return Default;
+        const TAnswer A = Answers.front();
+        Answers.pop_front();
+        return A;
+    }
+    std::optional<QString> ChooseOpenFile(const QString&) override { return OpenChoice; }
+    std::optional<TSaveChoice> ChooseSaveFile(const QString&, const QString&, int) override
+    {
+        ++SaveDialogs;
+        return SaveChoice;
+    }
+    std::optional<TNewPicture> AskNewPicture() override { return TNewPicture{}; }
+    std::optional<TJpgChoice> AskJpgOptions(const TImageDraw&, int Quality) override
+    {
+        JpgAskedWith << Quality;
+        return JpgChoice;
+    }
+    std::optional<int> AskBmpBits() override { return BmpBits; }
+
+    int Going = 0;
+    TParkedView LastView;
+    QPointF Center{10, 20};
+    double Scale = 1;
+    std::pair<int, int> Tool{2, 0}; // current tool and selection kind
+    std::pair<int, int> Restored;
+    QString Caption;
+    QStringList Saved;
+    QStringList Messages;
+    QStringList Questions;
+    std::deque<TAnswer> Answers;
+    std::optional<QString> OpenChoice;
+    std::optional<TSaveChoice> SaveChoice;
+    int SaveDialogs = 0;
+    QList<int> JpgAskedWith;
+    std::optional<TJpgChoice> JpgChoice;
+    std::optional<int> BmpBits = 24;
+};
+
+class PictureFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Data.isValid() && Pictures.isValid());
+        InitGlobals(QStringLiteral("QuilletFre"), Data.path());
+        LangIndex = 2;
+        Files = std::make_unique<TPictureFiles>(Host, ListFile());
+    }
+
+    QString ListFile() const { return DataDir + QStringLiteral("OpenFile.db"); }
+    QString Path(const QString& Name) const { return Pictures.filePath(Name); }
+    // A picture file of one colour.
+    QString Picture(const QString& Name, int Width = 8, int Height = 6, QRgb Color = 0xFF3366CC) const
+    {
+        QImage Image(Width, Height, QImage::Format_ARGB32);
+        Image.fill(Color);
+        EXPECT_TRUE(Image.save(Path(Name)));
+        return Path(Name);
+    }
+    // Reopens the list as the next start does.
+    void Restart()
+    {
+        Files->SaveList();
+        Files = std::make_unique<TPictureFiles>(Host, ListFile());
+    }
+    TRow& Entry(int Index) const { return Files->List().Row(Index); }
+    TImageDraw& Doc() const { return *Files->Document(); }
+
+    QTemporaryDir Data;
+    QTemporaryDir Pictures;
+    TFakePictureFilesHost Host;
+    std::unique_ptr<TPictureFiles> Files;
+};
+
+// The smallest BMP header of a picture of that size, without pixels.
+QByteArray BmpHeader(int Width, int Height)
+{
+    QByteArray B(54, '\0');
+    const auto Put = [&B](int At, quint32 V, int Bytes) {
+        for (int i = 0; i < Bytes; ++i)
+            B[At + i] = char((V >> (8 * i)) & 0xFF);
+    };
+    B[0] = 'B';
+    B[1] = 'M';
+    Put(2, 54, 4);
+    Put(10, 54, 4);
+    Put(14, 40, 4);
+    Put(18, quint32(Width), 4);
+    Put(22, quint32(Height), 4);
+    Put(26, 1, 2);
+    Put(28, 24, 2);
+    return B;
+}
+
+void WriteFile(const QString& Name, const QByteArray& Bytes)
+{
+    QFile F(Name);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Bytes);
+}
+
+} // namespace
+
+TEST_F(PictureFilesTest, OpeningTheCurrentPictureAgainDoesNothingAndAListedOneIsSwitchedTo)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    ASSERT_TRUE(Files->OpenImageFile(B));
+    const TImageDraw* Current = Files->Document();
+    EXPECT_FALSE(Files->OpenImageFile(B));
+    EXPECT_EQ(Files->Document(), Current);
+
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    EXPECT_EQ(Files->List().Count(), 2);
+    EXPECT_EQ(Files->FileName(), A);
+    EXPECT_EQ(Files->List().CurrentIndex(), Files->List().IndexOf(A));
+    EXPECT_EQ(Host.Caption, u"a.png"_s);
+    EXPECT_TRUE(Host.Messages.isEmpty());
+}
+
+TEST_F(PictureFilesTest, NewPicturesTakeTheSmallestUnusedNumber)
+{
+    for (const int Language : {0, 2}) {
+        LangIndex = Language;
+        Files = std::make_unique<TPictureFiles>(Host, ListFile());
+        const QString Base = LangText(1, 1) + (Language == 0 ? u""_s : u" "_s);
+        ASSERT_TRUE(Files->ActivatePicture(QString(), false));
+        ASSERT_TRUE(Files->NewPicture());
+        EXPECT_EQ(Files->FileName(), Base + u'2');
+        EXPECT_TRUE(Files->List().IsNew(0));
+        EXPECT_TRUE(Doc().Changed()); // a new picture has never been saved
+
+        Host.Answers = {TAnswer::No};
+        ASSERT_TRUE(Files->CloseEntry(Files->List().IndexOf(Base + u'1')));
+        ASSERT_TRUE(Files->NewPicture());
+        EXPECT_EQ(Files->FileName(), Base + u'1') << Language;
+    }
+}
+
+TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureChangesNothing)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    const TImageDraw* Current = Files->Document();
+    struct {
+        int Width, Height;
+        QString Message;
+    } const Cases[] = {
+        // Only a header: a decoder would fail, so the size alone refuses it.
+        {6000, 5001, LangText(1, 385) + u'\n' + LangText(1, 384) + u" 6000 × 5001 = 30006000."_s},
+        // Within the limit, it gets as far as decoding the missing pixels.
+        {6000, 5000, LangText(1, 395)},
+    };
+    for (const auto& Case : Cases) {
+        const QString Big = Path(u"big%1.bmp"_s.arg(Case.Height));
+        WriteFile(Big, BmpHeader(Case.Width, Case.Height));
+        Host.Messages.clear();
+        EXPECT_FALSE(Files->OpenImageFile(Big));
+        EXPECT_EQ(Host.Messages, QStringList{Case.Message});
+        EXPECT_EQ(Files->Document(), Current);
+        EXPECT_EQ(Files->FileName(), A);
+        EXPECT_EQ(Files->List().Count(), 1);
+        EXPECT_EQ(Files->List().CurrentIndex(), 0);
+    }
+}
+
+TEST_F(PictureFilesTest, SaveAsAppendsTheFilterExtensionAndRefusesAnOpenEntry)
+{
+    struct {
+        QString Name;
+        int Filter;
+        QString Written;
+    } const Cases[] = {
+        {u"a"_s, 1, u"a.jpg"_s},
+        {u"a.JPG"_s, 1, u"a.JPG.jpg"_s},
+        {u"c.png"_s, 2, u"c.png"_s},
+        {u"d"_s, 4, u"d.bmp"_s},
+    };
+    Host.JpgChoice = TJpgChoice{8, false};
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(Files->NewPicture());
+        Host.SaveChoice = TSaveChoice{Path(Case.Name), Case.Filter};
+        ASSERT_TRUE(Files->SaveAs()) << Case.Name.toStdString();
+        const QString Written = Path(Case.Written);
+        EXPECT_TRUE(QFile::exists(Written));
+        EXPECT_EQ(Files->FileName(), Written);
+        EXPECT_EQ(Files->List().FileName(0), Written);
+        EXPECT_FALSE(Files->List().IsNew(0));
+        EXPECT_FALSE(Doc().Changed());
+    }
+
+    // Onto the current picture's own name, or another open one's.
+    for (const QString& Taken : {u"d.bmp"_s, u"c.png"_s}) {
+        Host.Messages.clear();
+        Host.SaveChoice = TSaveChoice{Path(Taken), Taken.endsWith(u"bmp"_s) ? 4 : 2};
+        EXPECT_FALSE(Files->SaveAs());
+        ASSERT_EQ(Host.Messages.size(), 1);
+        EXPECT_TRUE(Host.Messages[0].startsWith(LangText(1, 174)));
+        EXPECT_TRUE(Host.Messages[0].contains(u'"' + Path(Taken) + u'"'));
+    }
+    EXPECT_EQ(Files->FileName(), Path(u"d.bmp"_s));
+}
+
+TEST_F(PictureFilesTest, OverwritingAFileNeedsAYes)
+{
+    const QString Existing = Picture(u"e.png"_s, 3, 3);
+    const QByteArray Before = [&] {
+        QFile F(Existing);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(Files->NewPicture());
+    Host.SaveChoice = TSaveChoice{Existing, 2};
+    EXPECT_FALSE(Files->SaveAs()); // the default answer is No
+    ASSERT_EQ(Host.Questions, QStringList{LangText(1, 152)});
+    QFile F(Existing);
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    EXPECT_EQ(F.readAll(), Before);
+    F.close();
+
+    Host.Answers = {TAnswer::Yes};
+    EXPECT_TRUE(Files->SaveAs());
+    EXPECT_EQ(QImage(Existing).size(), QSize(600, 400));
+}
+
+TEST_F(PictureFilesTest, APictureOfAFormatThatCannotBeWrittenGoesToSaveAs)
+{
+    // PNG bytes under a name whose format has no writer.
+    const QString Odd = Picture(u"odd.png"_s);
+    ASSERT_TRUE(QFile::rename(Odd, Path(u"odd.ico"_s)));
+    ASSERT_TRUE(Files->OpenImageFile(Path(u"odd.ico"_s)));
+
+    Host.SaveChoice.reset(); // the user cancels the save dialog
+    EXPECT_FALSE(Files->Save());
+    EXPECT_EQ(Host.SaveDialogs, 1);
+    EXPECT_TRUE(Host.Saved.isEmpty());
+
+    Host.SaveChoice = TSaveChoice{Path(u"odd"_s), 2};
+    EXPECT_TRUE(Files->Save());
+    EXPECT_EQ(Host.Saved, QStringList{Path(u"odd.png"_s)});
+    EXPECT_EQ(Files->FileName(), Path(u"odd.png"_s));
+    EXPECT_EQ(QImage(Path(u"odd.png"_s)).size(), QSize(8, 6));
+}
+
+TEST_F(PictureFilesTest, JpegOptionsAreAskedUnlessReusedOrAlwaysQuality9)
+{
+    ASSERT_TRUE(Files->OpenImageFile(Picture(u"a.jpg"_s)));
+    TRow& Info = *Doc().FileDT().Items(0);
+    Host.JpgChoice.reset(); // cancelled: nothing is written
+    EXPECT_FALSE(Files->Save());
+    EXPECT_TRUE(Host.Saved.isEmpty());
+
+    Host.JpgChoice = TJpgChoice{5, true};
+    EXPECT_TRUE(Files->Save());
+    EXPECT_EQ(Info.Items(10).Text(), u"5"_s);
+    EXPECT_TRUE(Info.Items(11).AsBool());
+    EXPECT_TRUE(Files->Save()); // "same next time": not asked again
+    EXPECT_EQ(Host.JpgAskedWith, (QList<int>{9, 9}));
+
+    ASSERT_TRUE(Files->OpenImageFile(Picture(u"b.jpg"_s)));
+    ConfigDT->Items(1)->Items(48).SetAsBool(true);
+    EXPECT_TRUE(Files->Save());
+    EXPECT_EQ(Doc().FileDT().Items(0)->Items(10).Text(), u"9"_s);
+    EXPECT_EQ(Host.JpgAskedWith.size(), 2);
+}
+
+TEST_F(PictureFilesTest, BmpDepthIsAskedOnlyWhenUnknownOrSavedAs)
+{
+    ASSERT_TRUE(Files->OpenImageFile(Picture(u"a.bmp"_s)));
+    Host.BmpBits.reset();
+    EXPECT_TRUE(Files->Save()); // its own depth, no question
+    EXPECT_EQ(Doc().FileDT().Items(0)->Items(12).Value(), Doc().SrcBmpBitsPixelPer());
+
+    Host.SaveChoice = TSaveChoice{Path(u"c"_s), 4};
+    EXPECT_FALSE(Files->SaveAs()); // asked, and cancelled
+    EXPECT_FALSE(QFile::exists(Path(u"c.bmp"_s)));
+    Host.BmpBits = 8;
+    EXPECT_TRUE(Files->SaveAs());
+    EXPECT_EQ(QImage(Path(u"c.bmp"_s)).depth(), 8);
+}
+
+TEST_F(PictureFilesTest, TheSaveQuestionCanStopClosing)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->ActivatePicture(QString(), false)); // changed: never saved
+    ASSERT_TRUE(Files->OpenImageFile(A));                   // unchanged
+    const int NewEntry = Files->List().IndexOf(LangText(1, 1) + u" 1"_s);
+
+    Host.Answers = {TAnswer::Cancel};
+    EXPECT_FALSE(Files->QuerySaveChanges(true));
+    ASSERT_EQ(Host.Questions.size(), 1); // only the changed picture is asked about
+    EXPECT_TRUE(Host.Questions[0].contains(u'"' + LangText(1, 1) + u" 1\""_s));
+
+    Host.Answers = {TAnswer::Cancel};
+    EXPECT_FALSE(Files->CloseEntry(NewEntry));
+    EXPECT_EQ(Files->List().Count(), 2);
+
+    Host.Answers = {TAnswer::No};
+    EXPECT_TRUE(Files->QuerySaveChanges(true));
+    Host.Answers = {TAnswer::No};
+    EXPECT_TRUE(Files->CloseEntry(Files->List().CurrentIndex()));
+    EXPECT_EQ(Files->List().Count(), 1);
+    EXPECT_EQ(Files->FileName(), A); // the next entry became current
+    ASSERT_NE(Files->Document(), nullptr);
+}
+
+TEST_F(PictureFilesTest, ParkingKeepsUnsavedChangesTheHistoryPositionAndTheView)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    const TColor32 Original = Doc().SrcBmp().Pixel(0, 0);
+    for (const TColor32 C : {0xFF112233u, 0xFF445566u}) {
+        Doc().SrcBmp().SetPixel(0, 0, C);
+        Doc().SetSrcBmpChanged(true);
+        Doc().SetChanged(true);
+        Doc().SaveUndo();
+    }
+    Doc().Undo(); // back to the first edit: the second one is redo
+    ASSERT_EQ(Doc().UndoIndex(), 1);
+    Host.Scale = 2.5;
+    Host.Center = {3.4, 4.5}; // rounded halves to even
+    Host.Tool = {int(TShapeType::shSelection), 3};
+
+    ASSERT_TRUE(Files->OpenImageFile(B));
+    EXPECT_FALSE(Host.LastView.Scale); // never parked: default zoom
+    ASSERT_TRUE(Files->SwitchTo(Files->List().IndexOf(A)));
+    EXPECT_TRUE(Doc().Changed());
+    EXPECT_EQ(Doc().UndoIndex(), 1);
+    EXPECT_EQ(Doc().UndoCount(), 3);
+    EXPECT_EQ(Doc().SrcBmp().Pixel(0, 0), 0xFF112233u);
+    EXPECT_TRUE(Entry(Files->List().CurrentIndex()).Items(15).AsBool());
+    ASSERT_TRUE(Host.LastView.Scale);
+    EXPECT_DOUBLE_EQ(*Host.LastView.Scale, 2.5);
+    EXPECT_EQ(Host.LastView.Center, QPoint(3, 4));
+    EXPECT_EQ(Host.Restored, std::make_pair(int(TShapeType::shSelection), 3));
+
+    Doc().Undo();
+    EXPECT_EQ(Doc().SrcBmp().Pixel(0, 0), Original);
+}
+
+TEST_F(PictureFilesTest, ARestartDropsNewPicturesAndMissingFilesAndForgetsZoomAndChanges)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->OpenImageFile(B));
+    ASSERT_TRUE(Files->NewPicture());
+    ASSERT_TRUE(QFile::remove(B));
+    Restart();
+
+    ASSERT_EQ(Files->List().Count(), 1);
+    EXPECT_EQ(Files->List().FileName(0), A);
+    for (const int Cell : {4, 15, 17})
+        EXPECT_FALSE(Entry(0).Items(Cell).AsBool()) << Cell;
+    EXPECT_EQ(Entry(0).Items(12).Text(), QString());
+    ASSERT_TRUE(Files->SwitchTo(0));
+    EXPECT_FALSE(Doc().Changed());
+}
+
+TEST_F(PictureFilesTest, ADamagedOrHostileListLoadsWhatCanBeUsed)
+{
+    WriteFile(ListFile(), "not a table");
+    Files = std::make_unique<TPictureFiles>(Host, ListFile());
+    EXPECT_EQ(Files->List().Count(), 0);
+
+    // Well framed, but with rows nothing wrote: short, relative, not numbers.
+    const QString A = Picture(u"a.png"_s);
+    TDataTable Hostile(QString(), MakeColumnSet({1}));
+    Hostile.SetIsAddVerifyCode(true);
+    Hostile.AddItem(u",relative.png"_s);
+    Hostile.AddItem(u","_s + A + u",x,y,z,,w,h,,,cx,cy,zz,sk,ui,ch,,cu,ho,tl"_s);
+    Hostile.AddItem(u","_s + Pictures.path()); // a folder
+    Hostile.SaveAs(ListFile());
+    Files = std::make_unique<TPictureFiles>(Host, ListFile());
+    ASSERT_EQ(Files->List().Count(), 1);
+    EXPECT_EQ(Files->List().FileName(0), A);
+    ASSERT_TRUE(Files->SwitchTo(0));
+    EXPECT_EQ(Host.Restored.first, int(TShapeType::shArrow));
+    EXPECT_TRUE(Host.Messages.isEmpty());
+}
+
+TEST_F(PictureFilesTest, ARefusedFirstPictureStartsWithANewOne)
+{
+    const QString TooLarge = Path(u"big.bmp"_s);
+    WriteFile(TooLarge, BmpHeader(6000, 5001));
+    TRow& S = *ConfigDT->Items(1);
+    const auto Start = [&](const QStringList& Args) {
+        Files = std::make_unique<TPictureFiles>(Host, ListFile());
+        Host.Messages.clear();
+        Files->FirstPicture(Args);
+        ASSERT_NE(Files->Document(), nullptr);
+        EXPECT_EQ(Host.Messages.size(), 1);
+        EXPECT_EQ(Files->FileName(), LangText(1, 1) + u" 1"_s);
+    };
+    Start({TooLarge, u"1"_s});
+    EXPECT_EQ(Files->CalledAppId(), 1);
+
+    // The last picture of the list, refused at the next start.
+    S.Items(30).SetAsBool(true);
+    S.Items(31).SetText(EscapeText(TooLarge));
+    Start({});
+}
+
+TEST_F(PictureFilesTest, FirstPictureTakesTheCommandLineThenTheDefaultThenTheLastOne)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b,c.png"_s), C = Picture(u"c.png"_s);
+    TRow& S = *ConfigDT->Items(1);
+    S.Items(30).SetAsBool(true);
+    S.Items(31).SetText(EscapeText(C));
+    S.Items(32).SetAsBool(true);
+    S.Items(33).SetText(EscapeText(B));
+    struct {
+        QStringList Args;
+        QString Opened;
+    } const Cases[] = {{{A, u"x"_s}, A}, {{Path(u"missing.png"_s)}, B}, {{}, B}};
+    for (const auto& Case : Cases) {
+        Files = std::make_unique<TPictureFiles>(Host, ListFile());
+        Files->FirstPicture(Case.Args);
+        EXPECT_EQ(Files->FileName(), Case.Opened);
+        EXPECT_EQ(Files->CalledAppId(), 0); // "x" is no id
+    }
+    S.Items(32).SetAsBool(false);
+    S.Items(31).SetText(EscapeText(C)); // opening B made it the last picture
+    Files = std::make_unique<TPictureFiles>(Host, ListFile());
+    Files->FirstPicture({});
+    EXPECT_EQ(Files->FileName(), C);
+}
+
+TEST_F(PictureFilesTest, DroppedFilesNeedAnExactPictureExtensionAndALocalFile)
+{
+    const QString Photo = Path(u"photo.JPG"_s), Jp = Path(u"z.jp"_s), Text = Path(u"x.txt"_s);
+    for (const QString& Other : {Photo, Jp, Text})
+        WriteFile(Other, "not looked at");
+    const QString Y = Picture(u"y.png"_s);
+    ASSERT_TRUE(QDir(Pictures.path()).mkdir(u"folder.png"_s));
+    const auto Url = [](const QString& P) { return QUrl::fromLocalFile(P); };
+    struct {
+        QList<QUrl> Dropped;
+        QStringList Accepted;
+    } const Cases[] = {
+        {{Url(Photo)}, {}},
+        {{Url(Jp)}, {}},
+        {{Url(Text), Url(Y)}, {Y}},
+        {{Url(Path(u"folder.png"_s))}, {}},
+        {{QUrl(u"https://example.org/y.png"_s)}, {}},
+        {{Url(Path(u"gone.png"_s))}, {}},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(TPictureFiles::AcceptedDroppedFiles(Case.Dropped), Case.Accepted);
+
+    EXPECT_FALSE(Files->OpenDroppedFiles({Url(Photo)}));
+    EXPECT_EQ(Host.Messages, QStringList{LangText(1, 253)});
+    EXPECT_TRUE(Files->OpenDroppedFiles({Url(Text), Url(Y)}));
+    EXPECT_EQ(Files->FileName(), Y);
+}
+
+TEST_F(PictureFilesTest, ADamagedDocumentFileRefusesItsPictureAndKeepsTheCurrentOne)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
+    WriteFile(B + u".qlda"_s, QByteArray(64, 'x'));
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    const TImageDraw* Current = Files->Document();
+    EXPECT_FALSE(Files->OpenImageFile(B));
+    EXPECT_EQ(Host.Messages.size(), 1);
+    EXPECT_EQ(Files->Document(), Current);
+    EXPECT_EQ(Files->FileName(), A);
+    EXPECT_EQ(Files->List().IndexOf(B), -1);
+    EXPECT_EQ(Files->List().CurrentIndex(), 0);
+}
+
+TEST_F(PictureFilesTest, AHandedOverPictureOpensOnlyFromAnAbsolutePath)
+{
+    const QString A = Picture(u"a.png"_s);
+    EXPECT_FALSE(Files->OpenHandedOver(u"a.png"_s, 2));
+    EXPECT_TRUE(Files->OpenHandedOver(A, 2));
+    EXPECT_EQ(Files->CalledAppId(), 2);
+    EXPECT_TRUE(Files->OpenHandedOver(A, 1)); // already current
+    EXPECT_EQ(Files->CalledAppId(), 1);
+}

@@ -44,6 +44,11 @@ inline constexpr int DocumentPropCount = 50;
 inline constexpr int FileInfoRows = 5;
 inline constexpr int FileInfoCells = 20;
 inline constexpr int FileVersionCell = 0;
+// Cells of FileDT row 0 that the saving of pictures reads and writes.
+inline constexpr int FileBitsPerPixelCell = 9;
+inline constexpr int FileJpegQualityCell = 10;    // "1" .. "10"
+inline constexpr int FileJpegSameNextCell = 11;   // reuse the JPEG options without asking
+inline constexpr int FileBmpBitsCell = 12;
 
 // A document file or stream that cannot be read; what() says why.
 class EDocumentFileError : public std::runtime_error {

@@ -22,9 +22,6 @@ constexpr int FileMonthCell = 2;
 constexpr int FileDayCell = 3;
 constexpr int FileYearCell = 4;
 constexpr int FileFirstSaveCell = 5;
-constexpr int FileBitsPerPixelCell = 9;
-constexpr int FileJpegQualityCell = 10;
-constexpr int FileBmpBitsCell = 12;
 // The quality the JPEG options offer when none was chosen.
 constexpr int DefaultJpegQuality = 9;
 
@@ -85,18 +82,18 @@ void TImageDraw::Save()
         BitsPerPixel = FCanvasTransparent ? 32 : 24;
         break;
     case TImageFormat::ifJpg:
-        Option = ka::ReadChoiceCell(Info, FileJpegQualityCell, DefaultJpegQuality, 1, 10);
+        Option = ka::ReadChoiceCell(Info, ka::FileJpegQualityCell, DefaultJpegQuality, 1, 10);
         BitsPerPixel = 24;
         break;
     case TImageFormat::ifBmp:
-        Option = ka::ReadChoiceCell(Info, FileBmpBitsCell, 0, 0, 32);
+        Option = ka::ReadChoiceCell(Info, ka::FileBmpBitsCell, 0, 0, 32);
         BitsPerPixel = Option;
         break;
     default:
         break;
     }
     ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option);
-    Info.Items(FileBitsPerPixelCell).SetValue(BitsPerPixel);
+    Info.Items(ka::FileBitsPerPixelCell).SetValue(BitsPerPixel);
     FSrcBmpBitsPixelPer = BitsPerPixel;
 
     if (!FNotSaveDataFile)

@@ -27,7 +27,6 @@ namespace {
 constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
 constexpr TColor32 OpaqueWhite = ka::Color32(255, 255, 255);
 constexpr int WhiteTableColor = 0xFFFFFF;
-constexpr int FileBitsPerPixelCell = 9;
 // The name the editor gives its watermark object.
 const QString WatermarkName = QStringLiteral("Watermark");
 // A document file is read whole; beyond this it cannot be one of ours.
@@ -76,7 +75,7 @@ TImageDraw::TImageDraw(TDocumentSource Source)
     FWMBmp.SetCombineMode(TCombineMode::cmMerge);
     const TLoadedFrom From = LoadSource(Source);
     if (FSrcBmpBitsPixelPer == -1)
-        FSrcBmpBitsPixelPer = ka::ReadChoiceCell(*FFileDT.Items(0), FileBitsPerPixelCell, 0, 0, 32);
+        FSrcBmpBitsPixelPer = ka::ReadChoiceCell(*FFileDT.Items(0), ka::FileBitsPerPixelCell, 0, 0, 32);
     const bool FromDocument = From == TLoadedFrom::DocumentStream || From == TLoadedFrom::DocumentFile;
     if (FromDocument)
         PrepareReadRows(From == TLoadedFrom::DocumentStream);

@@ -7,6 +7,7 @@
 #include "app/Global.h"
 #include "app/LangText.h"
 #include "common/KaFileUtils.h"
+#include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 #include "objects/RowCells.h"
 #include "raster/KaImageFiles.h"
@@ -22,10 +23,6 @@ constexpr int SaveFolderCell = 41;
 constexpr int LastPictureCell = 31;
 constexpr int AlwaysJpgQuality9Cell = 48;
 
-// FileDT row 0.
-constexpr int JpgQualityCell = 10;
-constexpr int JpgSameNextTimeCell = 11;
-constexpr int BmpBitsCell = 12;
 constexpr int DefaultJpgQuality = 9;
 
 // The extensions of the save dialog's type filters 1 to 4.
@@ -110,17 +107,17 @@ bool TPictureFiles::AskJpgOptions()
 {
     TRow& Info = *FDocument->FileDT().Items(0);
     if (ka::ReadBoolCell(Settings(), AlwaysJpgQuality9Cell, false)) {
-        Info.Items(JpgQualityCell).SetValue(DefaultJpgQuality);
+        Info.Items(ka::FileJpegQualityCell).SetValue(DefaultJpgQuality);
         return true;
     }
-    if (ka::ReadBoolCell(Info, JpgSameNextTimeCell, false))
+    if (ka::ReadBoolCell(Info, ka::FileJpegSameNextCell, false))
         return true;
     const auto Choice =
-        FHost.AskJpgOptions(*FDocument, ka::ReadChoiceCell(Info, JpgQualityCell, DefaultJpgQuality, 1, 10));
+        FHost.AskJpgOptions(*FDocument, ka::ReadChoiceCell(Info, ka::FileJpegQualityCell, DefaultJpgQuality, 1, 10));
     if (!Choice)
         return false;
-    Info.Items(JpgSameNextTimeCell).SetAsBool(Choice->SameNextTime);
-    Info.Items(JpgQualityCell).SetValue(std::clamp(Choice->Quality, 1, 10));
+    Info.Items(ka::FileJpegSameNextCell).SetAsBool(Choice->SameNextTime);
+    Info.Items(ka::FileJpegQualityCell).SetValue(std::clamp(Choice->Quality, 1, 10));
     return true;
 }
 
@@ -128,13 +125,13 @@ bool TPictureFiles::AskBmpOptions(bool Force)
 {
     TRow& Info = *FDocument->FileDT().Items(0);
     if (!Force && FDocument->SrcBmpBitsPixelPer() >= 1) {
-        Info.Items(BmpBitsCell).SetValue(FDocument->SrcBmpBitsPixelPer());
+        Info.Items(ka::FileBmpBitsCell).SetValue(FDocument->SrcBmpBitsPixelPer());
         return true;
     }
     const auto Bits = FHost.AskBmpBits();
     if (!Bits)
         return false;
-    Info.Items(BmpBitsCell).SetValue(*Bits);
+    Info.Items(ka::FileBmpBitsCell).SetValue(*Bits);
     return true;
 }
 

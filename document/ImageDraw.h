@@ -593,6 +593,10 @@ public:
     // move-selection tool; Alt leaves the picture as it is (with floating
     // pixels: stamps a copy). Then moves as MoveShape does.
     void MoveSelection(int X1, int Y1, int X2, int Y2);
+    // The magic wand: the pixels of SrcBmp matching the one at (X, Y)
+    // within Tolerance (connected to it, with Continuous) become the points
+    // of the selection being created.
+    void CalcSelectionWandPoints(int X, int Y, int Tolerance, bool Continuous);
     // The lifting step of MoveSelection, also taken by arrow-key nudges.
     void LiftSelectionForMove();
     // The crop frame's rectangle, or else the selection's, meets the picture.

@@ -9,6 +9,7 @@
 
 #include "platform/Clipboard.h"
 #include "raster/BitmapDraw.h"
+#include "raster/FloodFill.h"
 
 namespace {
 
@@ -247,4 +248,15 @@ void TImageDraw::SelectionScaleChanged()
 {
     if (TImgSelection* Selection = RegionSelection())
         Selection->CalcRegionRects(FScale);
+}
+
+void TImageDraw::CalcSelectionWandPoints(int X, int Y, int Tolerance, bool Continuous)
+{
+    auto* Selection = dynamic_cast<TImgSelection*>(Shape());
+    if (!Selection || X < 0 || Y < 0 || X >= FSrcBmp.Width() || Y >= FSrcBmp.Height())
+        return;
+    // Row order: the selection makes its region from horizontal runs.
+    for (const QPoint& P : ka::MatchingPixels(FSrcBmp, {X, Y}, std::clamp(Tolerance, 0, 255), Continuous))
+        Selection->AddNewPoint(P.x(), P.y());
+    SetChanged(true);
 }

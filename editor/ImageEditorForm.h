@@ -108,6 +108,7 @@ private:
     // Which part of a press decides: hit test, creation, tool action.
     bool PressOnObjects(const TViewMouseEvent& E, bool& MenuAllowed);
     void PressCreates(const TViewMouseEvent& E);
+    void WandClick();
     void DragMoves(const TViewMouseEvent& E);
     void ReleaseEnds(const TViewMouseEvent& E);
     bool CreationInvalid() const;

@@ -12,6 +12,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
 #include "objects/ImgShape.h"
+#include "objects/RowCells.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -127,6 +128,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
             const int Kind = SelectionKind();
             if (IsMultiClickSelection(Kind))
                 Selection->AddNewPoint(FX, FY);
+            else if (Kind == ka::skMagicWand)
+                WandClick();
             else if (Kind == ka::skSingleRow || Kind == ka::skSingleColumn) {
                 Selection->SetPointMoved({FX, FY});
                 Doc->SetChanged(true);
@@ -136,6 +139,17 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
         ShowEditMenu(FView->viewport()->mapToGlobal(E.Pos));
     }
     Doc->SetBusing(true);
+}
+
+void TfrmImageEditor::WandClick()
+{
+    // The wand's tolerance and "continuous" are kept in row 5 of the selection settings.
+    constexpr int WandRow = 5, ToleranceCell = 1, ContinuousCell = 2;
+    const TDataTable* Settings = FPresets.SelectionDT.get();
+    const TRow* Row = Settings && Settings->ItemCount() > WandRow ? Settings->Items(WandRow) : nullptr;
+    const int Tolerance = Row ? ka::ReadClampedCell(*Row, ToleranceCell, 32, 0, 255) : 32;
+    const bool Continuous = Row ? ka::ReadBoolCell(*Row, ContinuousCell, true) : true;
+    Document()->CalcSelectionWandPoints(FX, FY, Tolerance, Continuous);
 }
 
 bool TfrmImageEditor::PressOnObjects(const TViewMouseEvent& E, bool& MenuAllowed)
@@ -306,6 +320,8 @@ bool TfrmImageEditor::CreationInvalid() const
     case ka::skLasso:
     case ka::skNodeLasso:
         return Selection->Points().size() < 3;
+    case ka::skMagicWand:
+        return Selection->Points().empty();
     default:
         return false;
     }

@@ -60,7 +60,7 @@ constexpr TToolSpec ToolSpecs[] = {
     {TToolGroup::tgSelection, 10, tx::SelectSingleColumn, true, true},
     {TToolGroup::tgSelection, 1, tx::SelectEllipse, false, true},
     {TToolGroup::tgSelection, 4, tx::SelectNodeLasso, false, true},
-    {TToolGroup::tgSelection, 5, tx::SelectMagicWand, false, false},
+    {TToolGroup::tgSelection, 5, tx::SelectMagicWand, false, true},
     {TToolGroup::tgMagic, 0, tx::MagicMosaic, true, false},
     {TToolGroup::tgMagic, 1, tx::MagicColorize, false, false},
     {TToolGroup::tgMagic, 2, tx::MagicColoring, true, false},

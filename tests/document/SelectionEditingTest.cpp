@@ -7,6 +7,7 @@
 #include "ObjectsFixture.h"
 #include "objects/ImageSelection.h"
 
+#include "raster/BitmapDraw.h"
 #include "storage/KaDataTable.h"
 
 #include <QtGui/QPainter>
@@ -74,6 +75,26 @@ TEST(SelectionEditing, RowColumnAndEmptyShapes)
     F.Drag(ka::skMagicWand, 3, 3, 3, 3);
     EXPECT_FALSE(F.Doc.SelectionExists());
     EXPECT_EQ(F.Doc.DT().ItemCount(), 0);
+}
+
+TEST(SelectionEditing, TheWandSelectsPixelsOfTheClickedColour)
+{
+    TSelectionFixture F;
+    F.Doc.SrcBmp().Clear(ka::Color32(255, 255, 255));
+    ka::FillRect(F.Doc.SrcBmp(), QRect(10, 10, 5, 4), ka::Color32(0, 0, 200));
+    ka::FillRect(F.Doc.SrcBmp(), QRect(50, 10, 5, 4), ka::Color32(0, 0, 205));
+    for (const bool Continuous : {true, false}) {
+        F.Doc.CreateShape(TShapeType::shSelection);
+        F.Doc.Shape()->SetStyleId(ka::skMagicWand);
+        F.Doc.CalcSelectionWandPoints(11, 11, 10, Continuous);
+        F.Doc.CreateSelectionOver();
+        ASSERT_TRUE(F.Doc.SelectionExists());
+        TPixelRegion Expected = TPixelRegion::FromRect({10, 10, 5, 4});
+        if (!Continuous)
+            Expected = Expected.United(TPixelRegion::FromRect({50, 10, 5, 4}));
+        EXPECT_EQ(F.Selection().RegionHandle(), Expected) << Continuous;
+        F.Doc.DeleteSelectionCropShape(false);
+    }
 }
 
 TEST(SelectionEditing, SelectAllAndInvert)

@@ -10,11 +10,10 @@
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
 #include "objects/RowCells.h"
+#include "platform/Clipboard.h"
 #include "raster/KaImageFiles.h"
 
 #include <QtCore/QFileInfo>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 
 #include <climits>
 
@@ -70,12 +69,6 @@ QSize NewPictureSize(const TRow& Settings)
     const QSize Size(ka::ReadChoiceCell(Settings, NewWidthCell, DefaultNewSize.width(), 1, MaxNewSide),
                      ka::ReadChoiceCell(Settings, NewHeightCell, DefaultNewSize.height(), 1, MaxNewSide));
     return IsTooLarge(Size) ? DefaultNewSize : Size;
-}
-
-TBitmap32 ClipboardPicture()
-{
-    auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return App ? TBitmap32::FromImage(QGuiApplication::clipboard()->image()) : TBitmap32();
 }
 
 std::vector<int> IdsOfRow(const TRow& Row)
@@ -165,7 +158,7 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
         }
     } else {
         if (Source.FromClipboard && Source.Bitmap.Empty())
-            Source.Bitmap = ClipboardPicture();
+            Source.Bitmap = TBitmap32::FromImage(ka::ClipboardImage());
         if (!Source.Bitmap.Empty()) {
             const QSize Size(Source.Bitmap.Width(), Source.Bitmap.Height());
             if (IsTooLarge(Size)) {

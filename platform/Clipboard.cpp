@@ -21,12 +21,15 @@ QClipboard* SystemClipboard()
 
 } // namespace
 
-std::optional<QSize> ClipboardBitmapSize()
+QImage ClipboardImage()
 {
     QClipboard* clipboard = SystemClipboard();
-    if (!clipboard)
-        return std::nullopt;
-    const QImage image = clipboard->image();
+    return clipboard ? clipboard->image() : QImage();
+}
+
+std::optional<QSize> ClipboardBitmapSize()
+{
+    const QImage image = ClipboardImage();
     if (image.isNull())
         return std::nullopt;
     return image.size();

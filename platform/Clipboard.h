@@ -11,6 +11,8 @@
 
 namespace ka {
 
+// The picture on the clipboard; a null image when it holds none.
+QImage ClipboardImage();
 // The size of the picture on the clipboard; nullopt when it holds none.
 std::optional<QSize> ClipboardBitmapSize();
 

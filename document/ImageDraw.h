@@ -529,8 +529,14 @@ public:
     // The object clipboard, shared by every document of the process
     // (document/ObjectClipboard.cpp).
     // Copies the rows of the selected objects.
+    // Copying objects drops the copied image: the next paste takes the objects.
     void CopyShape();
     void CutShape();
+    // The composed picture becomes the copied image; the copied objects go.
+    void CopyImage();
+    // The picture last copied (CopyImage, a selection's pixels), shared by
+    // every document; null when objects were copied since, or before any.
+    static const TBitmap32* CopiedImage();
     // Adds copies of the copied objects, their group's top-left corner
     // moved to (X, Y) and their layout kept.
     void Paste(int X, int Y);
@@ -576,7 +582,7 @@ public:
     // of the picture they cover.
     QRect MakeBitmapOfSelection();
     // Copies the selected pixels (the floating ones when lifted) to the
-    // system clipboard and keeps them as CopiedSelectionBitmap; bMerged
+    // system clipboard and keeps them as the copied image; bMerged
     // takes the objects over them too. The area a cut has to punch out,
     // empty when floating pixels were copied or nothing was.
     QRect CopySelection(bool bMerged);
@@ -606,8 +612,7 @@ public:
     QRect SelectionAntTick();
     // The outline follows a new Scale (after zoom, undo or loading).
     void SelectionScaleChanged();
-    // The pixels last copied from a selection; null before any.
-    static const TBitmap32* CopiedSelectionBitmap();
+
 
     // --- overlay
 
@@ -688,6 +693,8 @@ private:
     // step's copy while they did not change; null without any.
     std::shared_ptr<const TBitmap32> FloatingPixelsCopy();
     TRow* FindNamedSelection(const QString& Name) const;
+    // The copied image := Image; the copied objects go.
+    static void KeepCopiedImage(std::unique_ptr<TBitmap32> Image);
     void RestoreUndoCopies();
     int TakeNextShapeId();
     // Rows before this index may be restacked: all but a trailing crop

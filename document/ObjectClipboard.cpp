@@ -24,11 +24,35 @@ std::vector<QString>& CopiedRows()
     return Rows;
 }
 
+// The last copied picture; the objects and it exclude each other.
+std::unique_ptr<TBitmap32>& CopiedImageStore()
+{
+    static std::unique_ptr<TBitmap32> Image;
+    return Image;
+}
+
 } // namespace
+
+const TBitmap32* TImageDraw::CopiedImage()
+{
+    return CopiedImageStore().get();
+}
+
+void TImageDraw::KeepCopiedImage(std::unique_ptr<TBitmap32> Image)
+{
+    CopiedImageStore() = std::move(Image);
+    CopiedRows().clear();
+}
+
+void TImageDraw::CopyImage()
+{
+    KeepCopiedImage(std::make_unique<TBitmap32>(FBitmap));
+}
 
 void TImageDraw::CopyShape()
 {
     ShapesToRows();
+    CopiedImageStore().reset();
     std::vector<QString>& Rows = CopiedRows();
     Rows.clear();
     for (int i = 0; i < FDT.ItemCount(); ++i) {

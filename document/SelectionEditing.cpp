@@ -11,22 +11,6 @@
 #include "raster/BitmapDraw.h"
 #include "raster/FloodFill.h"
 
-namespace {
-
-// The pixels of the last selection copy, shared by every document.
-std::unique_ptr<TBitmap32>& CopiedSelection()
-{
-    static std::unique_ptr<TBitmap32> Copied;
-    return Copied;
-}
-
-} // namespace
-
-const TBitmap32* TImageDraw::CopiedSelectionBitmap()
-{
-    return CopiedSelection().get();
-}
-
 TImgSelection* TImageDraw::RegionSelection() const
 {
     if (!SelectionExists())
@@ -139,7 +123,7 @@ QRect TImageDraw::CopySelection(bool bMerged)
         }
     }
     ka::CopyImageToClipboard(MergedOnto(*Copied, ka::Color32(255, 255, 255)).ToImage());
-    CopiedSelection() = std::move(Copied);
+    KeepCopiedImage(std::move(Copied));
     return DestRect;
 }
 

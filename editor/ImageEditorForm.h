@@ -82,6 +82,7 @@ private:
     void CreateZoomControls(QToolBar* Bar);
     void CreateStatusLine();
     QMenu* CreateMainMenu();
+    QMenu* CreateCopyMenu();
     void ApplySkinColors();
     void UpdateCommandState();
     void ZoomChanged(int Percent);

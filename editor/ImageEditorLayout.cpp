@@ -145,6 +145,7 @@ void TfrmImageEditor::CreateCommandBar()
     actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand);
     actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
+    MenuButton(Bar, CommandIcon(TCommandIcon::Copy), LangText(tx::CmdCopy), CreateCopyMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 
@@ -182,6 +183,26 @@ void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
                    [this] { FView->FitToWindow(); });
     Bar->addAction(CommandIcon(TCommandIcon::ActualSize), LangText(tx::CmdActualSize), this,
                    [this] { FView->ActualSize(); });
+}
+
+QMenu* TfrmImageEditor::CreateCopyMenu()
+{
+    auto* Menu = new QMenu(this);
+    const auto Item = [this, Menu](TTextId Text, const std::function<void(TImageDraw&)>& Action) {
+        Menu->addAction(LangText(Text), this, [this, Action] {
+            Guarded([&] {
+                if (TImageDraw* Doc = Document())
+                    Action(*Doc);
+            });
+        });
+    };
+    Item(tx::CopyImage, [](TImageDraw& Doc) { Doc.CopyImage(); });
+    for (const bool WithObjects : {true, false})
+        Item(WithObjects ? tx::CopyImageToClipboard : tx::CopyImageToClipboardPlain, [this, WithObjects](TImageDraw& Doc) {
+            DropSelectionOrObjects(true);
+            Doc.CopyImageToClipboard(WithObjects);
+        });
+    return Menu;
 }
 
 QMenu* TfrmImageEditor::CreateMainMenu()

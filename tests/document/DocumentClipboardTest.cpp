@@ -65,3 +65,14 @@ TEST(DocumentClipboard, TextReplacesThePicture)
 }
 
 } // namespace
+
+TEST(DocumentClipboard, CopiedImageAndCopiedObjectsExcludeEachOther)
+{
+    const auto Doc = OpenPainted();
+    Doc->CopyImage();
+    ASSERT_NE(TImageDraw::CopiedImage(), nullptr);
+    EXPECT_TRUE(test::SamePixels(*TImageDraw::CopiedImage(), Doc->Bitmap()));
+    EXPECT_FALSE(Doc->PasteEnabled()); // no objects to paste
+    Doc->CopyShape();
+    EXPECT_EQ(TImageDraw::CopiedImage(), nullptr);
+}

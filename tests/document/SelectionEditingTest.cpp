@@ -119,8 +119,8 @@ TEST(SelectionEditing, CutCopyAndDelete)
     const TBitmap32 Before = F.Doc.SrcBmp();
     F.Drag(ka::skRectangle, 10, 20, 14, 22);
     F.Doc.CopySelection(false);
-    ASSERT_TRUE(TImageDraw::CopiedSelectionBitmap());
-    const TBitmap32& Copied = *TImageDraw::CopiedSelectionBitmap();
+    ASSERT_TRUE(TImageDraw::CopiedImage());
+    const TBitmap32& Copied = *TImageDraw::CopiedImage();
     ASSERT_EQ(Copied.Width(), 5);
     EXPECT_EQ(Copied.Pixel(2, 1), Before.Pixel(12, 21));
     EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Before)); // copying leaves the picture

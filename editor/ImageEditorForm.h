@@ -92,6 +92,10 @@ private:
     void ShapeToolClicked(int Tag);
     void SelectionToolClicked(int Kind);
     void LoadToolStyle();
+    // A change in the text panel: into the tool's defaults, so the next
+    // text has it, and onto the selected texts (with a step of the history
+    // when Step).
+    void TextPanelChanged(const QString& Name, const QString& Value, bool Step);
     void SyncToolButtons();
     void UpdateImageCursor();
     void DropSelectionOrObjects(bool SaveUndo);

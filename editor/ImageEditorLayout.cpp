@@ -94,21 +94,11 @@ void TfrmImageEditor::CreateLayout()
     });
     connect(FView, &TPictureView::ZoomChanged, this, &TfrmImageEditor::ZoomChanged);
     connect(FTextPanel, &TTextPanel::PropertyChanged, this, [this](const QString& Name, int Value) {
-        Guarded([&] {
-            if (TImageDraw* Doc = Document()) {
-                Doc->SetProperty(Name, Value, true);
-                Doc->SaveUndo();
-            }
-        });
+        Guarded([&] { TextPanelChanged(Name, QString::number(Value), true); });
     });
     connect(FTextPanel, &TTextPanel::TextPropertyChanged, this, [this](const QString& Name, const QString& Value) {
-        Guarded([&] {
-            if (TImageDraw* Doc = Document()) {
-                Doc->SetPropertyStr(Name, Value, true);
-                if (Name != u"Text")
-                    Doc->SaveUndo();
-            }
-        });
+        // Typing makes one step of the history when it pauses.
+        Guarded([&] { TextPanelChanged(Name, Value, Name != u"Text"); });
     });
     connect(FTextPanel, &TTextPanel::TypingPaused, this, [this] {
         Guarded([&] {

@@ -14,7 +14,11 @@
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
+#include "storage/KaDataTable.h"
+
 #include <QtGui/QCursor>
+
+#include <map>
 
 namespace {
 
@@ -130,15 +134,44 @@ void TfrmImageEditor::LoadToolStyle()
     const bool TextSelected = Text && Text->Selected();
     FTextPanel->setVisible(TextSelected || TextTool);
     if (TextSelected) {
-        FTextPanel->ShowAttributes(Text->Attributes());
+        FTextPanel->ShowAttributes(Text->ShapeType(), Text->StyleId(), Text->Attributes());
     } else if (TextTool && Props && int(FShapeType) < Props->ItemCount()) {
         // An object of the tool's row, never painted, reads the row's text columns.
         TBitmap32 Unused(1, 1);
         TImgText Defaults(nullptr, 0, &Unused);
         Defaults.SetShapeType(FShapeType);
         Defaults.ReadRow(*Props->Items(int(FShapeType)));
-        FTextPanel->ShowAttributes(Defaults.Attributes());
+        FTextPanel->ShowAttributes(FShapeType, Defaults.StyleId(), Defaults.Attributes());
     }
+}
+
+void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value, bool Step)
+{
+    // The columns of a text tool's row that the panel sets.
+    static const std::map<QString, int> ToolColumns = {
+        {QStringLiteral("StyleId"), StyleIdCell},    {QStringLiteral("FontName"), 40},
+        {QStringLiteral("FontSize"), 41},            {QStringLiteral("FontBold"), 43},
+        {QStringLiteral("FontItalic"), 44},          {QStringLiteral("FontUnderline"), 45},
+        {QStringLiteral("DirectionVertical"), 48},   {QStringLiteral("Text"), 54},
+    };
+    const bool TextTool = FShapeType == TShapeType::shText || FShapeType == TShapeType::shCallout;
+    if (const auto Column = ToolColumns.find(Name);
+        TextTool && Column != ToolColumns.end() && FPresets.PropDT && int(FShapeType) < FPresets.PropDT->ItemCount()) {
+        TRow& Row = *FPresets.PropDT->Items(int(FShapeType));
+        ka::EnsureCellCount(Row, Column->second + 1);
+        const bool Escaped = Name == u"FontName" || Name == u"Text";
+        Row.Items(Column->second).SetText(Escaped ? EscapeText(Value) : Value);
+        FPresets.PropDT->SetDataChanged(true);
+    }
+    TImageDraw* Doc = Document();
+    if (!Doc || Doc->ObjectSelectedCount() == 0)
+        return;
+    if (Name == u"Text" || Name == u"FontName")
+        Doc->SetPropertyStr(Name, Value, true);
+    else
+        Doc->SetProperty(Name, Value.toInt(), true);
+    if (Step)
+        Doc->SaveUndo();
 }
 
 void TfrmImageEditor::SyncToolButtons()

@@ -1,11 +1,13 @@
 #include "editor/TextPanel.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/TextStyleIcons.h"
 
 #include "objects/ImageText.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -28,6 +30,16 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     auto* Caption = new QLabel(LangText(tx::GroupText), this);
     Caption->setObjectName(QStringLiteral("GroupCaption"));
     Column->addWidget(Caption);
+
+    FStyle = new QComboBox(this);
+    FStyle->setIconSize(QSize(48, 36));
+    FStyle->setMinimumHeight(44);
+    FStyle->setToolTip(LangText(tx::GroupStyles));
+    Column->addWidget(FStyle);
+    connect(FStyle, &QComboBox::currentIndexChanged, this, [this](int Index) {
+        if (!FShowing && Index >= 0)
+            Q_EMIT PropertyChanged(QStringLiteral("StyleId"), FStyle->itemData(Index).toInt());
+    });
 
     FText = new QPlainTextEdit(this);
     FText->setToolTip(LangText(tx::TextContent));
@@ -85,9 +97,16 @@ QCheckBox* TTextPanel::AddFlag(const QString& Caption, const QString& Property)
     return Box;
 }
 
-void TTextPanel::ShowAttributes(const TTextAttributes& A)
+void TTextPanel::ShowAttributes(TShapeType Kind, int Style, const TTextAttributes& A)
 {
     FShowing = true;
+    if (Kind != FStyleKind) {
+        FStyle->clear();
+        for (const int S : TextStyleOrder(Kind))
+            FStyle->addItem(TextStyleIcon(Kind, S), QString(), S);
+        FStyleKind = Kind;
+    }
+    FStyle->setCurrentIndex(FStyle->findData(Style));
     if (FText->toPlainText() != A.Text)
         FText->setPlainText(A.Text);
     FFont->setCurrentFont(QFont(A.FontName));

@@ -3,9 +3,12 @@
 // look. Shown while the text or callout tool is current or such an object
 // is selected; every change is sent as a named property.
 
+#include "objects/ShapeType.h"
+
 #include <QtWidgets/QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QFontComboBox;
 class QPlainTextEdit;
 class QSpinBox;
@@ -16,12 +19,14 @@ class TTextPanel : public QWidget {
 public:
     explicit TTextPanel(QWidget* Parent = nullptr);
 
-    // Shows these attributes without sending anything.
-    void ShowAttributes(const TTextAttributes& Attributes);
+    // Shows the style list of Kind (shText or shCallout) with Style chosen
+    // and these attributes, without sending anything.
+    void ShowAttributes(TShapeType Kind, int Style, const TTextAttributes& Attributes);
     QPlainTextEdit* TextBox() const { return FText; }
 
 Q_SIGNALS:
-    // "FontSize", "FontBold", "FontItalic", "FontUnderline", "DirectionVertical".
+    // "StyleId", "FontSize", "FontBold", "FontItalic", "FontUnderline",
+    // "DirectionVertical".
     void PropertyChanged(const QString& Name, int Value);
     // "Text" and "FontName".
     void TextPropertyChanged(const QString& Name, const QString& Value);
@@ -32,6 +37,9 @@ Q_SIGNALS:
 private:
     QCheckBox* AddFlag(const QString& Caption, const QString& Property);
 
+    QComboBox* FStyle = nullptr;
+    // The kind whose styles FStyle lists.
+    TShapeType FStyleKind = TShapeType::shNone;
     QPlainTextEdit* FText = nullptr;
     QFontComboBox* FFont = nullptr;
     QSpinBox* FSize = nullptr;

@@ -181,7 +181,8 @@ void TImgText::UpdateTailZone()
 
 void TImgText::CalcPoints(bool IsForceCalc)
 {
-    if (!IsCallout() || IsCloud() || PointsCount() != StylePointCount(StyleId()))
+    const int Count = PointsCount();
+    if (!IsCallout() || IsCloud() || (Count != StylePointCount(StyleId()) && Count != PreviewPointCount(StyleId())))
         return;
     if (StyleId() == csStarburst) {
         CalcAutoPoints(IsForceCalc);

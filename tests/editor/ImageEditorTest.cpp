@@ -6,10 +6,12 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/PictureView.h"
+#include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 
 #include "app/Global.h"
 #include "document/ImageDraw.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
 
@@ -18,6 +20,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolButton>
@@ -144,6 +148,26 @@ TEST_F(ImageEditorTest, ObjectsAreMovedNudgedDeletedAndBroughtBack)
     EXPECT_EQ(Doc()->ObjectSelectedCount(), 1);
     Click({20, 280});
     EXPECT_EQ(Doc()->ObjectSelectedCount(), 0);
+}
+
+TEST_F(ImageEditorTest, TheTextPanelSetsTheNextCalloutAndTheSelectedOne)
+{
+    ChooseTool(TShapeType::shCallout);
+    auto* Panel = Window.findChild<TTextPanel*>();
+    ASSERT_NE(Panel, nullptr);
+    auto* Styles = Panel->findChild<QComboBox*>();
+    ASSERT_NE(Styles, nullptr);
+    Styles->setCurrentIndex(Styles->findData(TImgText::csBalloon));
+    Drag({100, 50}, {250, 120});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Callout = static_cast<const TImgText&>(ShapeAt(0));
+    EXPECT_EQ(Callout.StyleId(), TImgText::csBalloon);
+    EXPECT_EQ(Callout.PointsZone(), 5); // the tail below
+
+    // The new callout is selected: typing changes its text at once.
+    ASSERT_TRUE(Callout.Selected());
+    Panel->TextBox()->setPlainText(u"你好, world"_s);
+    EXPECT_EQ(Callout.Attributes().Text, u"你好, world"_s);
 }
 
 TEST_F(ImageEditorTest, ZoomControlsFollowTheView)

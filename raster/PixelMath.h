@@ -10,7 +10,9 @@
 // AVX-512) besides the baseline; the loader picks the best once, on the
 // processor the program runs on. Results are the same on every path, since
 // this folder is built without fused multiply-adds (raster/CMakeLists.txt).
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+// Clang cannot clone function templates: its builds (the fuzzing ones) take
+// the default path only.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
 #define KA_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 #else
 #define KA_VECTOR_CLONES

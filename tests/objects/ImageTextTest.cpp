@@ -49,6 +49,17 @@ protected:
 
     QPointF Fraction(int i) const { return {Shape->PointsRX(i), Shape->PointsRY(i)}; }
 
+    // Paints the shape onto a transparent canvas and shows Visit every pixel.
+    template <class F> void VisitPainted(F&& Visit)
+    {
+        TBitmap32 Canvas(400, 400);
+        Canvas.Clear(0);
+        Shape->Draw(&Canvas);
+        for (int y = 0; y < Canvas.Height(); ++y)
+            for (int x = 0; x < Canvas.Width(); ++x)
+                Visit(x, y, Canvas.Pixel(x, y));
+    }
+
     test::TTestHost Host{400, 400};
     std::unique_ptr<TImgText> Shape;
 };
@@ -254,8 +265,6 @@ TEST_F(TextTest, EveryStylePaintsInsideItsReach)
         const int Styles = Kind == TShapeType::shText ? TImgText::BoxStyleTotal : TImgText::CalloutStyleTotal;
         for (int Style = 0; Style < Styles; ++Style) {
             SCOPED_TRACE(testing::Message() << int(Kind) << " style " << Style);
-            TBitmap32 Bmp(400, 400);
-            Bmp.Clear(0);
             Make(Kind, Style);
             Shape->SetIsFill(true);
             Shape->SetIsOutline(true);
@@ -264,15 +273,13 @@ TEST_F(TextTest, EveryStylePaintsInsideItsReach)
             Shape->SetOpacity(255);
             Shape->EditAttributes().Text = u"Ab 中文"_s;
             Shape->EditAttributes().FontSize = 20;
-            Shape->Draw(&Bmp);
             const QRect Reach = Shape->DrawnRect(false);
-            int Filled = 0;
-            for (int y = 0; y < Bmp.Height(); ++y)
-                for (int x = 0; x < Bmp.Width(); ++x)
-                    if (Bmp.Pixel(x, y) >> 24) {
-                        Filled += Bmp.Pixel(x, y) == Red;
-                        ASSERT_TRUE(Reach.contains(x, y)) << x << "," << y;
-                    }
+            int Filled = 0, Outside = 0;
+            VisitPainted([&](int x, int y, TColor32 C) {
+                Filled += C == Red;
+                Outside += (C >> 24) && !Reach.contains(x, y);
+            });
+            EXPECT_EQ(Outside, 0);
             EXPECT_GT(Filled, 1000);
         }
     }
@@ -281,8 +288,6 @@ TEST_F(TextTest, EveryStylePaintsInsideItsReach)
 TEST_F(TextTest, LettersInsideAFrameStayOpaque)
 {
     const auto MostOpaqueLetter = [this](bool Framed) {
-        TBitmap32 Bmp(400, 400);
-        Bmp.Clear(0);
         Make(TShapeType::shText, 0);
         Shape->SetIsOutline(Framed);
         Shape->SetIsFill(false);
@@ -292,12 +297,11 @@ TEST_F(TextTest, LettersInsideAFrameStayOpaque)
         Shape->EditAttributes().FontColor = TableRed;
         Shape->EditAttributes().FontSize = 40;
         Shape->EditAttributes().Text = u"HHHH"_s;
-        Shape->Draw(&Bmp);
         int Alpha = 0;
-        for (int y = 120; y < 180; ++y)
-            for (int x = 110; x < 290; ++x)
-                if ((Bmp.Pixel(x, y) & 0x00FFFFFF) == (Red & 0x00FFFFFF))
-                    Alpha = std::max(Alpha, int(Bmp.Pixel(x, y) >> 24));
+        VisitPainted([&](int, int, TColor32 C) {
+            if ((C & 0x00FFFFFF) == (Red & 0x00FFFFFF))
+                Alpha = std::max(Alpha, int(C >> 24));
+        });
         return Alpha;
     };
     EXPECT_EQ(MostOpaqueLetter(true), 255);
@@ -307,8 +311,6 @@ TEST_F(TextTest, LettersInsideAFrameStayOpaque)
 TEST_F(TextTest, HollowGradientLettersShowOnlyTheirOutline)
 {
     const auto Paint = [this](bool Hollow, bool Stroke) {
-        TBitmap32 Bmp(400, 400);
-        Bmp.Clear(0);
         Make(TShapeType::shText, 0);
         Shape->SetOpacity(255);
         TTextAttributes& A = Shape->EditAttributes();
@@ -322,12 +324,11 @@ TEST_F(TextTest, HollowGradientLettersShowOnlyTheirOutline)
         A.TextGradientColor = u"65280/16711680"_s;
         A.TextGradientOpacity = u"255/255"_s;
         A.TextGradientPosition = u"0/100"_s;
-        Shape->Draw(&Bmp);
         int Outline = 0, Other = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (Bmp.Pixel(x, y) >> 24)
-                    ((Bmp.Pixel(x, y) & 0x00FFFFFF) == (Red & 0x00FFFFFF) ? Outline : Other)++;
+        VisitPainted([&](int, int, TColor32 C) {
+            if (C >> 24)
+                ((C & 0x00FFFFFF) == (Red & 0x00FFFFFF) ? Outline : Other)++;
+        });
         return std::pair(Outline, Other);
     };
     const auto [HollowOutline, HollowFill] = Paint(true, false);
@@ -342,19 +343,14 @@ TEST_F(TextTest, HollowGradientLettersShowOnlyTheirOutline)
 TEST_F(TextTest, UprightPlainBoxIsNotSmoothed)
 {
     const auto PartialPixels = [this](float Angle) {
-        TBitmap32 Bmp(400, 400);
-        Bmp.Clear(0);
         Make(TShapeType::shText, 0);
         Shape->SetAngle(Angle);
         Shape->SetIsOutline(true);
         Shape->SetOutWidth(3);
         Shape->SetOpacity(255);
         Shape->EditAttributes().Text.clear();
-        Shape->Draw(&Bmp);
         int Partial = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 400; ++x)
-                Partial += (Bmp.Pixel(x, y) >> 24) != 0 && (Bmp.Pixel(x, y) >> 24) != 255;
+        VisitPainted([&](int, int, TColor32 C) { Partial += (C >> 24) != 0 && (C >> 24) != 255; });
         return Partial;
     };
     EXPECT_EQ(PartialPixels(0), 0);

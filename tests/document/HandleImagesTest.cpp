@@ -10,15 +10,18 @@ namespace {
 
 constexpr TColor32 Black = 0xFF000000;
 
+// One handle glyph of the document and what it should look like.
+struct THandleCase {
+    const char* Name;
+    const TBitmap32& Bmp;
+    int Size;
+    TColor32 Fill;
+};
+
 TEST(HandleImages, SquareHandlesAreFramedInBlack)
 {
     const TImageDraw Doc(test::NewPicture(1, 1));
-    const struct {
-        const char* Name;
-        const TBitmap32& Bmp;
-        int Size;
-        TColor32 Fill;
-    } cases[] = {
+    const THandleCase cases[] = {
         {"CtrBmpY", Doc.CtrBmpY(), 7, 0xFFFFFF00},
         {"CtrBmpG", Doc.CtrBmpG(), 7, 0xFF00FF00},
         {"CtrBmpB", Doc.CtrBmpB(), 7, 0xFF87CEEB},
@@ -39,12 +42,7 @@ TEST(HandleImages, SquareHandlesAreFramedInBlack)
 TEST(HandleImages, RoundAndDiamondHandlesAreOutlinedOnTransparent)
 {
     const TImageDraw Doc(test::NewPicture(1, 1));
-    const struct {
-        const char* Name;
-        const TBitmap32& Bmp;
-        int Size;
-        TColor32 Fill;
-    } cases[] = {
+    const THandleCase cases[] = {
         {"CtrBmpW2", Doc.CtrBmpW2(), 7, 0xFFFFFFFF},
         {"CtrBmpY2", Doc.CtrBmpY2(), 7, 0xFFFFFF00},
         {"CtrBmpG2", Doc.CtrBmpG2(), 7, 0xFF00FF00},

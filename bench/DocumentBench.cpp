@@ -3,12 +3,10 @@
 // every effect cache already built), and after the pixels changed.
 
 #include "document/ImageDraw.h"
-#include "objects/ImgShape.h"
+#include "objects/ImageRectangle.h"
 #include "objects/ShapeRows.h"
 
 #include "storage/KaDataTable.h"
-
-#include <QtGui/QPainterPath>
 
 #include <benchmark/benchmark.h>
 
@@ -16,22 +14,6 @@
 #include <random>
 
 namespace {
-
-// A filled and outlined rectangle, the simplest object kind.
-class TBenchBox : public TImgShape {
-public:
-    using TImgShape::TImgShape;
-
-    void Draw(TBitmap32* ToBitmap) override
-    {
-        TClosedOutline Outline;
-        const TRect& R = SRect();
-        Outline.Bounds = QRectF(R.Left - 0.5, R.Top - 0.5, Width(), Height());
-        Outline.Path.addRect(Outline.Bounds);
-        Outline.Antialias = Antialias();
-        ka::PaintClosedOutline(TargetOf(ToBitmap), Outline, PaintStyle(), EffectCache(), RotateRect());
-    }
-};
 
 TDocumentSource OpaquePicture(int Width, int Height)
 {
@@ -44,16 +26,16 @@ TDocumentSource OpaquePicture(int Width, int Height)
 
 // Twenty boxes of 200 to 600 pixels spread over the picture, every other
 // one with a blurred shadow.
-TBenchBox& AddBoxes(TImageDraw& Doc)
+TImgRectangle& AddBoxes(TImageDraw& Doc)
 {
     std::minstd_rand Random(11);
-    TBenchBox* Last = nullptr;
+    TImgRectangle* Last = nullptr;
     for (int i = 0; i < 20; ++i) {
         const int W = 200 + int(Random() % 401);
         const int H = 200 + int(Random() % 401);
         const int X = int(Random() % unsigned(Doc.Width() - W));
         const int Y = int(Random() % unsigned(Doc.Height() - H));
-        auto Box = std::make_shared<TBenchBox>(&Doc, i + 1, nullptr);
+        auto Box = std::make_shared<TImgRectangle>(&Doc, i + 1, nullptr);
         Box->SetCreating(false);
         Box->SetSRect({X, Y, X + W, Y + H});
         Box->CalcCenterPoint();
@@ -80,7 +62,7 @@ void BM_DrawAfterMove(benchmark::State& State)
 {
     TImageDraw Doc(OpaquePicture(4000, 3000));
     Doc.InitBitmap();
-    TBenchBox& Dragged = AddBoxes(Doc);
+    TImgRectangle& Dragged = AddBoxes(Doc);
     Doc.Draw(); // builds the effect caches
     // The mouse goes down on the object and then wobbles by a few pixels.
     const QPoint Down(Dragged.SRect().Left + 10, Dragged.SRect().Top + 10);

@@ -13,11 +13,14 @@
 #include "app/Global.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
+#include "objects/RowCells.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +68,11 @@ void TfrmImageEditor::DocumentShown(TImageDraw& Doc, const TParkedView& View)
         FView->SetZoomPercent(100);
     }
     ZoomChanged(FView->ZoomPercent());
+    // The status line and the title tell of this picture only.
+    lblXY->clear();
+    lblARGB->clear();
+    ShapeModified();
+    setWindowModified(Doc.Changed());
     UpdateImageSizeLabel();
     UpdateCommandState();
 }
@@ -212,7 +220,9 @@ void TfrmImageEditor::RebuildPicturesMenu()
     FPicturesMenu->clear();
     TPictureFilesList& List = FFiles->List();
     for (int i = 0; i < List.Count(); ++i) {
-        QAction* Item = FPicturesMenu->addAction(QFileInfo(List.FileName(i)).fileName(), this,
+        // "*" marks unsaved changes, as in the title.
+        const QString Mark = ka::ReadBoolCell(List.Row(i), of::ChangedCell, false) ? u"*"_s : QString();
+        QAction* Item = FPicturesMenu->addAction(QFileInfo(List.FileName(i)).fileName() + Mark, this,
                                                  [this, i] { Guarded([&] { FFiles->SwitchTo(i); }); });
         Item->setToolTip(List.FileName(i));
         Item->setCheckable(true);

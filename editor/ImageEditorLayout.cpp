@@ -14,6 +14,7 @@
 #include "document/ImageDraw.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QActionGroup>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -199,11 +200,22 @@ QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
     QMenu* Language = Menu->addMenu(LangText(tx::MenuLanguage));
-    // The language is chosen at the first start; the items only show it.
+    // The texts are read once at start: a choice is stored and shown ticked,
+    // and takes effect at the next start.
+    auto* Languages = new QActionGroup(Language);
     for (const auto& [Text, Index] : {std::pair(tx::MenuChinese, 0), std::pair(tx::MenuEnglish, 2)}) {
         QAction* Item = Language->addAction(LangText(Text));
         Item->setCheckable(true);
-        Item->setChecked(LangIndex == Index);
+        Item->setChecked(StoredLanguageIndex() == Index);
+        Languages->addAction(Item);
+        connect(Item, &QAction::triggered, this, [this, Index] {
+            Guarded([&] {
+                if (StoredLanguageIndex() == Index)
+                    return;
+                StoreLanguageIndex(Index);
+                Inform(LangText(tx::LanguageAtNextStart));
+            });
+        });
     }
     Menu->addAction(LangText(tx::MenuAbout), this, [this] {
         Inform(AppTitle + u' ' + AppVersion);

@@ -256,7 +256,8 @@ void TfrmImageEditor::ApplySkinColors()
 void TfrmImageEditor::UpdateCommandState()
 {
     const TImageDraw* Doc = Document();
-    actSave->setEnabled(Doc && Doc->Changed());
+    // A picture without a file can always be saved, changed or not.
+    actSave->setEnabled(Doc && (Doc->Changed() || Doc->Profile().isEmpty()));
     actUndo->setEnabled(Doc && Doc->UndoIndex() > 0);
     actRedo->setEnabled(Doc && Doc->UndoIndex() < Doc->UndoCount() - 1);
     lblMsg1->setVisible(!lblMsg1->text().isEmpty());

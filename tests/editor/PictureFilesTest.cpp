@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -389,6 +390,39 @@ TEST_F(PictureFilesTest, TheSaveQuestionCanStopClosing)
     EXPECT_EQ(Files->List().Count(), 1);
     EXPECT_EQ(Files->FileName(), A); // the next entry became current
     ASSERT_NE(Files->Document(), nullptr);
+}
+
+TEST_F(PictureFilesTest, ANewPictureAsksBeforeClosingOnlyWhenEditedOrPasted)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->NewPicture());
+    const QString Untouched = Files->FileName();
+    EXPECT_FALSE(Doc().Changed());
+    // Parked and back, it is still untouched and keeps its own size,
+    // whatever the next new picture is to be.
+    ConfigDT->Items(1)->Items(0).SetValue(30);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    ASSERT_TRUE(Files->SwitchTo(Files->List().IndexOf(Untouched)));
+    EXPECT_FALSE(Doc().Changed());
+    EXPECT_EQ(Doc().SrcBmp().Width(), 600);
+    EXPECT_TRUE(Files->CloseEntry(Files->List().IndexOf(Untouched)));
+    EXPECT_TRUE(Host.Questions.isEmpty());
+
+    const std::function<void()> Makes[] = {
+        [&] { ASSERT_TRUE(Files->ActivatePicture(QString(), false, {TBitmap32(4, 4), {}, true})); },
+        [&] {
+            ASSERT_TRUE(Files->NewPicture());
+            Doc().SetChanged(true);
+        },
+    };
+    for (const auto& Make : Makes) {
+        Files->SaveToStream();
+        Make();
+        Host.Questions.clear();
+        Host.Answers = {TAnswer::Cancel};
+        EXPECT_FALSE(Files->CloseEntry(Files->List().CurrentIndex()));
+        EXPECT_EQ(Host.Questions.size(), 1);
+    }
 }
 
 TEST_F(PictureFilesTest, ParkingKeepsUnsavedChangesTheHistoryPositionAndTheView)

@@ -126,7 +126,9 @@ void TfrmImageEditor::CreateCommandBar()
     actSave = Command(TCommandIcon::Save, tx::CmdSave, &TfrmImageEditor::SaveCommand);
     actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     actSave->setShortcutContext(Qt::WindowShortcut);
-    Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
+    QAction* SaveAs = Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
+    SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SaveAs->setShortcutContext(Qt::WindowShortcut);
 
     FPicturesMenu = new QMenu(this);
     connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);

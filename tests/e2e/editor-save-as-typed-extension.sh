@@ -8,16 +8,10 @@ tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
 trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
-"$cli" convert "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/shot.png" >/dev/null
-
-"$quillet" "$tmp/shot.png" & pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name 'shot.png' | head -n1)
-[ -n "$win" ] || fail "no editor window for shot.png"
-xdotool windowactivate --sync "$win"
-sleep 1
-
+sample_png shot.png
+start_editor "$tmp/shot.png"
 xdotool key --clearmodifiers ctrl+shift+s
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As' | head -n1)
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As' | head -n1) || true
 [ -n "$dialog" ] || fail "no Save As dialog"
 sleep 0.5
 # The name field has the focus: replace whatever it offers.

@@ -292,18 +292,12 @@ TEST_F(PictureFilesTest, SaveAsOffersThePicturesOwnTypeFirst)
 TEST_F(PictureFilesTest, OverwritingAFileNeedsAYes)
 {
     const QString Existing = Picture(u"e.png"_s, 3, 3);
-    const QByteArray Before = [&] {
-        QFile F(Existing);
-        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-    }();
+    const QByteArray Before = ReadFile(Existing);
     ASSERT_TRUE(Files->NewPicture());
     Host.SaveChoice = TSaveChoice{Existing, 2};
     EXPECT_FALSE(Files->SaveAs()); // the default answer is No
     ASSERT_EQ(Host.Questions, QStringList{LangText(1, 152)});
-    QFile F(Existing);
-    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
-    EXPECT_EQ(F.readAll(), Before);
-    F.close();
+    EXPECT_EQ(ReadFile(Existing), Before);
 
     Host.Answers = {TAnswer::Yes};
     EXPECT_TRUE(Files->SaveAs());

@@ -48,6 +48,7 @@ QString TitleSuffix();
 // of the next start. Storing it changes no text of this run.
 int StoredLanguageIndex();
 void StoreLanguageIndex(int Index);
+
 // The default font and text of new text objects in the language of LangIndex.
 TLanguageDefaults LanguageDefaults();
 

@@ -11,7 +11,7 @@ trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 sample_png shot.png
 start_editor "$tmp/shot.png"
 xdotool key --clearmodifiers ctrl+shift+s
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As' | head -n1) || true
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As|另存为' | head -n1) || true
 [ -n "$dialog" ] || fail "no Save As dialog"
 sleep 0.5
 # The name field has the focus: replace whatever it offers.

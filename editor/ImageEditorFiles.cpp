@@ -7,6 +7,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/JpgOptionDialog.h"
 #include "editor/NewPictureDialog.h"
+#include "editor/PictureFilesBusyCursor.h"
 #include "editor/PictureFilesFilters.h"
 #include "editor/PictureView.h"
 
@@ -16,7 +17,6 @@
 #include "objects/RowCells.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -27,16 +27,6 @@ namespace {
 
 // Cells of the tool rows and of ConfigDT row 1 that documents take as options.
 constexpr int StyleIdCell = 24;
-
-// Messages and questions may come while a file command shows the
-// hourglass; the user answers them with the arrow.
-class TArrowWhileAsking {
-public:
-    TArrowWhileAsking() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~TArrowWhileAsking() { QGuiApplication::restoreOverrideCursor(); }
-    TArrowWhileAsking(const TArrowWhileAsking&) = delete;
-    TArrowWhileAsking& operator=(const TArrowWhileAsking&) = delete;
-};
 
 QMessageBox::StandardButton ButtonOf(TAnswer Answer)
 {
@@ -139,13 +129,15 @@ void TfrmImageEditor::PictureSaved(const QString& /*FileName*/) {}
 
 void TfrmImageEditor::Inform(const QString& Text)
 {
-    TArrowWhileAsking Arrow;
+    // Messages and questions may come while a file command shows the
+    // hourglass; the user answers them with the arrow.
+    const TOverrideCursor Arrow(Qt::ArrowCursor);
     ka::ShowInfo(Text, AppTitle);
 }
 
 TAnswer TfrmImageEditor::Ask(const QString& Text, TAskButtons Buttons, TAnswer Default)
 {
-    TArrowWhileAsking Arrow;
+    const TOverrideCursor Arrow(Qt::ArrowCursor);
     QMessageBox::StandardButtons Offered = QMessageBox::Yes | QMessageBox::No;
     if (Buttons == TAskButtons::YesNoCancel)
         Offered |= QMessageBox::Cancel;

@@ -209,6 +209,13 @@ void TImageDraw::SetChanged(bool IsSaveUndo)
         OnChanged(this);
 }
 
+void TImageDraw::SetUnchanged()
+{
+    FChanged = false;
+    if (OnChanged)
+        OnChanged(this);
+}
+
 void TImageDraw::ShapeStateChanged()
 {
     if (OnShapeStateChanged)

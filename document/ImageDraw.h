@@ -95,6 +95,9 @@ public:
 
     // Changed := true and, with IsSaveUndo, Modified := true; fires OnChanged.
     void SetChanged(bool IsSaveUndo);
+    // Changed := false without saving, for a picture that can be made again
+    // as it is; fires OnChanged. Save does the same after writing.
+    void SetUnchanged();
 
     // --- files (document/DocumentFileSave.cpp)
 

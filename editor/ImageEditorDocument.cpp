@@ -38,6 +38,8 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
     Doc.OnChanged = [this, ListFollows = Doc.OnChanged](TImageDraw* Sender) {
         if (ListFollows)
             ListFollows(Sender);
+        if (Sender == Document())
+            setWindowModified(Sender->Changed());
         UpdateCommandState();
     };
     Doc.OnTimeStringChanged = [this](TImageDraw* Sender) { lblMsg1->setText(Sender->TimeString()); };

@@ -103,10 +103,11 @@ void TfrmImageEditor::OpenFirstPicture(const QStringList& Arguments)
 }
 
 // "<picture> - <program title>": a second start recognises us by the part
-// after the picture's name.
+// after the picture's name. "[*]" becomes "*" while the picture has unsaved
+// changes.
 void TfrmImageEditor::SetPictureCaption(const QString& PictureName)
 {
-    setWindowTitle(PictureName + u' ' + TitleSuffix());
+    setWindowTitle(PictureName + u"[*] "_s + TitleSuffix());
 }
 
 // Last step of creation: listen for later starts and sibling programs, and

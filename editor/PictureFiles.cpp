@@ -7,6 +7,7 @@
 #include "app/LangText.h"
 #include "common/KaMath.h"
 #include "common/KaStrUtils.h"
+#include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
 #include "objects/RowCells.h"
@@ -139,10 +140,20 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     From.LangIndex = LangIndex;
     if (Existing >= 0)
         From.DocumentStream = FList.Parked(Existing).Stream;
+    std::unique_ptr<TImageDraw> Built;
+    // A new picture of the new-picture settings has nothing to lose until
+    // it is edited; a pasted or captured one has its pixels.
+    bool Blank = false;
     if (!FileName.isEmpty() && !IsNew) {
         From.ImageFile = FileName;
+        if (From.DocumentStream.isEmpty() && HasDocumentFile(FileName)) {
+            TDocumentFileOutcome Outcome = OpenDocumentFile(From);
+            if (Outcome.Refused)
+                return false;
+            Built = std::move(Outcome.Document);
+        }
         // Nothing to decode when the document comes from its stream or file.
-        if (From.DocumentStream.isEmpty() && !HasDocumentFile(FileName)) {
+        if (!Built && From.DocumentStream.isEmpty() && !HasDocumentFile(FileName)) {
             TLoadedImage Loaded = ka::ReadImageFile(FileName);
             if (Loaded.Status == TImageLoadStatus::lsTooLarge) {
                 FHost.Inform(TooLargeText(Loaded.Size));
@@ -170,6 +181,7 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
             From.Picture = std::move(Source.Bitmap);
             From.FromClipboard = true;
         }
+        Blank = FileName.isEmpty() && From.Picture.Empty();
         const QSize Size = NewPictureSize(S);
         From.Width = Size.width();
         From.Height = Size.height();
@@ -179,9 +191,19 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     }
 
     FHost.EndEffectDrawing();
-    // Built before anything changes: a damaged document file refuses the
-    // picture and leaves the current one as it was.
-    auto Built = std::make_unique<TImageDraw>(std::move(From));
+    // Built before anything changes: a picture that cannot be built leaves
+    // the current one as it was.
+    const int DecodedBits = From.Picture.Empty() ? -1 : From.BitsPerPixel;
+    if (!Built)
+        Built = std::make_unique<TImageDraw>(std::move(From));
+    // The file's depth goes into the parked stream with the rest.
+    if (DecodedBits > 0)
+        Built->FileDT().Items(0)->Items(ka::FileBitsPerPixelCell).SetValue(DecodedBits);
+    // An untouched new picture is parked as a stream too (it has no file),
+    // and comes back untouched.
+    const bool Untouched = Existing >= 0 && !ka::ReadBoolCell(FList.Row(Existing), of::ChangedCell, false);
+    if (Blank || (Untouched && FList.IsNew(Existing)))
+        Built->SetUnchanged();
     Built->SetNotSaveDataFile(ka::ReadBoolCell(S, NotSaveDataFileCell, false));
     Built->OnChanged = [this](TImageDraw* Sender) { SetCurrentChanged(Sender->Changed()); };
     FHost.DocumentCreated(*Built);
@@ -270,7 +292,9 @@ void TPictureFiles::Park()
     if (!FDocument || Entry < 0)
         return;
     TRow& Row = FList.Row(Entry);
-    FList.Parked(Entry).Stream = FDocument->Changed() ? FDocument->SaveToStream() : QByteArray();
+    // A new picture has no file to be built from again.
+    FList.Parked(Entry).Stream =
+        FDocument->Changed() || FList.IsNew(Entry) ? FDocument->SaveToStream() : QByteArray();
     const QPointF Center = FHost.ViewCenterPoint();
     Row.Items(of::ZoomCell).SetText(ka::FloatToCellText(FHost.ViewScale()));
     Row.Items(of::CenterXCell).SetValue(ka::RoundToInt(Center.x()));

@@ -8,15 +8,9 @@ tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
 trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
-"$cli" convert "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/shot.png" >/dev/null
+sample_png shot.png
 
-start() {
-  "$quillet" "$tmp/shot.png" & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name 'shot.png' | head -n1)
-  [ -n "$win" ] || fail "no editor window for shot.png"
-  xdotool windowactivate --sync "$win"
-  sleep 1
-}
+start() { start_editor "$tmp/shot.png"; }
 quit() {
   xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
   timeout 20 tail --pid="$pid" -f /dev/null || fail "the editor did not end"

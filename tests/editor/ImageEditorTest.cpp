@@ -5,6 +5,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorTexts.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
@@ -18,15 +19,19 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +84,31 @@ protected:
     void Click(QPoint At) { QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf(At)); }
     void Key(int K, Qt::KeyboardModifiers Keys = {}) { QTest::keyClick(Port(), Qt::Key(K), Keys); }
     const TImgShape& ShapeAt(int Row) const { return *ka::ShapeOf(*Doc()->DT().Items(Row)); }
+    // The text of the status line's label with that hint.
+    QString StatusText(TTextId Hint) const
+    {
+        for (const QLabel* Label : Window.findChildren<QLabel*>())
+            if (Label->toolTip() == LangText(Hint))
+                return Label->text();
+        ADD_FAILURE() << "no status label " << Hint.Index;
+        return {};
+    }
+    QToolButton* FindButton(const QString& Text) const
+    {
+        for (QToolButton* Button : Window.findChildren<QToolButton*>())
+            if (Button->text() == Text && Button->menu())
+                return Button;
+        return nullptr;
+    }
+    // Clicks Button of the message box the next command shows.
+    static void AnswerNextBox(QMessageBox::StandardButton Button)
+    {
+        QTimer::singleShot(0, [Button] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Box->button(Button)->click();
+        });
+    }
 
     TFreshGlobals Globals;
     QString Picture;
@@ -187,22 +217,78 @@ TEST_F(ImageEditorTest, ZoomControlsFollowTheView)
     EXPECT_EQ(Window.View()->ZoomPercent(), 100);
 }
 
+TEST_F(ImageEditorTest, TitleAndStatusLineTellOfTheCurrentPictureOnly)
+{
+    const QString Other = Globals.Data.filePath(u"other.png"_s);
+    ASSERT_TRUE(QImage(40, 30, QImage::Format_ARGB32).save(Other));
+    const QString Bits = StatusText(tx::StatusImageBits);
+    ASSERT_FALSE(Bits.isEmpty());
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png "_s + TitleSuffix());
+
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    ASSERT_FALSE(StatusText(tx::StatusObject).isEmpty());
+    ASSERT_FALSE(StatusText(tx::StatusAngle).isEmpty());
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png* "_s + TitleSuffix());
+
+    for (const auto& Open : std::initializer_list<std::function<bool()>>{
+             [&] { return Window.Files().OpenImageFile(Other); },
+             [&] {
+                 Window.Files().SaveToStream();
+                 return Window.Files().ActivatePicture(QString(), false);
+             }}) {
+        ASSERT_TRUE(Open());
+        EXPECT_TRUE(StatusText(tx::StatusObject).isEmpty());
+        EXPECT_TRUE(StatusText(tx::StatusAngle).isEmpty());
+        EXPECT_FALSE(Window.windowHandle()->title().contains(u'*'));
+    }
+
+    // Back to the changed picture: its mark and its bit depth come back.
+    ASSERT_TRUE(Window.Files().SwitchTo(Window.Files().List().IndexOf(Picture)));
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png* "_s + TitleSuffix());
+    EXPECT_EQ(StatusText(tx::StatusImageBits), Bits);
+
+    // The open-pictures list marks it too.
+    auto* PicturesButton = FindButton(LangText(tx::CmdPictures));
+    ASSERT_NE(PicturesButton, nullptr);
+    Q_EMIT PicturesButton->menu()->aboutToShow();
+    QStringList Items;
+    for (const QAction* Item : PicturesButton->menu()->actions())
+        Items << Item->text();
+    EXPECT_EQ(Items, (QStringList{LangText(1, 1) + u" 1"_s, u"other.png"_s, u"shot.png*"_s}));
+}
+
+TEST_F(ImageEditorTest, TheLanguageMenuTicksTheStoredChoiceOnly)
+{
+    auto* MenuButton = FindButton(LangText(tx::CmdMenu));
+    ASSERT_NE(MenuButton, nullptr);
+    QMenu* Languages = nullptr;
+    for (const QAction* Item : MenuButton->menu()->actions())
+        if (Item->text() == LangText(tx::MenuLanguage))
+            Languages = Item->menu();
+    ASSERT_NE(Languages, nullptr);
+    const QList<QAction*> Items = Languages->actions();
+    ASSERT_EQ(Items.size(), 2);
+    EXPECT_FALSE(Items[0]->isChecked());
+    EXPECT_TRUE(Items[1]->isChecked()); // English runs
+
+    AnswerNextBox(QMessageBox::Ok);
+    Items[0]->trigger();
+    EXPECT_TRUE(Items[0]->isChecked());
+    EXPECT_FALSE(Items[1]->isChecked());
+    EXPECT_EQ(StoredLanguageIndex(), 0);
+    EXPECT_EQ(LangIndex, 2); // until the next start
+}
+
 TEST_F(ImageEditorTest, ClosingAsksAboutUnsavedChanges)
 {
     ChooseTool(TShapeType::shEllipse);
     Drag({100, 100}, {200, 160});
     ASSERT_TRUE(Doc()->Changed());
-    const auto Answer = [](QMessageBox::StandardButton Button) {
-        QTimer::singleShot(0, [Button] {
-            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(Box, nullptr);
-            Box->button(Button)->click();
-        });
-    };
-    Answer(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Cancel);
     EXPECT_FALSE(Window.close());
     EXPECT_TRUE(Window.isVisible());
-    Answer(QMessageBox::No);
+    AnswerNextBox(QMessageBox::No);
     EXPECT_TRUE(Window.close());
 }
 

@@ -815,7 +815,8 @@ private:
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;
     bool FShapeCreating = false;
-    // The selection as last reported, so that only changes are reported.
-    std::vector<int> FReportedSelectedIds;
+    // The selection as last reported, so that only changes are reported;
+    // none when objects were made anew and must be reported whatever their ids.
+    std::optional<std::vector<int>> FReportedSelectedIds;
     bool FSelectionExpanding = false;
 };

@@ -244,6 +244,31 @@ TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
     EXPECT_EQ(Back.SrcBmp().Pixel(10, 15), 0x00FFFFFFu);
 }
 
+TEST(SelectionEditing, MoveToolDragsTheSelectionBroughtBackByUndo)
+{
+    TSelectionFixture F;
+    TDataTable History;
+    F.Doc.SetUndoDT(&History);
+    F.Doc.SaveUndoFirst();
+    const TBitmap32 Before = F.Doc.SrcBmp();
+    F.Drag(ka::skRectangle, 10, 10, 19, 19);
+    F.Doc.SaveUndo();
+    F.Doc.DeleteSelection();
+    F.Doc.SaveUndo();
+    F.Doc.Undo();
+    ASSERT_TRUE(F.Doc.SelectionExists());
+
+    // A press of the move tool on the selection, then a drag.
+    F.Selection().SetUseMoveSelection(true);
+    F.Doc.ClickShape(TSelectMode::selOne, F.Selection().Id());
+    F.Doc.MovePrepare();
+    F.Doc.MoveSelection(12, 12, 42, 12);
+    EXPECT_EQ(F.Selection().RegionRect(), QRect(40, 10, 10, 10));
+    EXPECT_TRUE(F.Doc.FlattenSelectionBitmap(true));
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(45, 15), Before.Pixel(15, 15));
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(15, 15), 0x00FFFFFFu);
+}
+
 TEST(SelectionEditing, NamedSelectionsComeBackByName)
 {
     TSelectionFixture F;

@@ -734,6 +734,8 @@ private:
     std::unique_ptr<TBitmap32> FSrcBmp_T;
     std::unique_ptr<TBitmap32> FSrcBmp_T2;
     TBitmap32 FBitmap;
+    // The watermark layer: empty, so taking no memory and drawing nothing,
+    // until a watermark is laid into it.
     TBitmap32 FWMBmp;
     // What Bitmap shows; FComposeAll when that is not known.
     std::vector<TDrawnShape> FDrawnShapes;

@@ -34,12 +34,21 @@ struct TSelectionFixture : test::TObjectsFixture {
         Doc.CreateSelectionOver();
     }
 
+    // A history attached as the editor attaches it, its first step taken.
+    void StartHistory()
+    {
+        Doc.SetUndoDT(&History);
+        Doc.SaveUndoFirst();
+    }
+
     TImgSelection& Selection()
     {
         TImgSelection* S = Doc.RegionSelection();
         EXPECT_TRUE(S);
         return *S;
     }
+
+    TDataTable History;
 };
 
 TEST(SelectionEditing, DraggedShapesSelectTheirPixelsAndCombine)
@@ -194,9 +203,7 @@ TEST(SelectionEditing, AltDraggingFloatingPixelsLeavesACopyBehind)
 TEST(SelectionEditing, UndoGivesTheRegionBack)
 {
     TSelectionFixture F;
-    TDataTable History;
-    F.Doc.SetUndoDT(&History);
-    F.Doc.SaveUndoFirst();
+    F.StartHistory();
     F.Drag(ka::skEllipse, 10, 10, 29, 19);
     const TPixelRegion Ellipse = F.Selection().RegionHandle();
     F.Doc.SaveUndo();
@@ -212,9 +219,7 @@ TEST(SelectionEditing, UndoGivesTheRegionBack)
 TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
 {
     TSelectionFixture F;
-    TDataTable History;
-    F.Doc.SetUndoDT(&History);
-    F.Doc.SaveUndoFirst();
+    F.StartHistory();
     const TBitmap32 Before = F.Doc.SrcBmp();
     F.Drag(ka::skRectangle, 10, 10, 19, 19);
     F.Doc.SaveUndo();
@@ -247,9 +252,7 @@ TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
 TEST(SelectionEditing, MoveToolDragsTheSelectionBroughtBackByUndo)
 {
     TSelectionFixture F;
-    TDataTable History;
-    F.Doc.SetUndoDT(&History);
-    F.Doc.SaveUndoFirst();
+    F.StartHistory();
     const TBitmap32 Before = F.Doc.SrcBmp();
     F.Drag(ka::skRectangle, 10, 10, 19, 19);
     F.Doc.SaveUndo();

@@ -236,11 +236,11 @@ int TImageDraw::ScaleHeight() const
 void TImageDraw::InitBitmap()
 {
     FComposeAll = true;
-    FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height(), TransparentWhite);
+    // Draw recomposes it; until then it shows the picture, without a copy.
+    FBitmap.SharePixels(FSrcBmp);
     FCanvasTransparent = FDT.Props(CanvasTransparentCell).AsBool();
     FCanvasColor =
         FCanvasTransparent ? OpaqueWhite : ka::TableColorToColor32(FDT.Props(CanvasColorCell).Value());
-    FWMBmp.SetSize(FBitmap.Width(), FBitmap.Height(), TransparentWhite);
 }
 
 void TImageDraw::Draw()
@@ -251,7 +251,11 @@ void TImageDraw::Draw()
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
     FLastDrawRect = Dirty;
-    if (!Dirty.isEmpty()) {
+    if (FDrawnShapes.empty() && FWMBmp.Empty()) {
+        // Nothing lies over the picture: the view shows its pixels, shared
+        // with it until either changes.
+        FBitmap.SharePixels(FSrcBmp);
+    } else if (!Dirty.isEmpty()) {
         // Nothing outside Dirty changes, whatever an object paints.
         struct TClip {
             TBitmap32& Bitmap;

@@ -737,6 +737,8 @@ private:
     std::unique_ptr<TBitmap32> FSrcBmp_T;
     std::unique_ptr<TBitmap32> FSrcBmp_T2;
     TBitmap32 FBitmap;
+    // The watermark layer: empty, so taking no memory and drawing nothing,
+    // until a watermark is laid into it.
     TBitmap32 FWMBmp;
     // What Bitmap shows; FComposeAll when that is not known.
     std::vector<TDrawnShape> FDrawnShapes;
@@ -818,7 +820,8 @@ private:
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;
     bool FShapeCreating = false;
-    // The selection as last reported, so that only changes are reported.
-    std::vector<int> FReportedSelectedIds;
+    // The selection as last reported, so that only changes are reported;
+    // none when objects were made anew and must be reported whatever their ids.
+    std::optional<std::vector<int>> FReportedSelectedIds;
     bool FSelectionExpanding = false;
 };

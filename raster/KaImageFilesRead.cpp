@@ -151,10 +151,9 @@ TBitmap32 Image32FromDecoded(QImage Image, bool& HasAlpha, int& BitsPerPixel)
         return {};
     BitsPerPixel = DecodedBitsPerPixel(Image.format());
     HasAlpha = Image.hasAlphaChannel();
-    // In place where the depth allows, so that a large picture is not held
-    // three times over.
-    Image.convertTo(QImage::Format_ARGB32);
-    return TBitmap32::FromImage(Image);
+    // Converted in place where the depth allows and taken over without a
+    // copy, so that a large picture is held once.
+    return TBitmap32::AdoptImage(std::move(Image));
 }
 
 bool FontsAvailable()

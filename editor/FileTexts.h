@@ -35,5 +35,9 @@ inline constexpr TTextId Bmp32Bit{1, 1327};
 
 // Messages of the file commands.
 inline constexpr TTextId PictureNotReadable{1, 1330}; // a chosen pattern file gives no picture
+inline constexpr TTextId PictureOfNoFormat{1, 9100};  // content of no format the program opens
+inline constexpr TTextId PictureDamaged{1, 9101};     // %1 the format found in the content
+inline constexpr TTextId PictureNotRegular{1, 9102};  // a folder, FIFO or device
+inline constexpr TTextId PictureMissing{1, 9103};
 
 } // namespace tx

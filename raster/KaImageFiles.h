@@ -68,7 +68,7 @@ TImageFormat ImageFormatOfContent(const QByteArray& Head);
 TLoadedImage ReadImageFile(const QString& FileName);
 // Only what the file's header says: Format, Size and Status, no pixels
 // (Status lsOk when the header gives a size within the limit). Metafiles
-// have no such header and are converted to learn their size.
+// have no such header: they are converted, but not drawn at their size.
 TLoadedImage ReadImageHeader(const QString& FileName);
 // The same for a picture file held in memory (package and document blocks).
 TLoadedImage ReadImageData(const QByteArray& Bytes);

@@ -193,7 +193,9 @@ template <class TDevice> TLoadedImage ReadImageFrom(TEndWatching<TDevice>& file,
     const QByteArray head = file.peek(64);
     result.Format = ImageFormatOfContent(head);
     if (result.Format == TImageFormat::ifEmf) {
-        result = ReadEnhancedMetafile(file, Box);
+        // A metafile's size comes from its conversion; for the header alone
+        // it is rendered into a single pixel.
+        result = ReadEnhancedMetafile(file, Depth == TReadDepth::Header ? QSize(1, 1) : Box);
         result.Format = TImageFormat::ifEmf;
         if (Depth == TReadDepth::Header)
             result.Bitmap = {};

@@ -298,6 +298,10 @@ TEST_F(KaImageFilesRead, EnhancedMetafileRendersThroughSvg)
     EXPECT_EQ(loaded.BitsPerPixel, 32);
     EXPECT_EQ(loaded.Bitmap.Pixel(15, 12), 0xFFFF0000u);
     EXPECT_EQ(ka::AlphaOf(loaded.Bitmap.Pixel(1, 1)), 0);
+    const TLoadedImage header = ka::ReadImageHeader(Write(u"a.emf"_s, RectangleEmf(39, 29)));
+    EXPECT_EQ(header.Status, TImageLoadStatus::lsOk);
+    EXPECT_EQ(header.Size, QSize(39, 29));
+    EXPECT_TRUE(header.Bitmap.Empty());
 
     EXPECT_EQ(ka::ReadImageFile(Write(u"big.emf"_s, RectangleEmf(100000, 1000))).Status, TImageLoadStatus::lsTooLarge);
 }

@@ -44,7 +44,12 @@ int Write(const QString& path, bool verify, QTextStream& err)
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 1;
-    QString text = QString::fromUtf8(in.readAll());
+    const std::optional<QByteArray> input = ka::ReadBounded(in, MaxTableFileSize);
+    if (!input) {
+        err << "quillet-cli: the text on standard input is larger than a table file may be, or cannot be read\n";
+        return 1;
+    }
+    QString text = QString::fromUtf8(*input);
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     const auto t = MakeTable(verify);

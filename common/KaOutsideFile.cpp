@@ -76,26 +76,34 @@ TOutsideFileStatus OpenOutsideFile(QFile& File, qint64 MaxBytes, QIODevice::Open
 
 std::optional<QByteArray> ReadOutsideFile(const QString& FileName, qint64 MaxBytes, TOutsideFileStatus* Status)
 {
+    QFile file(FileName);
+    if (const TOutsideFileStatus opened = OpenOutsideFile(file, MaxBytes); opened != TOutsideFileStatus::fsOk) {
+        if (Status)
+            *Status = opened;
+        return std::nullopt;
+    }
+    return ReadBounded(file, MaxBytes, Status);
+}
+
+std::optional<QByteArray> ReadBounded(QIODevice& Device, qint64 MaxBytes, TOutsideFileStatus* Status)
+{
     const auto fail = [Status](TOutsideFileStatus Why) {
         if (Status)
             *Status = Why;
         return std::nullopt;
     };
-    QFile file(FileName);
-    if (const TOutsideFileStatus opened = OpenOutsideFile(file, MaxBytes); opened != TOutsideFileStatus::fsOk)
-        return fail(opened);
-    // The file may grow while it is read: the limit holds for what is read,
+    // A file may grow while it is read: the limit holds for what is read,
     // not only for the size it had when opened.
     const qint64 limit = MaxBytes >= 0 ? MaxBytes : std::numeric_limits<qint64>::max() - 1;
     QByteArray bytes;
     // One byte more than the size, so that the end shows without growing.
-    bytes.reserve(qsizetype(std::min(file.size(), limit) + 1));
+    bytes.reserve(qsizetype(std::min(Device.size() - Device.pos(), limit) + 1));
     while (true) {
         const qsizetype used = bytes.size();
         const qint64 spare = bytes.capacity() - used;
         const qint64 room = std::min(spare > 0 ? spare : ReadChunk, limit + 1 - used);
         bytes.resize(used + qsizetype(room));
-        const qint64 n = file.read(bytes.data() + used, room);
+        const qint64 n = Device.read(bytes.data() + used, room);
         if (n < 0)
             return fail(TOutsideFileStatus::fsUnreadable);
         bytes.resize(used + qsizetype(n));

@@ -35,6 +35,11 @@ TOutsideFileStatus OpenOutsideFile(QFile& File, qint64 MaxBytes,
 std::optional<QByteArray> ReadOutsideFile(const QString& FileName, qint64 MaxBytes,
                                           TOutsideFileStatus* Status = nullptr);
 
+// The rest of an open Device (a file or a stream such as standard input),
+// at most MaxBytes bytes; nullopt with fsTooLarge or fsUnreadable in Status
+// (when given) otherwise.
+std::optional<QByteArray> ReadBounded(QIODevice& Device, qint64 MaxBytes, TOutsideFileStatus* Status = nullptr);
+
 // What went wrong, in words for error lines: "is not a regular file ...".
 QString OutsideFileProblem(TOutsideFileStatus Status);
 

@@ -3,6 +3,7 @@
 
 #include "common/KaOutsideFile.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -53,5 +54,19 @@ TEST(KaOutsideFile, OnlyRegularFilesWithinTheLimitAreRead)
         QFile opened(c.Name);
         EXPECT_EQ(OpenOutsideFile(opened, c.Limit), c.Status);
         EXPECT_EQ(opened.isOpen(), c.Status == TOutsideFileStatus::fsOk);
+    }
+}
+
+// Standard input has no size to check first: the bound holds for what is read.
+TEST(KaOutsideFile, AStreamIsReadUpToTheLimit)
+{
+    for (const qint64 limit : {9, 10}) {
+        QBuffer stream;
+        stream.setData("0123456789");
+        ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+        TOutsideFileStatus status = TOutsideFileStatus::fsUnreadable;
+        const std::optional<QByteArray> bytes = ReadBounded(stream, limit, &status);
+        EXPECT_EQ(bytes.has_value(), limit == 10);
+        EXPECT_EQ(status, limit == 10 ? TOutsideFileStatus::fsOk : TOutsideFileStatus::fsTooLarge);
     }
 }

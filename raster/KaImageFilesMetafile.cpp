@@ -10,8 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <array>
 #include <cstdlib>
-#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -37,7 +37,8 @@ quint32 LittleEndian32(const QByteArray& Bytes, qint64 Offset)
 struct TBitmapRecord {
     quint32 Type;
     quint32 FixedSize;
-    std::initializer_list<quint32> BitmapFields; // offset of offBmi; cbBmi, offBits, cbBits follow
+    // Where offBmi sits (cbBmi, offBits, cbBits follow); 0 for none.
+    std::array<quint32, 2> BitmapFields;
 };
 
 const TBitmapRecord BitmapRecords[] = {
@@ -97,7 +98,7 @@ bool RecordsFit(const QByteArray& Emf)
             if (size < r.FixedSize)
                 return false;
             for (const quint32 field : r.BitmapFields)
-                if (!BitmapFits(Emf, pos, size, field))
+                if (field != 0 && !BitmapFits(Emf, pos, size, field))
                     return false;
         }
         if (type == EmrEof)

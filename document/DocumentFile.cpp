@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 #include "raster/KaBmp32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaCrypUtils.h"
@@ -9,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <array>
@@ -246,9 +246,7 @@ QString SetDocumentFileAside(const QString& DocumentFile)
 
 void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
 {
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EInOutError("Cannot write " + FileName.toStdString() + ": " + File.errorString().toStdString());
+    ka::WriteFileAtomically(FileName, Bytes);
 }
 
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)

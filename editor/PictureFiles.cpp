@@ -10,6 +10,7 @@
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
+#include "editor/FileTexts.h"
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
 #include "raster/KaImageFiles.h"
@@ -56,6 +57,21 @@ QString TooLargeText(QSize Size)
 {
     return LangText(1, 385) + u'\n' + LangText(1, 384) + u' ' + QString::number(Size.width()) + u" × "_s +
            QString::number(Size.height()) + u" = "_s + QString::number(qint64(Size.width()) * Size.height()) + u'.';
+}
+
+// Why a picture file gave no pixels, with the format its content has.
+QString UnreadablePictureText(const TLoadedImage& Loaded)
+{
+    switch (Loaded.Status) {
+    case TImageLoadStatus::lsMissing:
+        return LangText(tx::PictureMissing);
+    case TImageLoadStatus::lsNotRegular:
+        return LangText(tx::PictureNotRegular);
+    default:
+        return Loaded.Format == TImageFormat::ifUnknown
+                   ? LangText(tx::PictureOfNoFormat)
+                   : LangText(tx::PictureDamaged).arg(ka::FormatName(Loaded.Format));
+    }
 }
 
 bool IsTooLarge(QSize Size)
@@ -160,7 +176,7 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
                 return false;
             }
             if (Loaded.Bitmap.Empty()) {
-                FHost.Inform(LangText(1, 395));
+                FHost.Inform(UnreadablePictureText(Loaded));
                 return false;
             }
             From.Picture = std::move(Loaded.Bitmap);

@@ -6,7 +6,9 @@
 #include "app/Global.h"
 #include "app/LangText.h"
 #include "document/ImageDraw.h"
+#include "editor/FileTexts.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -208,7 +210,7 @@ TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureCha
         // Only a header: a decoder would fail, so the size alone refuses it.
         {6000, 5001, LangText(1, 385) + u'\n' + LangText(1, 384) + u" 6000 × 5001 = 30006000."_s},
         // Within the limit, it gets as far as decoding the missing pixels.
-        {6000, 5000, LangText(1, 395)},
+        {6000, 5000, LangText(tx::PictureDamaged).arg(u"BMP"_s)},
     };
     for (const auto& Case : Cases) {
         const QString Big = Path(u"big%1.bmp"_s.arg(Case.Height));
@@ -220,6 +222,33 @@ TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureCha
         EXPECT_EQ(Files->FileName(), A);
         EXPECT_EQ(Files->List().Count(), 1);
         EXPECT_EQ(Files->List().CurrentIndex(), 0);
+    }
+}
+
+// A file that is no picture, or a damaged one, was called "empty (its width
+// or height is 0)"; now the message says which, with the content's format.
+TEST_F(PictureFilesTest, AnUnreadablePictureSaysWhyWithTheFormatOfItsContent)
+{
+    QImage Jpeg(40, 30, QImage::Format_RGB32);
+    Jpeg.fill(0xFF3366CC);
+    QByteArray JpegBytes;
+    QBuffer Buffer(&JpegBytes);
+    Buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Jpeg.save(&Buffer, "JPEG"));
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QString Message;
+    } Cases[] = {
+        {"text.png", "just some text", LangText(tx::PictureOfNoFormat)},
+        {"cut.jpg", JpegBytes.left(JpegBytes.size() / 2), LangText(tx::PictureDamaged).arg(u"JPEG"_s)},
+    };
+    for (const auto& Case : Cases) {
+        const QString File = Path(QString::fromLatin1(Case.Name));
+        WriteFile(File, Case.Bytes);
+        Host.Messages.clear();
+        EXPECT_FALSE(Files->OpenImageFile(File));
+        EXPECT_EQ(Host.Messages, QStringList{Case.Message}) << Case.Name;
     }
 }
 

@@ -13,7 +13,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-#include <QtGui/QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -28,17 +27,15 @@ bool IsPictureNewer(const QString& Picture, const QString& DocumentFile)
 }
 
 // Whether the picture file declares the size of the document's working
-// picture. A file whose header gives no size cannot tell.
+// picture. A file whose header gives no size cannot tell; a turned photo may
+// be shown upright or as stored, so either way round matches.
 bool SizeMatches(const QString& Picture, const TImageDraw& Document)
 {
-    QImageReader Reader(Picture);
-    const QSize Declared = Reader.size();
-    if (!Declared.isValid())
+    const TLoadedImage Header = ka::ReadImageHeader(Picture);
+    if (Header.Status != TImageLoadStatus::lsOk)
         return true;
     const QSize Working(Document.SrcBmp().Width(), Document.SrcBmp().Height());
-    // A turned photo may be shown upright or as stored.
-    const bool Turned = Reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    return Declared == Working || (Turned && Declared.transposed() == Working);
+    return Header.Size == Working || Header.Size.transposed() == Working;
 }
 
 QString NameOf(const QString& Path)

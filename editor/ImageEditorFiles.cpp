@@ -49,6 +49,7 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
 
 void TfrmImageEditor::DocumentGoing()
 {
+    CommitTextEdits();
     FView->SetDocument(nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "storage/KaPresets.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -33,6 +34,7 @@ class QToolBar;
 class QTimer;
 class QToolButton;
 class TImageDraw;
+class TInPlaceText;
 class TPictureView;
 class TTextPanel;
 class TToolPanels;
@@ -56,6 +58,8 @@ public:
     TImageDraw* Document() const;
     TPictureView* View() const { return FView; }
     TToolPanels* ToolPanels() const { return FToolPanels; }
+    TTextPanel* TextPanel() const { return FTextPanel; }
+    TInPlaceText* InPlaceText() const { return FInPlace; }
     TPictureFiles& Files() { return *FFiles; }
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
@@ -103,6 +107,19 @@ private:
     int SelectionKind() const;
     QPoint ViewCenter() const;
 
+    // --- text: the text panel and typing in place (ImageEditorText.cpp)
+    void ConnectTextEditing();
+    // Double click on a text or callout: a caret in it.
+    void BeginInPlaceText(int ShapeId, QPointF PicturePoint);
+    // Ends typing in place; a changed text makes one step of the history.
+    void EndInPlaceText();
+    // Finishes every text edit in progress (panel and in place), each with
+    // its step, before something else acts on the document.
+    void CommitTextEdits();
+    void InPlaceTextEdited(const QString& Text);
+    // The panel shows the selected text's attributes (after typing in place).
+    void ShowTextAttributes();
+
     // --- the mouse on the view (ImageEditorMouse.cpp)
     void ImageMouseDown(const TViewMouseEvent& E);
     void ImageMouseMove(const TViewMouseEvent& E);
@@ -133,6 +150,9 @@ private:
     void PasteCommand();
     void SelectAllObjects();
     void NudgeSelection(int Key);
+    // Esc: ends typing in place, else cancels a drag in progress, else
+    // clears the object selection.
+    void EscapeCommand();
     bool SelectionOpAllowed();
     void AfterEdit();
 
@@ -184,6 +204,7 @@ private:
     TPictureView* FView = nullptr;
     TToolPanels* FToolPanels = nullptr;
     TTextPanel* FTextPanel = nullptr;
+    TInPlaceText* FInPlace = nullptr; // child of the view
     QLabel* lblXY = nullptr;
     QLabel* lblARGB = nullptr;
     QLabel* lblImageSize = nullptr;

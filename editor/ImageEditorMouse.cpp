@@ -5,12 +5,14 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/Icons.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/ZoomSteps.h"
 
 #include "app/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 
@@ -64,6 +66,14 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     FView->setFocus();
     SetModifierKey(E.Modifiers);
     const bool Left = E.Button == Qt::LeftButton;
+    if (FInPlace->Active()) {
+        // A click in the object being typed into moves the caret; any
+        // other press ends the typing and goes on as usual.
+        const QPoint P = FView->PicturePoint(E.Pos);
+        if (Left && FInPlace->PlaceCaret(P))
+            return;
+        EndInPlaceText();
+    }
     Doc->SetLeftMouseDown(Left);
     if (FShapeType == TShapeType::shZoom)
         return;
@@ -385,12 +395,20 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
     Doc->Draw();
 }
 
-void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& /*E*/)
+void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& E)
 {
     FDblClick = true;
     TImageDraw* Doc = Document();
-    if (!MultiClickCreating())
+    if (!Doc)
         return;
+    if (!MultiClickCreating()) {
+        // A double click on a text or callout puts a caret in it.
+        const QPoint P = FView->PicturePoint(E.Pos);
+        if (!FInPlace->Active() && E.Button == Qt::LeftButton && Doc->LocateShape(E.Pos.x(), E.Pos.y(), P.x(), P.y()) &&
+            dynamic_cast<const TImgText*>(Doc->Shape()))
+            BeginInPlaceText(Doc->ShapeId(), P);
+        return;
+    }
     const auto* Selection = static_cast<const TImgSelection*>(Doc->Shape());
     if (Selection->Points().size() < 3)
         Doc->CreateShapeOver(true);

@@ -4,6 +4,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/Icons.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
@@ -81,6 +82,7 @@ int TfrmImageEditor::SelectionKind() const
 
 void TfrmImageEditor::ShapeToolClicked(int Tag)
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -93,6 +95,7 @@ void TfrmImageEditor::ShapeToolClicked(int Tag)
 
 void TfrmImageEditor::SelectionToolClicked(int Kind)
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -172,6 +175,8 @@ void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value
         Doc->SetProperty(Name, Value.toInt(), true);
     if (Step)
         Doc->SaveUndo();
+    // A caret in the object follows what the panel changed.
+    FInPlace->Refresh();
 }
 
 void TfrmImageEditor::SyncToolButtons()

@@ -33,13 +33,14 @@ QRectF ReachingTo(QRectF R, QPointF P)
 }
 
 // Letters beyond the layout rectangle (a box made smaller than its text)
-// are cut off at its edges.
+// are cut off at the edges of its pixels (centres on whole coordinates).
 QPainterPath ClippedTo(const QPainterPath& Path, const QRectF& Box)
 {
-    if (Box.contains(Path.boundingRect()))
+    const QRectF Pixels = Box.translated(-0.5, -0.5);
+    if (Pixels.contains(Path.boundingRect()))
         return Path;
     QPainterPath Clip;
-    Clip.addRect(Box);
+    Clip.addRect(Pixels);
     return Path.intersected(Clip);
 }
 

@@ -250,14 +250,16 @@ void TTextBlock::Paint(TKaPainter& Painter, QPointF BoxTopLeft, TColor32 Color) 
         return;
     // Grid-fitted glyphs may stand a little outside their metric boxes;
     // nothing stands outside the box.
-    const QRectF box(BoxTopLeft, FBoxSize);
+    const QRectF box(BoxTopLeft - QPointF(0.5, 0.5), FBoxSize);
     const QRectF bounds = PaintedBounds(BoxTopLeft).adjusted(-1, -1, 1, 1) & box;
     if (bounds.isEmpty())
         return;
     Painter.FillDrawing(bounds, Color, [&](QPainter& P) {
         const QTransform toTarget = QTransform::fromTranslate(BoxTopLeft.x(), BoxTopLeft.y()) * P.worldTransform();
         P.setWorldTransform(toTarget);
-        P.setClipRect(QRectF(QPointF(0, 0), FBoxSize));
+        // The box's own pixels: with their centres on whole coordinates a
+        // box from 0 to W holds the pixels 0 .. W - 1.
+        P.setClipRect(QRectF(QPointF(-0.5, -0.5), FBoxSize));
         for (const TPlacedRun& run : FRuns) {
             P.setWorldTransform(run.ToBox * toTarget);
             P.drawGlyphRun(QPointF(0, 0), run.Glyphs);

@@ -5,6 +5,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
@@ -21,7 +22,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolButton>
@@ -168,6 +171,131 @@ TEST_F(ImageEditorTest, TheTextPanelSetsTheNextCalloutAndTheSelectedOne)
     ASSERT_TRUE(Callout.Selected());
     Panel->TextBox()->setPlainText(u"你好, world"_s);
     EXPECT_EQ(Callout.Attributes().Text, u"你好, world"_s);
+}
+
+TEST_F(ImageEditorTest, ATypedFontSizeIsOneStepWhenFinished)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    QSpinBox* Size = Window.TextPanel()->SizeBox();
+    const int Steps = Doc()->UndoCount();
+    Size->setFocus();
+    Size->selectAll();
+    QTest::keyClicks(Size, u"150"_s);
+    EXPECT_NE(Text.Attributes().FontSize, 1);
+    EXPECT_NE(Text.Attributes().FontSize, 15);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    QTest::keyClick(Size, Qt::Key_Return);
+    EXPECT_EQ(Text.Attributes().FontSize, 150);
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    // Leaving the box with nothing new to apply makes no step.
+    Port()->setFocus();
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+
+    // The panel's text makes one step when its edit ends, however long.
+    Window.TextPanel()->TextBox()->setFocus();
+    Window.TextPanel()->TextBox()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Window.TextPanel()->TextBox(), u" more"_s);
+    EXPECT_TRUE(Text.Attributes().Text.endsWith(u" more"_s));
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    Port()->setFocus();
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 2);
+}
+
+TEST_F(ImageEditorTest, TheTextPanelFollowsUndoAndRedo)
+{
+    ChooseTool(TShapeType::shCallout);
+    Drag({100, 50}, {250, 120});
+    TTextPanel* Panel = Window.TextPanel();
+    auto* Styles = Panel->findChild<QComboBox*>();
+    const int Size = Panel->SizeBox()->value();
+    Styles->setCurrentIndex(Styles->findData(TImgText::csBalloon));
+    Panel->SizeBox()->setValue(Size + 20);
+    ASSERT_EQ(static_cast<const TImgText&>(ShapeAt(0)).Attributes().FontSize, Size + 20);
+
+    const auto Shown = [&] { return std::pair(Styles->currentData().toInt(), Panel->SizeBox()->value()); };
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csNote), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size + 20));
+    EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).StyleId(), TImgText::csBalloon);
+}
+
+TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
+{
+    ChooseTool(TShapeType::shRectangle);
+    const int Steps = Doc()->UndoCount();
+    // A box being dragged out is given up.
+    QTest::mousePress(Port(), Qt::LeftButton, {}, ViewOf({50, 50}));
+    QTest::mouseMove(Port(), ViewOf({90, 80}));
+    QTest::mouseMove(Port(), ViewOf({120, 100}));
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({120, 100}));
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    // A move of an object goes back.
+    Drag({100, 100}, {200, 160});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const TRect Made = ShapeAt(0).SRect();
+    const int Made1 = Doc()->UndoCount();
+    QTest::mousePress(Port(), Qt::LeftButton, {}, ViewOf({100, 112}));
+    QTest::mouseMove(Port(), ViewOf({110, 122}));
+    QTest::mouseMove(Port(), ViewOf({130, 142}));
+    Key(Qt::Key_Escape);
+    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({130, 142}));
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left);
+    EXPECT_EQ(ShapeAt(0).SRect().Top, Made.Top);
+    EXPECT_EQ(Doc()->UndoCount(), Made1);
+
+    // With nothing in progress, Esc lets go of the selection.
+    Click({100, 112});
+    ASSERT_EQ(Doc()->ObjectSelectedCount(), 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 0);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+TEST_F(ImageEditorTest, TypingInPlaceIsOneStepAndFollowsThePanel)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    Window.TextPanel()->TextBox()->setFocus();
+    Window.TextPanel()->TextBox()->setPlainText(u"ab"_s);
+    Port()->setFocus();
+    const int Steps = Doc()->UndoCount();
+
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({240, 110}));
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Port(), u"cd"_s);
+    Key(Qt::Key_Return);
+    QTest::keyClicks(Port(), u"e"_s);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text.Attributes().Text, u"bcde"_s);
+    // An input method's commit string goes in at the caret.
+    QInputMethodEvent Composed;
+    Composed.setCommitString(u"中文"_s);
+    QApplication::sendEvent(Window.View(), &Composed);
+    EXPECT_EQ(Text.Attributes().Text, u"中文bcde"_s);
+    EXPECT_EQ(Window.TextPanel()->TextBox()->toPlainText(), Text.Attributes().Text);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Window.InPlaceText()->Active());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text.Attributes().Text, u"ab"_s);
 }
 
 TEST_F(ImageEditorTest, ZoomControlsFollowTheView)

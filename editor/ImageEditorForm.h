@@ -100,6 +100,9 @@ private:
     // text has it, and onto the selected texts (with a step of the history
     // when Step).
     void TextPanelChanged(const QString& Name, const QString& Value, bool Step);
+    // Switches the outline on for the text tool and the selected text box
+    // when they show no frame.
+    void ShowTextBoxFrame();
     void SyncToolButtons();
     void UpdateImageCursor();
     void DropSelectionOrObjects(bool SaveUndo);

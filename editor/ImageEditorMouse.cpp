@@ -385,6 +385,9 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
             Doc->CreateSelectionOver();
         else
             Doc->CreateShapeOver(Invalid);
+        // A new text box is at least as large as the letters it starts with.
+        if (auto* Text = dynamic_cast<TImgText*>(Doc->Shape()); Text && !Invalid && Text->GrowToFitText())
+            ShapeModified();
     } else if (FShapeMoved) {
         Doc->MoveShapesOver(FX2 - FX, FY2 - FY);
     } else if (FShapeType == TShapeType::shNone && !FPressCtl) {

@@ -226,6 +226,38 @@ TEST_F(ImageEditorTest, TheTextPanelFollowsUndoAndRedo)
     EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).StyleId(), TImgText::csBalloon);
 }
 
+TEST_F(ImageEditorTest, AFrameChosenForAFramelessTextBoxShowsInOneStep)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    ASSERT_FALSE(Text.FramePainted());
+    auto* Styles = Window.TextPanel()->findChild<QComboBox*>();
+    const int Steps = Doc()->UndoCount();
+    Styles->setCurrentIndex(Styles->findData(2)); // the ellipse
+    EXPECT_EQ(Text.StyleId(), 2);
+    EXPECT_TRUE(Text.FramePainted());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    // The next text box has the frame too.
+    Drag({100, 150}, {250, 220});
+    EXPECT_TRUE(static_cast<const TImgText&>(ShapeAt(1)).FramePainted());
+}
+
+TEST_F(ImageEditorTest, ANewTextBoxHoldsTheLettersItStartsWith)
+{
+    ChooseTool(TShapeType::shText);
+    ASSERT_EQ(Doc()->ObjectSelectedCount(), 0);
+    // Bold 36-pixel letters for the next text box, whose drag is lower than a line.
+    Window.TextPanel()->SizeBox()->setValue(36);
+    Window.TextPanel()->findChild<QToolButton*>()->click();
+    Drag({100, 50}, {160, 65});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    EXPECT_TRUE(Text.Attributes().FontBold);
+    EXPECT_EQ(Text.SRect().Top, 50);
+    EXPECT_GE(Text.Height(), 36);
+}
+
 TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
 {
     ChooseTool(TShapeType::shRectangle);

@@ -210,17 +210,20 @@ bool TInPlaceText::KeyPress(const QKeyEvent& Event)
     const QString Current = Text();
     const bool Ctrl = Event.modifiers() & Qt::ControlModifier;
     const TTextBlock& Block = T->LaidOutText();
+    // Along the lines and across them: vertical text reads down its
+    // columns, which follow left to right.
+    const bool Vertical = T->Attributes().DirectionVertical;
+    const int Back = Vertical ? Qt::Key_Up : Qt::Key_Left, Forward = Vertical ? Qt::Key_Down : Qt::Key_Right;
+    const int LineBack = Vertical ? Qt::Key_Left : Qt::Key_Up, LineForward = Vertical ? Qt::Key_Right : Qt::Key_Down;
+    if (Event.key() == Back || Event.key() == Forward) {
+        MoveCaret(Event.key() == Back ? PreviousPosition(Current, FCaret) : NextPosition(Current, FCaret));
+        return true;
+    }
+    if (Event.key() == LineBack || Event.key() == LineForward) {
+        MoveCaret(Block.PositionOnLine(FCaret, Event.key() == LineBack ? -1 : 1));
+        return true;
+    }
     switch (Event.key()) {
-    case Qt::Key_Left:
-        MoveCaret(PreviousPosition(Current, FCaret));
-        return true;
-    case Qt::Key_Right:
-        MoveCaret(NextPosition(Current, FCaret));
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        MoveCaret(Block.PositionOnLine(FCaret, Event.key() == Qt::Key_Up ? -1 : 1));
-        return true;
     case Qt::Key_Home:
         MoveCaret(Ctrl ? 0 : Block.LineStart(FCaret));
         return true;

@@ -141,32 +141,30 @@ QLineF TTextBlock::Caret(qsizetype Position) const
 {
     if (const TCaretStop* stop = StopOf(Position); stop && stop->Line < FLineRects.size()) {
         const QRectF& line = FLineRects[stop->Line];
+        if (FFormat.Vertical)
+            return {line.left(), stop->X, line.right(), stop->X};
         return {stop->X, line.top(), stop->X, line.bottom()};
     }
-    if (FLineRects.isEmpty()) {
-        const qreal em = std::max(FFormat.FontSize, 1);
-        return {0, 0, 0, em};
-    }
-    // After the last letter.
-    const QRectF& last = FLineRects.last();
-    if (FFormat.Vertical)
-        return {last.left(), last.bottom(), last.right(), last.bottom()};
-    return {last.right(), last.top(), last.right(), last.bottom()};
+    const qreal em = std::max(FFormat.FontSize, 1);
+    return FFormat.Vertical ? QLineF(0, 0, em, 0) : QLineF(0, 0, 0, em);
 }
 
 qsizetype TTextBlock::PositionAt(QPointF BoxPoint) const
 {
     if (FCaretStops.isEmpty())
-        return FText.size();
-    // The line under the point (the nearest one above or below the block).
+        return 0;
+    // Across the lines (down, or to the right for vertical text) and along them.
+    const qreal across = FFormat.Vertical ? BoxPoint.x() : BoxPoint.y();
+    const qreal along = FFormat.Vertical ? BoxPoint.y() : BoxPoint.x();
+    // The line under the point (the nearest one before or after the block).
     int lineIndex = 0;
     for (int i = 0; i < FLineRects.size(); ++i)
-        if (BoxPoint.y() >= FLineRects[i].top())
+        if (across >= (FFormat.Vertical ? FLineRects[i].left() : FLineRects[i].top()))
             lineIndex = i;
     qsizetype best = -1;
     for (qsizetype at = 0; at < FCaretStops.size(); ++at)
         if (FCaretStops[at].Line == lineIndex &&
-            (best < 0 || std::abs(FCaretStops[at].X - BoxPoint.x()) < std::abs(FCaretStops[best].X - BoxPoint.x())))
+            (best < 0 || std::abs(FCaretStops[at].X - along) < std::abs(FCaretStops[best].X - along)))
             best = at;
     return best < 0 ? FCaretStops.size() - 1 : best;
 }
@@ -179,7 +177,8 @@ qsizetype TTextBlock::PositionOnLine(qsizetype Position, int Lines) const
     const int target = std::clamp(stop->Line + Lines, 0, int(FLineRects.size()) - 1);
     if (target == stop->Line)
         return std::clamp<qsizetype>(Position, 0, FCaretStops.size() - 1);
-    return PositionAt({stop->X, FLineRects[target].center().y()});
+    const QPointF centre = FLineRects[target].center();
+    return PositionAt(FFormat.Vertical ? QPointF(centre.x(), stop->X) : QPointF(stop->X, centre.y()));
 }
 
 qsizetype TTextBlock::LineStart(qsizetype Position) const

@@ -92,9 +92,8 @@ public:
     QRectF PaintedBounds(QPointF BoxTopLeft) const { return FInkBounds.translated(BoxTopLeft); }
 
     // Caret places for typing into the box. Positions count the characters
-    // of the text with "\r\n" taken as one line break, 0 .. its length.
-    // Horizontal text has a place for every position; vertical text has
-    // one only after its last letter, where every position shows.
+    // of the text with "\r\n" taken as one line break, 0 .. its length;
+    // a line of vertical text is a column.
     //
     // The caret before Position: a line across its text line (top to
     // bottom; left to right for vertical text), in box coordinates.
@@ -129,7 +128,8 @@ private:
     void LayOutVertical(const QString& Text);
     void MeasureInk();
 
-    // Where the caret before each position stands on its line.
+    // Where the caret before each position stands along its line (x, or y
+    // for vertical text).
     struct TCaretStop {
         qreal X;
         int Line;

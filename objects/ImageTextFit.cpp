@@ -26,23 +26,22 @@ bool TImgText::GrowToFitText()
 {
     if (FAttributes.Text.isEmpty() || Width() <= 0 || Height() <= 0)
         return false;
+    const bool Vertical = FAttributes.DirectionVertical;
     bool Grew = false;
-    // First the width (a wider box wraps into fewer lines), then the height
-    // of the lines laid out at that width.
-    for (const bool Across : {true, false}) {
+    // First along the lines (a longer line wraps into fewer lines), as far
+    // as the longest word needs; then across them, as far as the lines laid
+    // out at that length need.
+    for (const bool AlongLines : {true, false}) {
+        const bool Across = AlongLines != Vertical; // grows the width
         const QRectF Box = TextRect();
         const TTextBlock& B = Block();
         const QRectF Ink = B.InkBounds();
-        double Missing;
-        if (Across) {
-            double Need = B.BlockSize().width();
-            if (!FAttributes.DirectionVertical)
-                Need = std::max(Need, ka::WidestWord(FAttributes.Text, Format()));
-            Missing = std::max(Need - Box.width(), Ink.isEmpty() ? 0.0 : Ink.right() - Box.width());
-        } else {
-            Missing = std::max(B.BlockSize().height() - Box.height(), Ink.isEmpty() ? 0.0 : Ink.bottom() - Box.height());
-        }
-        const int Grow = Across ? Growth(Missing, Box.width(), Width()) : Growth(Missing, Box.height(), Height());
+        double Need = Across ? B.BlockSize().width() : B.BlockSize().height();
+        if (AlongLines)
+            Need = std::max(Need, ka::WidestWord(FAttributes.Text, Format()));
+        const double Room = Across ? Box.width() : Box.height();
+        const double InkEnd = Ink.isEmpty() ? 0.0 : Across ? Ink.right() : Ink.bottom();
+        const int Grow = Growth(std::max(Need, InkEnd) - Room, Room, Across ? Width() : Height());
         if (Grow == 0)
             continue;
         TRect R = FRect;

@@ -61,8 +61,9 @@ namespace ka {
 // always grey-scale anti-aliased. Underlines are drawn by TTextBlock itself.
 QFont FontOf(const TTextFormat& Format);
 
-// The width of the widest word of a horizontal text in Format: the
-// narrowest box that lays it out without breaking a word between letters.
+// The length of the longest word of a text in Format: the narrowest box
+// (the shortest column, for vertical text) that lays it out without
+// breaking a word between letters.
 qreal WidestWord(const QString& Text, const TTextFormat& Format);
 
 } // namespace ka

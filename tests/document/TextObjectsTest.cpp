@@ -145,11 +145,13 @@ TEST(TextObjects, ABoxGrowsToHoldWhatIsTypedAndCutsOffWhenMadeSmaller)
         TShapeType Kind;
         bool Vertical;
         QString Text;
+        int MaxLines; // no word broken between letters
     };
     const TCase Cases[] = {
-        {"bold 36 in the middle", TShapeType::shText, false, u"Hello world\nand more"_s},
-        {"vertical", TShapeType::shText, true, u"竖排文字很长的一行\n第二列"_s},
-        {"note callout", TShapeType::shCallout, false, u"A note that needs room"_s},
+        {"bold 36 in the middle", TShapeType::shText, false, u"Hello world\nand more"_s, 4},
+        {"vertical", TShapeType::shText, true, u"竖排文字很长的一行\n第二列"_s, 20},
+        {"vertical words", TShapeType::shText, true, u"Hello world"_s, 2},
+        {"note callout", TShapeType::shCallout, false, u"A note that needs room"_s, 5},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -166,6 +168,7 @@ TEST(TextObjects, ABoxGrowsToHoldWhatIsTypedAndCutsOffWhenMadeSmaller)
         EXPECT_EQ(Grown.Left, 10);
         EXPECT_EQ(Grown.Top, 10);
         EXPECT_GT(C.Vertical ? T.Width() : T.Height(), 36 * 2);
+        EXPECT_LE(T.LaidOutText().LineRects().size(), C.MaxLines);
 
         // Every letter pixel lies in the box, where a click hits the text.
         const auto LetterPixels = [&T] {

@@ -638,8 +638,8 @@ public:
     TNotifyEvent OnViewChanged;
 
 private:
-    // After SetProperty or SetPropertyStr changed an object.
-    void PropertiesChanged(bool IsDraw);
+    // The end of SetProperty and SetPropertyStr.
+    void AfterPropertiesSet(bool AnyChanged, bool IsDraw);
     // The sources of construction; each leaves SrcBmp, the original image
     // and the tables filled, and tells whether the document counts as new.
     enum class TLoadedFrom { DocumentStream, DocumentFile, PictureFile, NewPicture };

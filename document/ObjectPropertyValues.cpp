@@ -153,10 +153,7 @@ void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
             Any = true;
         }
     }
-    if (Any)
-        PropertiesChanged(IsDraw);
-    else if (IsDraw)
-        Draw();
+    AfterPropertiesSet(Any, IsDraw);
 }
 
 void TImageDraw::SetPropertyStr(const QString& AName, const QString& V, bool IsDraw)
@@ -174,18 +171,16 @@ void TImageDraw::SetPropertyStr(const QString& AName, const QString& V, bool IsD
         Text->SetChanged2(true);
         Any = true;
     }
-    if (Any)
-        PropertiesChanged(IsDraw);
-    else if (IsDraw)
-        Draw();
+    AfterPropertiesSet(Any, IsDraw);
 }
 
-void TImageDraw::PropertiesChanged(bool IsDraw)
+void TImageDraw::AfterPropertiesSet(bool AnyChanged, bool IsDraw)
 {
-    SetChanged(true);
+    if (AnyChanged)
+        SetChanged(true);
     if (IsDraw)
         Draw();
     // A text box may have grown with its text.
-    if (ObjectSelectedCount() == 1 && OnShapeModified)
+    if (AnyChanged && ObjectSelectedCount() == 1 && OnShapeModified)
         OnShapeModified(this);
 }

@@ -8,32 +8,12 @@ tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
 trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
-"$cli" convert "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/shot.png" >/dev/null
-
-start() {
-  "$quillet" "$tmp/shot.png" & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name 'shot.png' | head -n1)
-  [ -n "$win" ] || fail "no editor window for shot.png"
-  xdotool windowactivate --sync "$win"
-  sleep 1
-}
-quit() {
-  xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-  timeout 20 tail --pid="$pid" -f /dev/null || fail "the editor did not end"
-}
-drag() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  for step in 1 2 3 4; do
-    xdotool mousemove --sync $(( $1 + ($3 - $1) * step / 4 )) $(( $2 + ($4 - $2) * step / 4 ))
-  done
-  xdotool mouseup 1
-  sleep 0.3
-}
+make_shot
+# What the text box says, as quillet-cli info shows it.
 text_of() { "$cli" info "$tmp/shot.png" | sed -n 's/^text .* text "\(.*\)"$/\1/p'; }
 
 start
-xdotool mousemove --sync 147 145 click 1   # the text tool
-sleep 0.2
+click_tool 147 145       # text
 drag 500 300 640 340
 xdotool mousemove --sync 560 320 click --repeat 2 --delay 80 1
 sleep 0.3

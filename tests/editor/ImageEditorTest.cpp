@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -71,12 +73,15 @@ protected:
         Button->click();
         ASSERT_EQ(Window.CurrentTool(), Tool);
     }
-    // A left drag between two picture points, through a point between.
-    void Drag(QPoint From, QPoint To, Qt::KeyboardModifiers Keys = {})
+    // A left drag between two picture points, through a point between;
+    // BeforeRelease happens while the button is still down.
+    void Drag(QPoint From, QPoint To, Qt::KeyboardModifiers Keys = {}, const std::function<void()>& BeforeRelease = {})
     {
         QTest::mousePress(Port(), Qt::LeftButton, Keys, ViewOf(From));
         QTest::mouseMove(Port(), ViewOf((From + To) / 2));
         QTest::mouseMove(Port(), ViewOf(To));
+        if (BeforeRelease)
+            BeforeRelease();
         QTest::mouseRelease(Port(), Qt::LeftButton, Keys, ViewOf(To));
     }
     void Click(QPoint At) { QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf(At)); }
@@ -262,12 +267,9 @@ TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
 {
     ChooseTool(TShapeType::shRectangle);
     const int Steps = Doc()->UndoCount();
+    const auto Esc = [this] { Key(Qt::Key_Escape); };
     // A box being dragged out is given up.
-    QTest::mousePress(Port(), Qt::LeftButton, {}, ViewOf({50, 50}));
-    QTest::mouseMove(Port(), ViewOf({90, 80}));
-    QTest::mouseMove(Port(), ViewOf({120, 100}));
-    Key(Qt::Key_Escape);
-    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({120, 100}));
+    Drag({50, 50}, {120, 100}, {}, Esc);
     EXPECT_EQ(Doc()->ShapeCount(), 0);
     EXPECT_EQ(Doc()->UndoCount(), Steps);
 
@@ -276,11 +278,7 @@ TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
     ASSERT_EQ(Doc()->ShapeCount(), 1);
     const TRect Made = ShapeAt(0).SRect();
     const int Made1 = Doc()->UndoCount();
-    QTest::mousePress(Port(), Qt::LeftButton, {}, ViewOf({100, 112}));
-    QTest::mouseMove(Port(), ViewOf({110, 122}));
-    QTest::mouseMove(Port(), ViewOf({130, 142}));
-    Key(Qt::Key_Escape);
-    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({130, 142}));
+    Drag({100, 112}, {130, 142}, {}, Esc);
     EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left);
     EXPECT_EQ(ShapeAt(0).SRect().Top, Made.Top);
     EXPECT_EQ(Doc()->UndoCount(), Made1);

@@ -6,8 +6,6 @@ set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
-
 make_shot
 # What the text box says, as quillet-cli info shows it.
 text_of() { "$cli" info "$tmp/shot.png" | sed -n 's/^text .* text "\(.*\)"$/\1/p'; }

@@ -11,8 +11,10 @@ expect_error() {
 }
 
 # --- sessions of the editor on "$tmp/shot.png" ("quillet" and "cli" name the programs)
-# The sample picture as the PNG the sessions work on.
+# The sample picture as the PNG the sessions work on; the editor and the
+# temporary folder go when the script ends.
 make_shot() {
+  trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
   "$cli" convert "$(dirname "${BASH_SOURCE[0]}")/../../resources/Media/Sample.jpg" "$tmp/shot.png" >/dev/null
 }
 # The editor on the picture, its window active; sets pid and win.

@@ -49,7 +49,6 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
 
 void TfrmImageEditor::DocumentGoing()
 {
-    CommitTextEdits();
     FView->SetDocument(nullptr);
 }
 

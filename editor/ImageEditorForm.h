@@ -171,6 +171,7 @@ private:
 
     // --- the open pictures (ImageEditorFiles.cpp): TPictureFilesHost
     void DocumentCreated(TImageDraw& Doc) override;
+    void FinishEdits() override { CommitTextEdits(); }
     void DocumentGoing() override;
     void DocumentShown(TImageDraw& Doc, const TParkedView& View) override;
     void RestoreTool(int Tool, int SelectionKind) override;

@@ -269,6 +269,7 @@ void TPictureFiles::Park()
     const int Entry = FList.CurrentIndex();
     if (!FDocument || Entry < 0)
         return;
+    FHost.FinishEdits();
     TRow& Row = FList.Row(Entry);
     FList.Parked(Entry).Stream = FDocument->Changed() ? FDocument->SaveToStream() : QByteArray();
     const QPointF Center = FHost.ViewCenterPoint();

@@ -263,6 +263,38 @@ TEST_F(ImageEditorTest, ANewTextBoxHoldsTheLettersItStartsWith)
     EXPECT_GE(Text.Height(), 36);
 }
 
+TEST_F(ImageEditorTest, TheTextPanelAndItsEditFollowAPictureSwitch)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    TTextPanel* Panel = Window.TextPanel();
+    Panel->SizeBox()->setValue(40);
+    // Typing in place, not yet finished when another picture comes.
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({240, 110}));
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    QTest::keyClicks(Port(), u"xy"_s);
+    const QString Typed = static_cast<const TImgText&>(ShapeAt(0)).Attributes().Text;
+
+    const QString Other = Globals.Data.filePath(u"other.png"_s);
+    QImage Image(200, 150, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    ASSERT_TRUE(Image.save(Other));
+    ASSERT_TRUE(Window.Files().OpenImageFile(Other));
+    EXPECT_FALSE(Window.InPlaceText()->Active());
+    ChooseTool(TShapeType::shText);
+    Drag({20, 20}, {150, 80});
+    Panel->SizeBox()->setValue(20);
+
+    ASSERT_TRUE(Window.Files().SwitchTo(1));
+    ASSERT_EQ(Doc()->FileName(), Picture);
+    const auto& Back = static_cast<const TImgText&>(ShapeAt(0));
+    EXPECT_EQ(Back.Attributes().Text, Typed);
+    // The panel shows the text box when it is selected again.
+    Click({240, 110});
+    EXPECT_EQ(Panel->SizeBox()->value(), 40);
+    EXPECT_EQ(Panel->TextBox()->toPlainText(), Typed);
+}
+
 TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
 {
     ChooseTool(TShapeType::shRectangle);

@@ -242,6 +242,8 @@ private:
     bool FShapeMoved = false;
     bool FCancelCreatingShape = false;
     bool FDblClick = false;
+    // The last press moved the caret of typing in place; its release does nothing.
+    bool FPressPlacedCaret = false;
     int FModifySelection = 0;
     bool FDeleteSelectionOrCopSuccess = false;
     bool FPressCtl = false, FPressSht = false, FPressAlt = false;

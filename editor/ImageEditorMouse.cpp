@@ -70,7 +70,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
         // A click in the object being typed into moves the caret; any
         // other press ends the typing and goes on as usual.
         const QPoint P = FView->PicturePoint(E.Pos);
-        if (Left && FInPlace->PlaceCaret(P))
+        FPressPlacedCaret = Left && FInPlace->PlaceCaret(P);
+        if (FPressPlacedCaret)
             return;
         EndInPlaceText();
     }
@@ -340,8 +341,10 @@ bool TfrmImageEditor::CreationInvalid() const
 void TfrmImageEditor::ImageMouseUp(const TViewMouseEvent& E)
 {
     TImageDraw* Doc = Document();
-    if (FDblClick) {
+    if (FDblClick || FPressPlacedCaret) {
+        // The typing goes on: its step comes when it ends.
         FDblClick = false;
+        FPressPlacedCaret = false;
         return;
     }
     if (!Doc)

@@ -5,7 +5,7 @@
 
 #include "objects/ImageText.h"
 
-#include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QGridLayout>
@@ -124,7 +124,9 @@ QToolButton* TTextPanel::AddFlag(const QString& Caption, const QString& Hint, co
 
 bool TTextPanel::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FText && Event->type() == QEvent::FocusOut)
+    // The box's own context menu takes the focus for a moment only.
+    if (Watched == FText && Event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason)
         CommitText();
     return QWidget::eventFilter(Watched, Event);
 }

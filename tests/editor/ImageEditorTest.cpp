@@ -338,6 +338,11 @@ TEST_F(ImageEditorTest, TypingInPlaceIsOneStepAndFollowsThePanel)
     Key(Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(Port(), u"cd"_s);
     Key(Qt::Key_Return);
+    // A click in the box moves the caret and makes no step.
+    Click({240, 110});
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    Key(Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(Port(), u"e"_s);
     Key(Qt::Key_Left);
     Key(Qt::Key_Backspace);

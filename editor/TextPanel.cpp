@@ -88,10 +88,10 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     auto* Flags = new QHBoxLayout;
     Flags->setContentsMargins(0, 0, 0, 0);
     Flags->setSpacing(2);
-    FBold = AddFlag(QStringLiteral("B"), LangText(tx::TextBold), QStringLiteral("FontBold"));
-    FItalic = AddFlag(QStringLiteral("I"), LangText(tx::TextItalic), QStringLiteral("FontItalic"));
-    FUnderline = AddFlag(QStringLiteral("U"), LangText(tx::TextUnderline), QStringLiteral("FontUnderline"));
-    FVertical = AddFlag(QStringLiteral("\u2193"), LangText(tx::TextVertical), QStringLiteral("DirectionVertical"));
+    FBold = AddFlag(tx::TextBoldMark, tx::TextBold, QStringLiteral("FontBold"));
+    FItalic = AddFlag(tx::TextItalicMark, tx::TextItalic, QStringLiteral("FontItalic"));
+    FUnderline = AddFlag(tx::TextUnderlineMark, tx::TextUnderline, QStringLiteral("FontUnderline"));
+    FVertical = AddFlag(tx::TextVerticalMark, tx::TextVertical, QStringLiteral("DirectionVertical"));
     QFont Font = FBold->font();
     Font.setBold(true);
     FBold->setFont(Font);
@@ -107,12 +107,12 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     Column->addLayout(Flags);
 }
 
-QToolButton* TTextPanel::AddFlag(const QString& Caption, const QString& Hint, const QString& Property)
+QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& Property)
 {
     auto* Button = new QToolButton(this);
-    Button->setText(Caption);
-    Button->setToolTip(Hint);
-    Button->setAccessibleName(Hint);
+    Button->setText(LangText(Caption));
+    Button->setToolTip(LangText(Hint));
+    Button->setAccessibleName(LangText(Hint));
     Button->setCheckable(true);
     Button->setFixedSize(FlagButtonSize, FlagButtonSize);
     connect(Button, &QToolButton::toggled, this, [this, Property](bool On) {

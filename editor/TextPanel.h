@@ -3,6 +3,7 @@
 // look. Shown while the text or callout tool is current or such an object
 // is selected; every change is sent as a named property.
 
+#include "app/LangText.h"
 #include "objects/ShapeType.h"
 
 #include <QtWidgets/QWidget>
@@ -42,7 +43,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    QToolButton* AddFlag(const QString& Caption, const QString& Hint, const QString& Property);
+    QToolButton* AddFlag(TTextId Caption, TTextId Hint, const QString& Property);
 
     QComboBox* FStyle = nullptr;
     // The kind whose styles FStyle lists.

@@ -7,6 +7,7 @@
 #include "objects/ShapeRows.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QInputMethod>
 #include <QtGui/QKeyEvent>
@@ -59,11 +60,15 @@ public:
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    void Show(const QLineF& Line, bool Visible)
+    // The caret, and what an input method is composing there (shown
+    // beside it, underlined, until it is committed) at a letter height.
+    void Show(const QLineF& Line, bool Visible, const QString& Composing = {}, qreal LetterHeight = 0)
     {
         setGeometry(parentWidget()->rect());
         FLine = Line;
         FVisible = Visible;
+        FComposing = Composing;
+        FLetterHeight = LetterHeight;
         show();
         update();
     }
@@ -71,10 +76,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!FVisible)
-            return;
         QPainter P(this);
         P.setRenderHint(QPainter::Antialiasing);
+        if (!FComposing.isEmpty()) {
+            QFont Font = font();
+            Font.setPixelSize(std::max(8, int(FLetterHeight)));
+            Font.setUnderline(true);
+            P.setFont(Font);
+            const QFontMetricsF Metrics(Font);
+            const QRectF Box(FLine.p1(), QSizeF(Metrics.horizontalAdvance(FComposing) + 4, Metrics.height()));
+            P.fillRect(Box, QColor(255, 255, 255, 230));
+            P.setPen(Qt::black);
+            P.drawText(Box, Qt::AlignLeft | Qt::AlignVCenter, FComposing);
+            return;
+        }
+        if (!FVisible)
+            return;
         // Dark with a light edge: seen on any picture.
         P.setPen(QPen(QColor(255, 255, 255, 200), 3));
         P.drawLine(FLine);
@@ -85,6 +102,8 @@ protected:
 private:
     QLineF FLine;
     bool FVisible = true;
+    QString FComposing;
+    qreal FLetterHeight = 0;
 };
 
 TInPlaceText::TInPlaceText(TPictureView* View)
@@ -93,8 +112,8 @@ TInPlaceText::TInPlaceText(TPictureView* View)
     FBlink->setInterval(BlinkMs);
     connect(FBlink, &QTimer::timeout, this, [this] {
         FCaretShown = !FCaretShown;
-        if (Active())
-            FOverlay->Show(CaretInView(), FCaretShown);
+        if (const TImgText* T = Object())
+            FOverlay->Show(CaretInView(), FCaretShown, FComposing, T->Attributes().FontSize * FView->Scale());
     });
     connect(View, &TPictureView::OffsetsChanged, this, &TInPlaceText::Refresh);
     connect(View, &TPictureView::ZoomChanged, this, &TInPlaceText::Refresh);
@@ -141,6 +160,7 @@ bool TInPlaceText::End()
     const bool Changed = T && T->Attributes().Text != FBefore;
     FDocument = nullptr;
     FShapeId = -1;
+    FComposing.clear();
     FBlink->stop();
     FOverlay->hide();
     FView->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -160,7 +180,8 @@ void TInPlaceText::Refresh()
     FCaret = std::clamp<qsizetype>(FCaret, 0, Text().size());
     FCaretShown = true;
     FBlink->start();
-    FOverlay->Show(CaretInView(), true);
+    const TImgText* T = Object();
+    FOverlay->Show(CaretInView(), true, FComposing, T->Attributes().FontSize * FView->Scale());
     QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText | Qt::ImCursorPosition);
 }
 
@@ -260,8 +281,13 @@ bool TInPlaceText::KeyPress(const QKeyEvent& Event)
 
 void TInPlaceText::InputMethod(const QInputMethodEvent& Event)
 {
-    if (!Object() || Event.commitString().isEmpty())
+    if (!Object())
         return;
+    FComposing = Event.preeditString();
+    if (Event.commitString().isEmpty() && Event.replacementLength() == 0) {
+        Refresh();
+        return;
+    }
     // Text the input method composed goes in at the caret, over what it
     // asks to replace around it.
     const qsizetype From = FCaret + Event.replacementStart();

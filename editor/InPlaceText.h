@@ -72,4 +72,6 @@ private:
     QString FBefore;
     qsizetype FCaret = 0;
     bool FCaretShown = true;
+    // What an input method is composing, not yet in the text.
+    QString FComposing;
 };

@@ -349,7 +349,11 @@ TEST_F(ImageEditorTest, TypingInPlaceIsOneStepAndFollowsThePanel)
     Key(Qt::Key_Home);
     Key(Qt::Key_Delete);
     EXPECT_EQ(Text.Attributes().Text, u"bcde"_s);
-    // An input method's commit string goes in at the caret.
+    // What an input method composes stays out of the text until it is
+    // committed; the commit string goes in at the caret.
+    QInputMethodEvent Composing(u"zhongwen"_s, {});
+    QApplication::sendEvent(Window.View(), &Composing);
+    EXPECT_EQ(Text.Attributes().Text, u"bcde"_s);
     QInputMethodEvent Composed;
     Composed.setCommitString(u"中文"_s);
     QApplication::sendEvent(Window.View(), &Composed);

@@ -5,6 +5,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorTexts.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -254,7 +255,9 @@ TEST_F(ImageEditorTest, ANewTextBoxHoldsTheLettersItStartsWith)
     ASSERT_EQ(Doc()->ObjectSelectedCount(), 0);
     // Bold 36-pixel letters for the next text box, whose drag is lower than a line.
     Window.TextPanel()->SizeBox()->setValue(36);
-    Window.TextPanel()->findChild<QToolButton*>()->click();
+    for (QToolButton* Flag : Window.TextPanel()->findChildren<QToolButton*>())
+        if (Flag->accessibleName() == LangText(tx::TextBold))
+            Flag->click();
     Drag({100, 50}, {160, 65});
     ASSERT_EQ(Doc()->ShapeCount(), 1);
     const auto& Text = static_cast<const TImgText&>(ShapeAt(0));

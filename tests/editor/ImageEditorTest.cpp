@@ -369,7 +369,8 @@ TEST_F(ImageEditorTest, TypingInPlaceIsOneStepAndFollowsThePanel)
     EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
     EXPECT_EQ(Doc()->ObjectSelectedCount(), 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text.Attributes().Text, u"ab"_s);
+    // Undo builds the objects anew.
+    EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).Attributes().Text, u"ab"_s);
 }
 
 TEST_F(ImageEditorTest, ZoomControlsFollowTheView)

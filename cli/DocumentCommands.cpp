@@ -1,6 +1,7 @@
 #include "cli/DocumentCommands.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
 
@@ -170,7 +171,14 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
             continue;
         const TRect& R = Shape->SRect();
         out << KindName(Shape->ShapeType()) << " style " << Shape->StyleId() << " pen " << Shape->PenStyle()
-            << " bounds " << R.Left << ',' << R.Top << ' ' << R.Right << ',' << R.Bottom << '\n';
+            << " bounds " << R.Left << ',' << R.Top << ' ' << R.Right << ',' << R.Bottom;
+        // What a text or callout says, on the same line: line breaks as \n and \r.
+        if (const auto* Text = dynamic_cast<const TImgText*>(Shape)) {
+            QString Said = Text->Attributes().Text;
+            Said.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
+            out << " text \"" << Said << '"';
+        }
+        out << '\n';
     }
     return 0;
 }

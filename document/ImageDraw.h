@@ -509,7 +509,9 @@ public:
 
     // Sets the named property (outline, fill, opacity, effect modes, angle,
     // pen, style, the arrow type of lines, the letters of texts) on every
-    // selected object; IsDraw recomposes after.
+    // selected object; IsDraw recomposes after. A value an object already
+    // has changes nothing (the document stays unchanged, no step follows);
+    // a text box whose letters need more room grows to hold them.
     void SetProperty(const QString& AName, int V, bool IsDraw);
     // The same for the text-valued names of texts: "Text" and "FontName".
     void SetPropertyStr(const QString& AName, const QString& V, bool IsDraw);
@@ -639,6 +641,8 @@ public:
     TNotifyEvent OnViewChanged;
 
 private:
+    // The end of SetProperty and SetPropertyStr.
+    void AfterPropertiesSet(bool AnyChanged, bool IsDraw);
     // The sources of construction; each leaves SrcBmp, the original image
     // and the tables filled, and tells whether the document counts as new.
     enum class TLoadedFrom { DocumentStream, DocumentFile, PictureFile, NewPicture };

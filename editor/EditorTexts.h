@@ -174,6 +174,11 @@ inline constexpr TTextId TextBold{1, 1174};
 inline constexpr TTextId TextItalic{1, 1175};
 inline constexpr TTextId TextUnderline{1, 1176};
 inline constexpr TTextId TextVertical{1, 1177};
+// Captions of the letter-style buttons (the texts above are their hints).
+inline constexpr TTextId TextBoldMark{1, 9400};
+inline constexpr TTextId TextItalicMark{1, 9401};
+inline constexpr TTextId TextUnderlineMark{1, 9402};
+inline constexpr TTextId TextVerticalMark{1, 9403};
 
 // Status bar hints.
 inline constexpr TTextId StatusPosition{1, 1180};   // lblXY

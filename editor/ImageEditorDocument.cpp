@@ -2,6 +2,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 
@@ -50,6 +51,10 @@ void TfrmImageEditor::ShapeSelected()
 {
     TImageDraw* Doc = Document();
     const int Count = Doc->ObjectSelectedCount();
+    // Typing goes on only while its object is the one selected; a text
+    // changed so far makes its step with what comes next.
+    if (FInPlace->Active() && (Count != 1 || Doc->ShapeId() != FInPlace->ShapeId()))
+        FInPlace->End();
     if (Count == 0) {
         if (FShapeType == TShapeType::shNone || FShapeType == TShapeType::shSmall)
             SelectTool(FShapeType_B);

@@ -94,19 +94,7 @@ void TfrmImageEditor::CreateLayout()
         Guarded([&] { ImageWheel(Pos, Delta, M); });
     });
     connect(FView, &TPictureView::ZoomChanged, this, &TfrmImageEditor::ZoomChanged);
-    connect(FTextPanel, &TTextPanel::PropertyChanged, this, [this](const QString& Name, int Value) {
-        Guarded([&] { TextPanelChanged(Name, QString::number(Value), true); });
-    });
-    connect(FTextPanel, &TTextPanel::TextPropertyChanged, this, [this](const QString& Name, const QString& Value) {
-        // Typing makes one step of the history when it pauses.
-        Guarded([&] { TextPanelChanged(Name, Value, Name != u"Text"); });
-    });
-    connect(FTextPanel, &TTextPanel::TypingPaused, this, [this] {
-        Guarded([&] {
-            if (TImageDraw* Doc = Document())
-                Doc->SaveUndo();
-        });
-    });
+    ConnectTextEditing();
 }
 
 void TfrmImageEditor::CreateCommandBar()

@@ -307,6 +307,7 @@ void TPictureFiles::Park()
     const int Entry = FList.CurrentIndex();
     if (!FDocument || Entry < 0)
         return;
+    FHost.FinishEdits();
     TRow& Row = FList.Row(Entry);
     // A new picture has no file to be built from again.
     FList.Parked(Entry).Stream =

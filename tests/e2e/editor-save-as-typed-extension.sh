@@ -6,10 +6,8 @@ set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
-
-sample_png shot.png
-start_editor "$tmp/shot.png"
+make_shot
+start
 xdotool key --clearmodifiers ctrl+shift+s
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As|另存为' | head -n1) || true
 [ -n "$dialog" ] || fail "no Save As dialog"

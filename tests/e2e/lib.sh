@@ -23,3 +23,27 @@ start_editor() {
   xdotool windowactivate --sync "$win"
   sleep 1
 }
+
+# --- sessions of the editor on "$tmp/shot.png"
+# The sample picture as the PNG the sessions work on; the editor and the
+# temporary folder go when the script ends.
+make_shot() {
+  trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
+  sample_png shot.png
+}
+start() { start_editor "$tmp/shot.png"; }
+quit() {
+  xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+  timeout 20 tail --pid="$pid" -f /dev/null || fail "the editor did not end"
+}
+# drag X1 Y1 X2 Y2: a left-button drag in screen coordinates.
+drag() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  for step in 1 2 3 4; do
+    xdotool mousemove --sync $(( $1 + ($3 - $1) * step / 4 )) $(( $2 + ($4 - $2) * step / 4 ))
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+# The tool buttons sit at fixed places in the maximised window.
+click_tool() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.2; }

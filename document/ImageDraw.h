@@ -456,6 +456,15 @@ public:
     // End of a handle drag.
     void AdjustShapeOver();
 
+    // Pencil strokes (shLines): whether finished strokes stay editable
+    // objects (a change applies to every stroke there is; fixed strokes
+    // cannot be selected), and whether a finished stroke is thinned and
+    // drawn as a curve.
+    bool PencilEditable() const { return FPencilEditable; }
+    void SetPencilEditable(bool Value);
+    bool PencilDebounce() const { return FPencilDebounce; }
+    void SetPencilDebounce(bool Value) { FPencilDebounce = Value; }
+
     // The object under the mouse becomes current: handles of selected
     // objects win over bodies, upper objects over lower; fixed ones are
     // passed over. (XA, YA) is the mouse in the view, (X, Y) in the picture.
@@ -824,6 +833,8 @@ private:
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;
     bool FShapeCreating = false;
+    bool FPencilEditable = true;
+    bool FPencilDebounce = true;
     // The selection as last reported, so that only changes are reported;
     // none when objects were made anew and must be reported whatever their ids.
     std::optional<std::vector<int>> FReportedSelectedIds;

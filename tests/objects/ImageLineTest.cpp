@@ -323,5 +323,5 @@ TEST(ShapeFactory, ArrowsAndLinesAreLinesOfTheirKind)
         ASSERT_NE(dynamic_cast<TImgLine*>(shape.get()), nullptr);
         EXPECT_EQ(shape->ShapeType(), type);
     }
-    EXPECT_EQ(ka::CreateShapeOfType(TShapeType::shPolygon, &host, 1), nullptr); // no class yet
+    EXPECT_EQ(ka::CreateShapeOfType(TShapeType::shZoom, &host, 1), nullptr); // a tool, no object
 }

@@ -272,7 +272,9 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
         return;
     }
     if (PolygonClicking()) {
-        // The next corner follows the mouse until it is clicked.
+        // The next corner follows the mouse until it is clicked; Shift
+        // held now straightens it.
+        SetModifierKey(E.Modifiers);
         Doc->DrawShape(FX, FY, FX2, FY2);
         return;
     }

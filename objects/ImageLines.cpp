@@ -1,7 +1,7 @@
 #include "objects/ImageLines.h"
 
-#include "objects/CardinalCurve.h"
 #include "objects/PointListText.h"
+#include "objects/PointPaths.h"
 #include "objects/RowCells.h"
 #include "objects/StrokePens.h"
 #include "objects/StrokeReduction.h"
@@ -11,7 +11,6 @@
 #include "storage/KaDataTable.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -43,13 +42,7 @@ QPainterPath TImgLines::CentreLine() const
 {
     if (FDebounce && !Creating())
         return ka::CardinalCurve(FPoints, CurveTension);
-    QPainterPath Line;
-    if (FPoints.empty())
-        return Line;
-    Line.moveTo(FPoints.front());
-    for (size_t i = 1; i < FPoints.size(); ++i)
-        Line.lineTo(FPoints[i]);
-    return Line;
+    return ka::PolylinePath(FPoints);
 }
 
 QPainterPath TImgLines::Area() const
@@ -89,12 +82,7 @@ void TImgLines::Draw(TBitmap32* ToBitmap)
 
 QRect TImgLines::PaintedRect() const
 {
-    QRect Result = TImgShape::PaintedRect();
-    const QRectF B = Area().boundingRect();
-    if (!B.isEmpty())
-        Result |= QRect(QPoint(int(std::floor(B.left())), int(std::floor(B.top()))),
-                        QPoint(int(std::ceil(B.right())), int(std::ceil(B.bottom()))));
-    return Result;
+    return TImgShape::PaintedRect() | ka::OutwardRect(Area().boundingRect());
 }
 
 bool TImgLines::PtInShape(int X, int Y)

@@ -1,6 +1,7 @@
 #include "objects/ImagePolygon.h"
 
 #include "objects/PointListText.h"
+#include "objects/PointPaths.h"
 #include "objects/PolygonShapes.h"
 #include "objects/RowCells.h"
 
@@ -24,17 +25,6 @@ using ka::TPolygonKind;
 bool IsRing(TPolygonKind Kind)
 {
     return Kind == TPolygonKind::pkRegular || Kind == TPolygonKind::pkStar;
-}
-
-QPainterPath PolylinePath(const std::vector<TPoint>& Points)
-{
-    QPainterPath Path;
-    if (Points.empty())
-        return Path;
-    Path.moveTo(Points.front());
-    for (size_t i = 1; i < Points.size(); ++i)
-        Path.lineTo(Points[i]);
-    return Path;
 }
 
 } // namespace
@@ -275,7 +265,7 @@ bool TImgPolygon::PtInShape(int X, int Y)
 
 QPainterPath TImgPolygon::CornerPath(bool Closed) const
 {
-    QPainterPath Path = PolylinePath(FPoints);
+    QPainterPath Path = ka::PolylinePath(FPoints);
     if (Closed)
         Path.closeSubpath();
     Path.setFillRule(Qt::OddEvenFill);
@@ -291,7 +281,7 @@ void TImgPolygon::PaintCreating(TBitmap32& Target) const
         Line.push_back(FPointMoved);
     TKaPainter Painter(Target);
     Painter.SetAntialias(Antialias());
-    Painter.StrokePath(PolylinePath(Line), ka::TableColorToColor32(Color(), std::uint8_t(std::clamp(Opacity(), 0, 255))),
+    Painter.StrokePath(ka::PolylinePath(Line), ka::TableColorToColor32(Color(), std::uint8_t(std::clamp(Opacity(), 0, 255))),
                        OutWidth(), PenStyle());
 }
 

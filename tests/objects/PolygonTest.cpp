@@ -51,6 +51,16 @@ double Radius(const TImgPolygon& Polygon, int Index)
     return ka::Distance(Polygon.Points().at(size_t(Index)), Polygon.CenterPoint());
 }
 
+// Outlined in red and filled in green.
+void Paint(TImgPolygon& Polygon)
+{
+    Polygon.SetColor(0x0000FF);
+    Polygon.SetFillColor(0x00FF00);
+    Polygon.SetOpacity(255);
+    Polygon.SetIsOutline(true);
+    Polygon.SetIsFill(true);
+}
+
 // A clicked polygon of Style through Corners.
 void Click(TImgPolygon& Polygon, int Style, const TPoints& Corners)
 {
@@ -206,11 +216,7 @@ TEST(Polygon, FlatPolygonsPaintWithEveryFill)
             SCOPED_TRACE(Mode);
             test::TTestHost Host(60, 60);
             TImgPolygon Polygon(&Host, 1);
-            Polygon.SetColor(0x0000FF);
-            Polygon.SetOpacity(255);
-            Polygon.SetOutWidth(3);
-            Polygon.SetIsOutline(true);
-            Polygon.SetIsFill(true);
+            Paint(Polygon);
             Polygon.SetGradientMode(0);
             Polygon.SetGradientFillMode(Mode);
             Polygon.SetGradientColor(u"255/65280"_s);
@@ -228,11 +234,7 @@ TEST(Polygon, AnOpenPolygonIsFilledAsIfClosedButItsOutlineStaysOpen)
 {
     test::TTestHost Host(60, 60);
     TImgPolygon Polygon(&Host, 1);
-    Polygon.SetColor(0x0000FF);
-    Polygon.SetFillColor(0x00FF00);
-    Polygon.SetOpacity(255);
-    Polygon.SetIsOutline(true);
-    Polygon.SetIsFill(true);
+    Paint(Polygon);
     Polygon.SetAntialias(false);
     Click(Polygon, 5, {{10, 10}, {50, 10}, {50, 50}});
     Polygon.Draw(nullptr);

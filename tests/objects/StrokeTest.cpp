@@ -37,16 +37,6 @@ void Finish(TImgLines& Stroke, const TPoints& Points, int Style = 0, int Width =
     Stroke.SetCreating(false);
 }
 
-TPoints Painted(const TBitmap32& Bmp)
-{
-    TPoints Result;
-    for (int y = 0; y < Bmp.Height(); ++y)
-        for (int x = 0; x < Bmp.Width(); ++x)
-            if (ka::AlphaOf(Bmp.Pixel(x, y)) != 0)
-                Result.emplace_back(x, y);
-    return Result;
-}
-
 } // namespace
 
 TEST(StrokeReduction, KeepsEndsDropsJitterAndJudgesDirections)
@@ -97,7 +87,7 @@ TEST(ImageLines, ASingleClickIsADotOfThePenWidthOrNothing)
         Finish(Stroke, {{20, 20}}, C.Style, C.Width);
         EXPECT_EQ(Stroke.PointsCount(), 1);
         Stroke.Draw(nullptr);
-        const TPoints Pixels = Painted(Host.Bitmap());
+        const TPoints Pixels = test::PaintedPixels(Host.Bitmap());
         EXPECT_EQ(Pixels.size(), C.Pixels);
         if (C.Style == 1)
             EXPECT_EQ(ka::PointsBounds(Pixels), (TRect{20 - C.Width / 2, 20 - C.Width / 2, 20 - C.Width / 2 + C.Width - 1,
@@ -119,7 +109,7 @@ TEST(ImageLines, ThePensPaintAlongTheStrokeEachInItsOwnShape)
         TImgLines Stroke(&Host, 1);
         Finish(Stroke, {{10, 30}, {30, 20}, {50, 30}}, Style, 6);
         Stroke.Draw(nullptr);
-        const TPoints Pixels = Painted(Host.Bitmap());
+        const TPoints Pixels = test::PaintedPixels(Host.Bitmap());
         EXPECT_FALSE(Pixels.empty());
         EXPECT_NE(ka::AlphaOf(Host.Bitmap().Pixel(30, 20)), 0);
         Seen.push_back(Pixels);

@@ -1,8 +1,20 @@
-#include "objects/CardinalCurve.h"
+#include "objects/PointPaths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ka {
+
+QPainterPath PolylinePath(std::span<const TPoint> Points)
+{
+    QPainterPath Path;
+    if (Points.empty())
+        return Path;
+    Path.moveTo(Points.front());
+    for (size_t i = 1; i < Points.size(); ++i)
+        Path.lineTo(Points[i]);
+    return Path;
+}
 
 QPainterPath CardinalCurve(std::span<const TPoint> Points, double Tension)
 {
@@ -21,6 +33,14 @@ QPainterPath CardinalCurve(std::span<const TPoint> Points, double Tension)
         Path.cubicTo(C1, C2, At(i + 1));
     }
     return Path;
+}
+
+QRect OutwardRect(const QRectF& Bounds)
+{
+    if (Bounds.isEmpty())
+        return {};
+    return {QPoint(int(std::floor(Bounds.left())), int(std::floor(Bounds.top()))),
+            QPoint(int(std::ceil(Bounds.right())), int(std::ceil(Bounds.bottom())))};
 }
 
 } // namespace ka

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Clicking a polygon corner by corner, ending it with a double click, and a
-# pencil stroke: after Ctrl+S the command line lists both kinds.
+# pencil stroke: after Ctrl+S the command line lists both kinds and draws them.
 set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
@@ -26,3 +26,5 @@ info=$("$cli" info "$tmp/shot.png")
 echo "$info"
 grep -q '^polygon' <<<"$info" || fail "no polygon in the document"
 grep -q '^lines' <<<"$info" || fail "no pencil stroke in the document"
+"$cli" render "$tmp/shot.png" "$tmp/drawn.png" >/dev/null || fail "render refused the picture with its polygon and stroke"
+[ -s "$tmp/drawn.png" ] || fail "render wrote nothing"

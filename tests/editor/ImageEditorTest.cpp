@@ -209,6 +209,23 @@ TEST_F(ImageEditorTest, APolygonIsClickedCornerByCornerAndEndsWithADoubleClick)
     EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
 }
 
+TEST_F(ImageEditorTest, APolygonsCornerIsDraggedOnItsOwnInOneStep)
+{
+    ChooseTool(TShapeType::shPolygon);
+    for (const QPoint At : {QPoint(40, 40), QPoint(140, 40)})
+        Click(At);
+    Click({90, 120});
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({90, 120}));
+    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({90, 120}));
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const int Steps = Doc()->UndoCount();
+    Drag({140, 40}, {170, 60});
+    const auto& Polygon = static_cast<const TImgPolygon&>(ShapeAt(0));
+    EXPECT_EQ(Polygon.Points(), (std::vector<TPoint>{{40, 40}, {170, 60}, {90, 120}}));
+    EXPECT_EQ(Polygon.SRect(), (TRect{40, 40, 170, 120}));
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+}
+
 TEST_F(ImageEditorTest, ThePolygonToolsMenuChoosesAStarDraggedOutAsABox)
 {
     QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgShape, int(TShapeType::shPolygon));

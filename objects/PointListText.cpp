@@ -3,6 +3,7 @@
 #include "common/KaStrUtils.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QStringTokenizer>
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +24,24 @@ std::vector<TPoint> ReadSplitPointList(const QString& S, int MaxCount, int Limit
 {
     if (S.isEmpty())
         return {};
-    const QList<QStringView> Cells = QStringView(S).split(u'.');
-    if (Cells.size() % 2 != 0)
+    // Cells are read one by one where they lie: a hostile list of millions
+    // of cells is never split into as many pieces.
+    const qsizetype Cells = S.count(u'.') + 1;
+    if (Cells % 2 != 0)
         return {};
-    const qsizetype Count = Cells.size() / 2;
+    const qsizetype Count = Cells / 2;
     const qsizetype Kept = std::min<qsizetype>(Count, MaxCount);
+    const auto Tokens = QStringTokenizer(QStringView(S), u'.');
+    auto Xs = Tokens.begin();
+    auto Ys = Xs;
+    for (qsizetype i = 0; i < Count; ++i)
+        ++Ys;
     std::vector<TPoint> Points;
     Points.reserve(size_t(Kept));
-    for (qsizetype i = 0; i < Kept; ++i) {
+    for (qsizetype i = 0; i < Kept; ++i, ++Xs, ++Ys) {
         bool OkX = false, OkY = false;
-        const qlonglong X = Cells[i].toLongLong(&OkX);
-        const qlonglong Y = Cells[i + Count].toLongLong(&OkY);
+        const qlonglong X = (*Xs).toLongLong(&OkX);
+        const qlonglong Y = (*Ys).toLongLong(&OkY);
         if (!OkX || !OkY)
             return {};
         Points.emplace_back(int(std::clamp<qlonglong>(X, -Limit, Limit)), int(std::clamp<qlonglong>(Y, -Limit, Limit)));
@@ -53,7 +61,8 @@ QString SplitFractionListText(std::span<const float> Xs, std::span<const float> 
 
 std::optional<std::pair<std::vector<float>, std::vector<float>>> ReadSplitFractionList(const QString& S, int Count)
 {
-    if (S.isEmpty() || Count <= 0)
+    // Counted before splitting: a list of another length is not split at all.
+    if (S.isEmpty() || Count <= 0 || S.count(u'/') + 1 != 2 * qsizetype(Count))
         return std::nullopt;
     const QStringList Cells = S.split(u'/');
     if (Cells.size() != 2 * qsizetype(Count))

@@ -44,10 +44,8 @@ const TRow* EditorConfig()
 bool TfrmImageEditor::MultiClickCreating() const
 {
     const TImageDraw* Doc = Document();
-    if (PolygonClicking())
-        return true;
-    return Doc && Doc->ShapeCreating() && FShapeType == TShapeType::shSelection &&
-           IsMultiClickSelection(SelectionKind());
+    return PolygonClicking() || (Doc && Doc->ShapeCreating() && FShapeType == TShapeType::shSelection &&
+                                 IsMultiClickSelection(SelectionKind()));
 }
 
 void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)

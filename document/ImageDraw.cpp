@@ -230,9 +230,13 @@ void TImageDraw::InitBitmap()
 {
     FComposeAll = true;
     FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height(), TransparentWhite);
-    FCanvasTransparent = FDT.Props(CanvasTransparentCell).AsBool();
-    FCanvasColor =
-        FCanvasTransparent ? OpaqueWhite : ka::TableColorToColor32(FDT.Props(CanvasColorCell).Value());
+    // The property row may come from a damaged document: garbage reads as
+    // an opaque white canvas.
+    const TRow& Props = *FDT.PropertyRow();
+    FCanvasTransparent = ka::ReadBoolCell(Props, CanvasTransparentCell, false);
+    FCanvasColor = FCanvasTransparent
+                       ? OpaqueWhite
+                       : ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, WhiteTableColor));
     FWMBmp.SetSize(FBitmap.Width(), FBitmap.Height(), TransparentWhite);
 }
 

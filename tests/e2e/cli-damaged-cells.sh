@@ -11,19 +11,20 @@ unset DISPLAY
 
 . "$(dirname "$0")/lib.sh"
 
-# le32 N: N as 4 bytes, little-endian.
-le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x$(printf %02x $(($1 >> 24 & 255)))"; }
+# byte N: the low 8 bits of N as one byte; le32 N: N as 4 bytes, little-endian.
+byte() { printf "\\x$(printf %02x $(($1 & 255)))"; }
+le32() { byte "$1"; byte $(($1 >> 8)); byte $(($1 >> 16)); byte $(($1 >> 24)); }
 # zlib_stored IN: a zlib stream of IN (at most 65535 bytes) in one stored block.
 zlib_stored() {
-  local n a=1 b=0 byte
+  local n a=1 b=0 value
   n=$(stat -c %s "$1")
-  for byte in $(od -An -v -tu1 "$1"); do a=$(((a + byte) % 65521)); b=$(((b + a) % 65521)); done
+  for value in $(od -An -v -tu1 "$1"); do a=$(((a + value) % 65521)); b=$(((b + a) % 65521)); done
   printf '\x78\x01\x01'
-  printf "\\x$(printf %02x $((n & 255)))\\x$(printf %02x $((n >> 8)))"
-  printf "\\x$(printf %02x $((~n & 255)))\\x$(printf %02x $((~n >> 8 & 255)))"
+  byte "$n"; byte $((n >> 8)); byte $((~n)); byte $((~n >> 8))
   cat "$1"
-  printf "\\x$(printf %02x $((b >> 8)))\\x$(printf %02x $((b & 255)))\\x$(printf %02x $((a >> 8)))\\x$(printf %02x $((a & 255)))"
+  byte $((b >> 8)); byte "$b"; byte $((a >> 8)); byte "$a"
 }
+# cells N: N commas, which move the next cell N places on.
 cells() { local i s=; for ((i = 0; i < $1; i++)); do s+=,; done; printf %s "$s"; }
 
 convert -size 4x3 xc:white "$tmp/in.png"

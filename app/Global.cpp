@@ -141,8 +141,22 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
         PutShareRow(AppKey, *AppShareRow);
     }
 
-    LangIndex = IntOrZero(ConfigDT->Props(1).Text()) == 936 ? 0 : 2;
+    LangIndex = StoredLanguageIndex();
     AppTitle = LangText(0, 160);
+}
+
+// The code page kept in the configuration chooses the language.
+constexpr int ChineseCodePage = 936;
+constexpr int WesternCodePage = 1252;
+
+int StoredLanguageIndex()
+{
+    return IntOrZero(ConfigDT->Props(1).Text()) == ChineseCodePage ? 0 : 2;
+}
+
+void StoreLanguageIndex(int Index)
+{
+    ConfigDT->Props(1).SetValue(Index == 0 ? ChineseCodePage : WesternCodePage);
 }
 
 QString TitleSuffix()

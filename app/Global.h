@@ -44,6 +44,11 @@ void InitGlobals(const QString& AKey, const QString& ADataDir);
 // the main window's caption a second start looks for.
 QString TitleSuffix();
 
+// The language the configuration keeps (0 Chinese, 2 English): LangIndex
+// of the next start. Storing it changes no text of this run.
+int StoredLanguageIndex();
+void StoreLanguageIndex(int Index);
+
 // The default font and text of new text objects in the language of LangIndex.
 TLanguageDefaults LanguageDefaults();
 

@@ -1,12 +1,17 @@
 // Speed of the document's composition over a photo-sized picture with
 // twenty objects: while one object is dragged (a small move, then Draw,
-// every effect cache already built), and after the pixels changed.
+// every effect cache already built), and after the pixels changed; and of
+// one typed letter in a text box (the text set, the box fitted to it, the
+// picture recomposed).
 
 #include "document/ImageDraw.h"
 #include "objects/ImageRectangle.h"
+#include "objects/ImageText.h"
 #include "objects/ShapeRows.h"
 
 #include "storage/KaDataTable.h"
+
+#include <QtGui/QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -93,5 +98,41 @@ void BM_DrawAfterPixelChange(benchmark::State& State)
     }
 }
 BENCHMARK(BM_DrawAfterPixelChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A letter typed at the end of a text of State.range(0) letters in a
+// 300-pixel-wide box, and taken away again: each is one change of the text.
+void BM_TypeALetter(benchmark::State& State)
+{
+    // Letters need fonts, and fonts a GUI application (without a display).
+    static int Argc = 1;
+    static char Name[] = "bench_document";
+    static char* Argv[] = {Name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication App(Argc, Argv);
+    }
+    TImageDraw Doc(OpaquePicture(1920, 1080));
+    Doc.InitBitmap();
+    auto Text = std::make_shared<TImgText>(&Doc, 1, nullptr);
+    Text->SetCreating(false);
+    Text->SetSRect({100, 100, 400, 160});
+    Text->CalcCenterPoint();
+    Text->EditAttributes().FontName = QStringLiteral("Noto Sans");
+    Text->EditAttributes().FontSize = 24;
+    ka::HangShape(*Doc.DT().AddItem(QString()), Text);
+    Doc.SelectShape(TSelectMode::selAll, -1);
+    QString Typed;
+    for (int i = 0; Typed.size() < State.range(0); ++i)
+        Typed += i % 6 == 5 ? u' ' : QChar(u'a' + i % 26);
+    Doc.SetPropertyStr(QStringLiteral("Text"), Typed, true);
+    const QString OneMore = Typed + u'x';
+    bool Longer = false;
+    for (auto _ : State) {
+        Longer = !Longer;
+        Doc.SetPropertyStr(QStringLiteral("Text"), Longer ? OneMore : Typed, true);
+        benchmark::DoNotOptimize(Doc.Bitmap().Bits());
+    }
+}
+BENCHMARK(BM_TypeALetter)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,16 +1,18 @@
 #include "cli/DocumentCommands.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/PictureRefusal.h"
+#include "cli/PrivateFolder.h"
+#include "document/DocumentFile.h"
 #include "common/KaErrors.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaPresets.h"
 
-#include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 
 #include <memory>
 
@@ -61,25 +63,36 @@ QString KindName(TShapeType Type)
     return u"kind %1"_s.arg(int(Type));
 }
 
+// A data folder that never holds table files: a name inside the command
+// line's private folder that nothing creates (only this user could).
+QString NoTablesFolder()
+{
+    const QString folder = cli::PrivateFolder();
+    return folder.isEmpty() ? QString() : folder + u"/no-tables/"_s;
+}
+
 // A picture with its document and the preset tables its objects' effects
 // name. The presets are the built-in ones, which every start of the editor
 // builds the same; the folder keeps them from reading any table file.
 struct TOpenedPicture {
-    QTemporaryDir DataDir;
-    TPresetTables Presets = CreatePresetTables(DataDir.path() + u'/', {u"Noto Sans"_s, QString()});
+    TPresetTables Presets;
     std::unique_ptr<TImageDraw> Doc;
 };
 
-// Opens the picture as the editor does: decoded first, then the document
-// built from the picture file and its document file, then composed.
-// Returns an error message instead when that fails.
+// Opens the picture as the editor does: the document built from the
+// picture's document file when there is one (the picture's header is only
+// checked), else from the decoded picture; then composed. Returns an error
+// message instead when that fails.
 QString Open(const QString& FileName, TOpenedPicture& Opened)
 {
-    TLoadedImage Loaded = ka::ReadImageFile(FileName);
-    if (Loaded.Status == TImageLoadStatus::lsTooLarge)
-        return u"\"%1\" is too large: more than %2 pixels"_s.arg(FileName).arg(ka::MaxImagePixels);
+    const QString DataDir = NoTablesFolder();
+    if (DataDir.isEmpty())
+        return u"the private folder in the temporary folder cannot be made or is not this user's"_s;
+    Opened.Presets = CreatePresetTables(DataDir, {u"Noto Sans"_s, QString()});
+    const bool HasDocument = !ka::FindDocumentFile(FileName).isEmpty();
+    TLoadedImage Loaded = HasDocument ? ka::ReadImageHeader(FileName) : ka::ReadImageFile(FileName);
     if (Loaded.Status != TImageLoadStatus::lsOk)
-        return u"cannot read \"%1\": missing, damaged or not a picture"_s.arg(FileName);
+        return cli::PictureRefusal(FileName, Loaded);
     TDocumentSource Source;
     Source.ImageFile = FileName;
     Source.Picture = std::move(Loaded.Bitmap);
@@ -136,23 +149,36 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
 {
     if (Args.size() != 1)
         return Usage(err);
+    const QString& In = Args[0];
+    // Without a document only the size is told, and the header has it: the
+    // pixels are not decoded.
+    if (ka::FindDocumentFile(In).isEmpty()) {
+        const TLoadedImage Header = ka::ReadImageHeader(In);
+        if (Header.Status != TImageLoadStatus::lsOk)
+            return Fail(err, cli::PictureRefusal(In, Header));
+        out << "size " << Header.Size.width() << " x " << Header.Size.height() << "\nno document\n";
+        return 0;
+    }
     TOpenedPicture Opened;
-    if (const QString Error = Open(Args[0], Opened); !Error.isEmpty())
+    if (const QString Error = Open(In, Opened); !Error.isEmpty())
         return Fail(err, Error);
     TImageDraw& Doc = *Opened.Doc;
     out << "size " << Doc.Width() << " x " << Doc.Height() << '\n';
-    // The document is read whenever its file exists, so the file tells.
-    if (QFileInfo::exists(Doc.Profile()))
-        out << "document version " << Doc.FileDT().Items(0)->Items(ka::FileVersionCell).Value() << '\n';
-    else
-        out << "no document\n";
+    out << "document version " << Doc.FileDT().Items(0)->Items(ka::FileVersionCell).Value() << '\n';
     for (int i = 0; i < Doc.DT().ItemCount(); ++i) {
         const TImgShape* Shape = ka::ShapeOf(*Doc.DT().Items(i));
         if (!Shape)
             continue;
         const TRect& R = Shape->SRect();
         out << KindName(Shape->ShapeType()) << " style " << Shape->StyleId() << " pen " << Shape->PenStyle()
-            << " bounds " << R.Left << ',' << R.Top << ' ' << R.Right << ',' << R.Bottom << '\n';
+            << " bounds " << R.Left << ',' << R.Top << ' ' << R.Right << ',' << R.Bottom;
+        // What a text or callout says, on the same line: line breaks as \n and \r.
+        if (const auto* Text = dynamic_cast<const TImgText*>(Shape)) {
+            QString Said = Text->Attributes().Text;
+            Said.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
+            out << " text \"" << Said << '"';
+        }
+        out << '\n';
     }
     return 0;
 }

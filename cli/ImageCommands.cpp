@@ -1,6 +1,7 @@
 #include "cli/ImageCommands.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/PictureRefusal.h"
 #include "common/KaErrors.h"
 #include "raster/KaImageFiles.h"
 
@@ -19,17 +20,6 @@ int Usage(QTextStream& err)
     err << "usage: quillet-cli convert IN OUT [--option N]\n"
            "       quillet-cli thumb IN OUT WIDTH HEIGHT [--exact]\n";
     return UsageCode;
-}
-
-QString Refusal(const QString& FileName, TImageLoadStatus Status, QSize Size)
-{
-    if (Status == TImageLoadStatus::lsTooLarge)
-        return u"\"%1\" is too large: %2 x %3 = %4 pixels, more than %5"_s.arg(FileName)
-            .arg(Size.width())
-            .arg(Size.height())
-            .arg(qint64(Size.width()) * Size.height())
-            .arg(ka::MaxImagePixels);
-    return u"cannot read \"%1\": missing, damaged or not a picture"_s.arg(FileName);
 }
 
 // As the editor saves: BMP keeps the picture's own depth, PNG its alpha,
@@ -83,7 +73,7 @@ int Convert(QStringList Args, QTextStream& err)
                     UsageCode);
     const TLoadedImage picture = ka::ReadImageFile(in);
     if (picture.Status != TImageLoadStatus::lsOk)
-        return Fail(err, Refusal(in, picture.Status, picture.Size));
+        return Fail(err, cli::PictureRefusal(in, picture));
     return Save(picture.Bitmap, out, format, option.value_or(DefaultOption(format, picture)), err);
 }
 
@@ -101,9 +91,11 @@ int Thumb(QStringList Args, QTextStream& err)
     TBitmap32 thumb;
     int width = 0, height = 0;
     if (!ka::LoadThumbnail(in, thumb, *boxWidth, *boxHeight, exact, width, height)) {
-        const QSize size(width, height);
-        const bool tooLarge = qint64(width) * height > ka::MaxImagePixels;
-        return Fail(err, Refusal(in, tooLarge ? TImageLoadStatus::lsTooLarge : TImageLoadStatus::lsUnreadable, size));
+        // The header tells why; a header that reads well means damaged pixels.
+        TLoadedImage why = ka::ReadImageHeader(in);
+        if (why.Status == TImageLoadStatus::lsOk)
+            why.Status = TImageLoadStatus::lsUnreadable;
+        return Fail(err, cli::PictureRefusal(in, why));
     }
     return Save(thumb, out, TImageFormat::ifPng, -1, err);
 }

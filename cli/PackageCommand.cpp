@@ -1,8 +1,8 @@
 #include "cli/PackageCommand.h"
 
+#include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 #include "raster/KaPackages.h"
-
-#include <QtCore/QSaveFile>
 
 #include <map>
 
@@ -34,10 +34,7 @@ int Usage(QTextStream& err)
 int Build(const QString& dir, const QString& out, TPackageKind kind, QTextStream& err)
 {
     try {
-        const QByteArray package = BuildPackage(dir, kind);
-        QSaveFile f(out);
-        if (!f.open(QIODevice::WriteOnly) || f.write(package) != package.size() || !f.commit())
-            throw EInOutError("cannot write " + out.toStdString() + ": " + f.errorString().toStdString());
+        ka::WriteFileAtomically(out, BuildPackage(dir, kind));
     } catch (const EInOutError& e) {
         err << "quillet-cli: " << e.what() << '\n';
         return 1;

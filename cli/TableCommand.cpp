@@ -1,5 +1,6 @@
 #include "cli/TableCommand.h"
 
+#include "common/KaOutsideFile.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QFile>
@@ -21,12 +22,13 @@ std::unique_ptr<TDataTable> MakeTable(bool verify)
 
 int Dump(const QString& path, bool verify, QTextStream& out, QTextStream& err)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        err << "quillet-cli: cannot read \"" << path << "\": " << f.errorString() << '\n';
+    ka::TOutsideFileStatus status = ka::TOutsideFileStatus::fsOk;
+    const std::optional<QByteArray> read = ka::ReadOutsideFile(path, MaxTableFileSize, &status);
+    if (!read) {
+        err << "quillet-cli: cannot read \"" << path << "\": it " << ka::OutsideFileProblem(status) << '\n';
         return 1;
     }
-    const QByteArray image = f.readAll();
+    const QByteArray& image = *read;
     if (verify && !HasValidVerifyCode(image)) {
         err << "quillet-cli: \"" << path << "\" has no valid verify code (damaged, or not written with --verify)\n";
         return 1;
@@ -42,7 +44,12 @@ int Write(const QString& path, bool verify, QTextStream& err)
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 1;
-    QString text = QString::fromUtf8(in.readAll());
+    const std::optional<QByteArray> input = ka::ReadBounded(in, MaxTableFileSize);
+    if (!input) {
+        err << "quillet-cli: the text on standard input is larger than a table file may be, or cannot be read\n";
+        return 1;
+    }
+    QString text = QString::fromUtf8(*input);
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     const auto t = MakeTable(verify);

@@ -6,9 +6,15 @@
 #include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"
 
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QGuiApplication>
+#include "cli/CommandOutput.h"
+#include "cli/PrivateFolder.h"
+#include "common/KaFileUtils.h"
+
+#include <QtCore/QFile>
 #include <QtCore/QTextStream>
+#include <QtGui/QGuiApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,17 +47,23 @@ int Usage(QTextStream& out, int code)
 
 int main(int argc, char* argv[])
 {
-    // A GUI application without a display: pictures with text (metafiles,
-    // SVG) need Qt's fonts, which only a GUI application has. The offscreen
-    // platform wants a runtime folder; without one it gets a private one.
+    // A GUI application without a display: pictures with text (metafiles)
+    // need Qt's fonts, which only a GUI application has. The offscreen
+    // platform wants a runtime folder; without one it gets the command
+    // line's own, which outlives a killed run without piling up.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        if (const QString runtime = cli::PrivateFolder(); !runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // An argument that is not valid UTF-8 cannot be kept as it is: a file
+    // would be read or written under another name.
+    for (int i = 1; i < argc; ++i)
+        if (!ka::KeepsFileNameBytes(QByteArray(argv[i])))
+            return cli::Fail(err, u"argument %1 is not valid UTF-8; a file name must be valid UTF-8 to be used"_s.arg(i));
     const QStringList args = QGuiApplication::arguments().mid(1);
     if (args.isEmpty())
         return Usage(err, 2);

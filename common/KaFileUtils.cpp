@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <stdexcept>
@@ -50,6 +51,11 @@ std::optional<QStringList> ListFiles(const QString& Folder, const QString& Ext, 
     for (const QString& name : names)
         paths.append(prefix + name);
     return paths;
+}
+
+bool KeepsFileNameBytes(const QByteArray& Name)
+{
+    return QFile::encodeName(QFile::decodeName(Name)) == Name;
 }
 
 std::int64_t FileSizeOf(const QString& FileName)

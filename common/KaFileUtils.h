@@ -31,6 +31,12 @@ QString EnsureExtension(const QString& FileName, const QString& Filters, int Fil
 // listed (missing, not a folder, not readable).
 std::optional<QStringList> ListFiles(const QString& Folder, const QString& Ext, bool WithPath);
 
+// Names are QStrings inside the program, and bytes that are not valid UTF-8
+// have no QString form: they would come back as other bytes, so a file
+// would be read or written under another name. True when the system's
+// Name survives the round trip.
+bool KeepsFileNameBytes(const QByteArray& Name);
+
 // The size in bytes; -1 when FileName is not an existing file.
 std::int64_t FileSizeOf(const QString& FileName);
 

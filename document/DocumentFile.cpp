@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 #include "raster/KaBmp32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaCrypUtils.h"
@@ -9,7 +10,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <array>
@@ -215,11 +215,34 @@ QString FindDocumentFile(const QString& PictureFile)
     return {};
 }
 
+QString DocumentFileAsideName(const QString& DocumentFile)
+{
+    const QString First = DocumentFile + u".old"_s;
+    QString Name = First;
+    for (int n = 2; QFileInfo::exists(Name) || QFileInfo(Name).isSymLink(); ++n)
+        Name = First + u'-' + QString::number(n);
+    return Name;
+}
+
+QString SetDocumentFileAside(const QString& DocumentFile)
+{
+    // QFile::rename never replaces its target; another program may take a
+    // free name between the look and the rename, so look again.
+    for (int Tries = 0; Tries < 100; ++Tries) {
+        const QString Aside = DocumentFileAsideName(DocumentFile);
+        QFile File(DocumentFile);
+        if (File.rename(Aside))
+            return Aside;
+        if (!QFileInfo::exists(Aside))
+            throw EInOutError("Cannot rename the document file " + DocumentFile.toStdString() + ": " +
+                              File.errorString().toStdString());
+    }
+    throw EInOutError("Cannot find a free name to keep the document file " + DocumentFile.toStdString() + " aside.");
+}
+
 void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
 {
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit())
-        throw EInOutError("Cannot write " + FileName.toStdString() + ": " + File.errorString().toStdString());
+    ka::WriteFileAtomically(FileName, Bytes);
 }
 
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)

@@ -90,6 +90,15 @@ TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& T
 // read where it is.
 QString FindDocumentFile(const QString& PictureFile);
 
+// Moves a document file out of the way without deleting it, so that the
+// next save of its picture writes a new one: "a.png.qlda" becomes
+// "a.png.qlda.old", or ".old-2", ".old-3" ... when that is taken; an
+// existing file is never replaced. Returns the new name; throws
+// EInOutError when the file cannot be renamed.
+QString SetDocumentFileAside(const QString& DocumentFile);
+// The name SetDocumentFileAside would give DocumentFile now.
+QString DocumentFileAsideName(const QString& DocumentFile);
+
 // Writes Bytes to FileName through a temporary file that replaces it only
 // when complete; throws EInOutError.
 void WriteWholeFile(const QString& FileName, const QByteArray& Bytes);

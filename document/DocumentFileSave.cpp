@@ -102,9 +102,7 @@ void TImageDraw::Save()
         // Left in place it would bring the earlier picture back on the next open.
         throw EInOutError("The picture was saved, but the old document file " + FProfile.toStdString()
                           + " could not be removed.");
-    FChanged = false;
-    if (OnChanged)
-        OnChanged(this);
+    SetUnchanged();
 }
 
 void TImageDraw::SaveAs(const QString& FileName)

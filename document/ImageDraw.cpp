@@ -11,13 +11,14 @@
 #include "objects/ShapeRows.h"
 
 #include "common/KaMath.h"
+#include "common/KaOutsideFile.h"
 #include "raster/BitmapDraw.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 using namespace Qt::StringLiterals;
@@ -45,12 +46,13 @@ void TilePattern(const TBitmap32& Pattern, TBitmap32& Dst)
 
 QByteArray ReadDocumentFile(const QString& FileName)
 {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw ka::EDocumentFileError("The document file cannot be opened: " + File.errorString().toStdString());
-    if (File.size() > MaxDocumentFileSize)
+    ka::TOutsideFileStatus Status = ka::TOutsideFileStatus::fsOk;
+    std::optional<QByteArray> Bytes = ka::ReadOutsideFile(FileName, MaxDocumentFileSize, &Status);
+    if (Status == ka::TOutsideFileStatus::fsTooLarge)
         throw ka::EDocumentFileError("The document file is too large to be one of this program's.");
-    return File.readAll();
+    if (!Bytes)
+        throw ka::EDocumentFileError("The document file " + ka::OutsideFileProblem(Status).toStdString() + '.');
+    return std::move(*Bytes);
 }
 
 } // namespace
@@ -155,9 +157,8 @@ void TImageDraw::LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent)
 {
     InitTables(WhiteTableColor, CanvasTransparent);
     // The file's own bytes keep its encoding when the document is saved.
-    QFile File(FFileName);
-    if (File.open(QIODevice::ReadOnly))
-        FOriBmpFileMS = File.readAll();
+    // Only files a document can hold are kept; larger ones are saved re-encoded.
+    FOriBmpFileMS = ka::ReadOutsideFile(FFileName, MaxDocumentFileSize).value_or(QByteArray());
     if (!FOriBmpFileMS.isEmpty())
         FDT.Props(OriginalFileNameCell).SetText(EscapeText(QFileInfo(FFileName).fileName()));
     FSrcBmp = std::move(Picture);
@@ -209,6 +210,13 @@ void TImageDraw::SetChanged(bool IsSaveUndo)
         OnChanged(this);
 }
 
+void TImageDraw::SetUnchanged()
+{
+    FChanged = false;
+    if (OnChanged)
+        OnChanged(this);
+}
+
 void TImageDraw::ShapeStateChanged()
 {
     if (OnShapeStateChanged)
@@ -229,7 +237,8 @@ int TImageDraw::ScaleHeight() const
 void TImageDraw::InitBitmap()
 {
     FComposeAll = true;
-    FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height(), TransparentWhite);
+    // Draw recomposes it; until then it shows the picture, without a copy.
+    FBitmap.SharePixels(FSrcBmp);
     // The property row may come from a damaged document: garbage reads as
     // an opaque white canvas.
     const TRow& Props = *FDT.PropertyRow();
@@ -237,7 +246,6 @@ void TImageDraw::InitBitmap()
     FCanvasColor = FCanvasTransparent
                        ? OpaqueWhite
                        : ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, WhiteTableColor));
-    FWMBmp.SetSize(FBitmap.Width(), FBitmap.Height(), TransparentWhite);
 }
 
 void TImageDraw::Draw()
@@ -248,7 +256,11 @@ void TImageDraw::Draw()
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
     FLastDrawRect = Dirty;
-    if (!Dirty.isEmpty()) {
+    if (FDrawnShapes.empty() && FWMBmp.Empty()) {
+        // Nothing lies over the picture: the view shows its pixels, shared
+        // with it until either changes.
+        FBitmap.SharePixels(FSrcBmp);
+    } else if (!Dirty.isEmpty()) {
         // Nothing outside Dirty changes, whatever an object paints.
         struct TClip {
             TBitmap32& Bitmap;

@@ -95,6 +95,9 @@ public:
 
     // Changed := true and, with IsSaveUndo, Modified := true; fires OnChanged.
     void SetChanged(bool IsSaveUndo);
+    // Changed := false without saving, for a picture that can be made again
+    // as it is; fires OnChanged. Save does the same after writing.
+    void SetUnchanged();
 
     // --- files (document/DocumentFileSave.cpp)
 
@@ -506,7 +509,9 @@ public:
 
     // Sets the named property (outline, fill, opacity, effect modes, angle,
     // pen, style, the arrow type of lines, the letters of texts) on every
-    // selected object; IsDraw recomposes after.
+    // selected object; IsDraw recomposes after. A value an object already
+    // has changes nothing (the document stays unchanged, no step follows);
+    // a text box whose letters need more room grows to hold them.
     void SetProperty(const QString& AName, int V, bool IsDraw);
     // The same for the text-valued names of texts: "Text" and "FontName".
     void SetPropertyStr(const QString& AName, const QString& V, bool IsDraw);
@@ -636,6 +641,8 @@ public:
     TNotifyEvent OnViewChanged;
 
 private:
+    // The end of SetProperty and SetPropertyStr.
+    void AfterPropertiesSet(bool AnyChanged, bool IsDraw);
     // The sources of construction; each leaves SrcBmp, the original image
     // and the tables filled, and tells whether the document counts as new.
     enum class TLoadedFrom { DocumentStream, DocumentFile, PictureFile, NewPicture };
@@ -734,6 +741,8 @@ private:
     std::unique_ptr<TBitmap32> FSrcBmp_T;
     std::unique_ptr<TBitmap32> FSrcBmp_T2;
     TBitmap32 FBitmap;
+    // The watermark layer: empty, so taking no memory and drawing nothing,
+    // until a watermark is laid into it.
     TBitmap32 FWMBmp;
     // What Bitmap shows; FComposeAll when that is not known.
     std::vector<TDrawnShape> FDrawnShapes;
@@ -815,7 +824,8 @@ private:
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;
     bool FShapeCreating = false;
-    // The selection as last reported, so that only changes are reported.
-    std::vector<int> FReportedSelectedIds;
+    // The selection as last reported, so that only changes are reported;
+    // none when objects were made anew and must be reported whatever their ids.
+    std::optional<std::vector<int>> FReportedSelectedIds;
     bool FSelectionExpanding = false;
 };

@@ -152,10 +152,13 @@ void TImageDraw::RowsToShapes(int Index)
     const int First = Index == -1 ? 0 : Index;
     const int Last = Index == -1 ? FDT.ItemCount() - 1 : Index;
     if (Index == -1) {
-        // Every object is made anew: none of the old ones stays selected.
+        // Every object is made anew: none of the old ones stays selected,
+        // and the new selection is reported even when it has the same ids
+        // (which also makes the lone selected object current again).
         for (int i = 0; i < FDT.ItemCount(); ++i)
             ka::HangShape(*FDT.Items(i), nullptr);
         FSelectedIds.Clear();
+        FReportedSelectedIds.reset();
     } else if (TImgShape* Old = ShapeAt(Index)) {
         Old->UnSelect();
         ka::HangShape(*FDT.Items(Index), nullptr);

@@ -12,6 +12,8 @@
 #include <array>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct TTextIntProperty {
@@ -71,14 +73,38 @@ void SetTextProperty(TTextAttributes& A, const QString& AName, int V)
     }
 }
 
+// What a stored row of S would say: compared before and after a change, so
+// that a value sent again changes nothing and makes no step.
+QStringList CellsOf(const TImgShape& S)
+{
+    TRow Row;
+    S.WriteRow(Row);
+    QStringList Cells;
+    Cells.reserve(Row.ItemCount());
+    for (int i = 0; i < Row.ItemCount(); ++i)
+        Cells.append(Row.Items(i).Text());
+    return Cells;
+}
+
+// Properties that change how much room the letters take.
+bool ChangesTextRoom(const QString& AName)
+{
+    static const QStringList Names = {u"Text"_s,       u"FontName"_s,      u"FontSize"_s,
+                                      u"FontBold"_s,   u"FontItalic"_s,    u"FontUnderline"_s,
+                                      u"DirectionVertical"_s};
+    return Names.contains(AName);
+}
+
 } // namespace
 
 void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
 {
+    bool Any = false;
     for (int i = 0; i < FDT.ItemCount(); ++i) {
         TImgShape* S = ShapeAt(i);
         if (!S || !S->Selected())
             continue;
+        const QStringList Before = CellsOf(*S);
         if (AName == u"Color")
             S->SetColor(V);
         else if (AName == u"IsOutline")
@@ -119,29 +145,42 @@ void TImageDraw::SetProperty(const QString& AName, int V, bool IsDraw)
                 Line->SetArrowType(std::clamp(V, 0, int(TArrowType::atChevron)));
         } else if (auto* Text = dynamic_cast<TImgText*>(S)) {
             SetTextProperty(Text->EditAttributes(), AName, V);
+            if (ChangesTextRoom(AName))
+                Text->GrowToFitText();
         }
-        S->SetChanged2(true);
+        if (CellsOf(*S) != Before) {
+            S->SetChanged2(true);
+            Any = true;
+        }
     }
-    SetChanged(true);
-    if (IsDraw)
-        Draw();
+    AfterPropertiesSet(Any, IsDraw);
 }
 
 void TImageDraw::SetPropertyStr(const QString& AName, const QString& V, bool IsDraw)
 {
+    bool Any = false;
     for (int i = 0; i < FDT.ItemCount(); ++i) {
-        TImgShape* S = ShapeAt(i);
-        if (!S || !S->Selected())
+        auto* Text = dynamic_cast<TImgText*>(ShapeAt(i));
+        if (!Text || !Text->Selected() || (AName != u"Text" && AName != u"FontName"))
             continue;
-        if (auto* Text = dynamic_cast<TImgText*>(S)) {
-            if (AName == u"Text")
-                Text->EditAttributes().Text = V;
-            else if (AName == u"FontName")
-                Text->EditAttributes().FontName = V;
-        }
-        S->SetChanged2(true);
+        QString& Field = AName == u"Text" ? Text->EditAttributes().Text : Text->EditAttributes().FontName;
+        if (Field == V)
+            continue;
+        Field = V;
+        Text->GrowToFitText();
+        Text->SetChanged2(true);
+        Any = true;
     }
-    SetChanged(true);
+    AfterPropertiesSet(Any, IsDraw);
+}
+
+void TImageDraw::AfterPropertiesSet(bool AnyChanged, bool IsDraw)
+{
+    if (AnyChanged)
+        SetChanged(true);
     if (IsDraw)
         Draw();
+    // A text box may have grown with its text.
+    if (AnyChanged && ObjectSelectedCount() == 1 && OnShapeModified)
+        OnShapeModified(this);
 }

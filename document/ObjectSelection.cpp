@@ -128,7 +128,7 @@ void TImageDraw::SelectShape(TSelectMode SelectMode, int AShapeId)
 void TImageDraw::ShapeSelectStateChanged(bool IsSetAsCurrentShape)
 {
     std::vector<int> Ids = IdsOf(FSelectedIds);
-    if (Ids == FReportedSelectedIds)
+    if (FReportedSelectedIds && Ids == *FReportedSelectedIds)
         return;
     FReportedSelectedIds = std::move(Ids);
     const bool One = ObjectSelectedCount() == 1;

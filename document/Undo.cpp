@@ -38,7 +38,6 @@ void TImageDraw::SaveUndo()
     if (!FModified || !FUndoDT)
         return;
     ShapesToRows();
-    DropRedoTail();
 
     // Each copy is compared with the state of the current step, the one
     // the new step follows.
@@ -61,6 +60,17 @@ void TImageDraw::SaveUndo()
         Copies->Selection = std::make_shared<const TUndoSelection>(std::move(Selection));
 
     Copies->FloatingPixels = FloatingPixelsCopy();
+
+    // A step that would give back the state of the current one is no step:
+    // undoing it would seem to do nothing, and the redo tail stays.
+    const TUndoCopies* Current = FUndoIndex >= 0 ? UndoCopiesOf(*FUndoDT, FUndoIndex) : nullptr;
+    if (Current && !Copies->Objects && !Copies->Picture && !Copies->Original && !Copies->Selection &&
+        Copies->FloatingPixels == Current->FloatingPixels) {
+        FModified = false;
+        FSaveUndoDone = true;
+        return;
+    }
+    DropRedoTail();
 
     if (UndoCount() > UndoMemoryKeepSteps && ka::AvailableMemory() < UndoMemoryFloor)
         DropOldestUndoStep();
@@ -131,6 +141,9 @@ void TImageDraw::Godo(bool NotSetChanged)
         SetChanged(true);
     FModified = false;
     FUndoRedoing = false;
+    // The objects are new ones even where their ids are the same: whoever
+    // shows the selection shows it afresh.
+    FReportedSelectedIds.reset();
     ShapeSelectStateChanged(true);
 }
 

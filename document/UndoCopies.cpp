@@ -27,7 +27,7 @@ bool SamePixels(const TBitmap32& A, const TBitmap32& B)
 {
     if (A.Width() != B.Width() || A.Height() != B.Height())
         return false;
-    if (A.Empty())
+    if (A.Empty() || A.SharesPixelsWith(B))
         return true;
     const qsizetype Count = qsizetype(A.Width()) * A.Height();
     return std::equal(A.Bits(), A.Bits() + Count, B.Bits());

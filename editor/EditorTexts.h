@@ -158,6 +158,7 @@ inline constexpr TTextId EditSelectionName{1, 1151};     // the name a region se
 inline constexpr TTextId MenuLanguage{1, 1160};  // "语言"
 inline constexpr TTextId MenuChinese{1, 1161};   // "中文简体"
 inline constexpr TTextId MenuEnglish{1, 1162};   // "English"
+inline constexpr TTextId LanguageAtNextStart{1, 9302};
 inline constexpr TTextId MenuSettings{1, 1163};  // "软件设置"
 inline constexpr TTextId MenuHelp{1, 1164};      // "帮助"
 inline constexpr TTextId MenuSkin{1, 1165};      // "皮肤"
@@ -173,6 +174,11 @@ inline constexpr TTextId TextBold{1, 1174};
 inline constexpr TTextId TextItalic{1, 1175};
 inline constexpr TTextId TextUnderline{1, 1176};
 inline constexpr TTextId TextVertical{1, 1177};
+// Captions of the letter-style buttons (the texts above are their hints).
+inline constexpr TTextId TextBoldMark{1, 9400};
+inline constexpr TTextId TextItalicMark{1, 9401};
+inline constexpr TTextId TextUnderlineMark{1, 9402};
+inline constexpr TTextId TextVerticalMark{1, 9403};
 
 // Status bar hints.
 inline constexpr TTextId StatusPosition{1, 1180};   // lblXY

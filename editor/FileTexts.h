@@ -35,5 +35,15 @@ inline constexpr TTextId Bmp32Bit{1, 1327};
 
 // Messages of the file commands.
 inline constexpr TTextId PictureNotReadable{1, 1330}; // a chosen pattern file gives no picture
+// A picture's document file cannot be read: %1 the picture, %2 the name it
+// was kept under.
+inline constexpr TTextId DocumentDamaged{1, 9300};
+// The picture was changed after its document was saved (Yes, No, Cancel):
+// %1 the picture, %2 the name the document would be kept under.
+inline constexpr TTextId DocumentOlderThanPicture{1, 9301};
+inline constexpr TTextId PictureOfNoFormat{1, 9100};  // content of no format the program opens
+inline constexpr TTextId PictureDamaged{1, 9101};     // %1 the format found in the content
+inline constexpr TTextId PictureNotRegular{1, 9102};  // a folder, FIFO or device
+inline constexpr TTextId PictureMissing{1, 9103};
 
 } // namespace tx

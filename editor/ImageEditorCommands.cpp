@@ -3,6 +3,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 
 #include "app/LangText.h"
@@ -10,6 +11,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 
 namespace {
@@ -26,7 +28,12 @@ bool TfrmImageEditor::ViewKeyPress(QKeyEvent* Event)
         return false;
     const bool Ctrl = Event->modifiers() & Qt::ControlModifier;
     const bool Shift = Event->modifiers() & Qt::ShiftModifier;
+    if (FInPlace->Active() && Event->key() != Qt::Key_Escape && FInPlace->KeyPress(*Event))
+        return true;
     switch (Event->key()) {
+    case Qt::Key_Escape:
+        EscapeCommand();
+        return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -97,6 +104,7 @@ void TfrmImageEditor::AfterEdit()
 
 void TfrmImageEditor::UndoCommand()
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (!Doc || Doc->UndoIndex() <= 0)
         return;
@@ -108,6 +116,7 @@ void TfrmImageEditor::UndoCommand()
 
 void TfrmImageEditor::RedoCommand()
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (!Doc || Doc->UndoIndex() >= Doc->UndoCount() - 1)
         return;
@@ -214,4 +223,35 @@ void TfrmImageEditor::NudgeSelection(int Key)
                                        SelectionKind() == ka::skMoveSelection);
     Doc->MoveShapeByArrowKey(Key);
     AfterEdit();
+}
+
+void TfrmImageEditor::EscapeCommand()
+{
+    TImageDraw* Doc = Document();
+    if (FInPlace->Active()) {
+        EndInPlaceText();
+        return;
+    }
+    if (!Doc)
+        return;
+    if (Doc->ShapeCreating() && (FMouseDownLeft || MultiClickCreating())) {
+        // The object being made is given up: no object, no step.
+        Doc->CreateShapeOver(true);
+        FCancelCreatingShape = true;
+    } else if (FMouseDownLeft && FMouseDownLeftAndMoved) {
+        // Moved or resized objects go back to where the current step has them.
+        Doc->Godo(true);
+        FCancelCreatingShape = true;
+    } else if (FMouseDownLeft) {
+        FCancelCreatingShape = true;
+    } else if (Doc->ObjectSelectedCount() > 0) {
+        Doc->SelectShape(TSelectMode::selNone, -1);
+    } else {
+        return;
+    }
+    FMouseDownLeft = false;
+    FShapeMoved = false;
+    FAutoScroll->stop();
+    Doc->Draw();
+    UpdateImageCursor();
 }

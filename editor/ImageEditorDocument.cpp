@@ -2,6 +2,7 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 
@@ -38,6 +39,8 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
     Doc.OnChanged = [this, ListFollows = Doc.OnChanged](TImageDraw* Sender) {
         if (ListFollows)
             ListFollows(Sender);
+        if (Sender == Document())
+            setWindowModified(Sender->Changed());
         UpdateCommandState();
     };
     Doc.OnTimeStringChanged = [this](TImageDraw* Sender) { lblMsg1->setText(Sender->TimeString()); };
@@ -48,6 +51,10 @@ void TfrmImageEditor::ShapeSelected()
 {
     TImageDraw* Doc = Document();
     const int Count = Doc->ObjectSelectedCount();
+    // Typing goes on only while its object is the one selected; a text
+    // changed so far makes its step with what comes next.
+    if (FInPlace->Active() && (Count != 1 || Doc->ShapeId() != FInPlace->ShapeId()))
+        FInPlace->End();
     if (Count == 0) {
         if (FShapeType == TShapeType::shNone || FShapeType == TShapeType::shSmall)
             SelectTool(FShapeType_B);

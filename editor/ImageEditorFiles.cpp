@@ -7,17 +7,21 @@
 #include "editor/EditorTexts.h"
 #include "editor/JpgOptionDialog.h"
 #include "editor/NewPictureDialog.h"
+#include "editor/PictureFilesBusyCursor.h"
 #include "editor/PictureFilesFilters.h"
 #include "editor/PictureView.h"
 
 #include "app/Global.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
+#include "objects/RowCells.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +69,11 @@ void TfrmImageEditor::DocumentShown(TImageDraw& Doc, const TParkedView& View)
         FView->SetZoomPercent(100);
     }
     ZoomChanged(FView->ZoomPercent());
+    // The status line and the title tell of this picture only.
+    lblXY->clear();
+    lblARGB->clear();
+    ShapeModified();
+    setWindowModified(Doc.Changed());
     UpdateImageSizeLabel();
     UpdateCommandState();
 }
@@ -120,11 +129,15 @@ void TfrmImageEditor::PictureSaved(const QString& /*FileName*/) {}
 
 void TfrmImageEditor::Inform(const QString& Text)
 {
+    // Messages and questions may come while a file command shows the
+    // hourglass; the user answers them with the arrow.
+    const TOverrideCursor Arrow(Qt::ArrowCursor);
     ka::ShowInfo(Text, AppTitle);
 }
 
 TAnswer TfrmImageEditor::Ask(const QString& Text, TAskButtons Buttons, TAnswer Default)
 {
+    const TOverrideCursor Arrow(Qt::ArrowCursor);
     QMessageBox::StandardButtons Offered = QMessageBox::Yes | QMessageBox::No;
     if (Buttons == TAskButtons::YesNoCancel)
         Offered |= QMessageBox::Cancel;
@@ -212,7 +225,9 @@ void TfrmImageEditor::RebuildPicturesMenu()
     FPicturesMenu->clear();
     TPictureFilesList& List = FFiles->List();
     for (int i = 0; i < List.Count(); ++i) {
-        QAction* Item = FPicturesMenu->addAction(QFileInfo(List.FileName(i)).fileName(), this,
+        // "*" marks unsaved changes, as in the title.
+        const QString Mark = ka::ReadBoolCell(List.Row(i), of::ChangedCell, false) ? u"*"_s : QString();
+        QAction* Item = FPicturesMenu->addAction(QFileInfo(List.FileName(i)).fileName() + Mark, this,
                                                  [this, i] { Guarded([&] { FFiles->SwitchTo(i); }); });
         Item->setToolTip(List.FileName(i));
         Item->setCheckable(true);

@@ -1,6 +1,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 
 #include "app/Global.h"
@@ -14,6 +15,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -103,10 +105,11 @@ void TfrmImageEditor::OpenFirstPicture(const QStringList& Arguments)
 }
 
 // "<picture> - <program title>": a second start recognises us by the part
-// after the picture's name.
+// after the picture's name. "[*]" becomes "*" while the picture has unsaved
+// changes.
 void TfrmImageEditor::SetPictureCaption(const QString& PictureName)
 {
-    setWindowTitle(PictureName + u' ' + TitleSuffix());
+    setWindowTitle(PictureName + u"[*] "_s + TitleSuffix());
 }
 
 // Last step of creation: listen for later starts and sibling programs, and
@@ -163,6 +166,21 @@ void TfrmImageEditor::closeEvent(QCloseEvent* Event)
 bool TfrmImageEditor::eventFilter(QObject* Watched, QEvent* Event)
 {
     const bool OnView = Watched == FView || Watched == FView->viewport();
+    if (OnView && FInPlace && FInPlace->Active()) {
+        // Input methods (Chinese typing) hand their text to the caret.
+        if (Event->type() == QEvent::InputMethod) {
+            Guarded([&] { FInPlace->InputMethod(*static_cast<QInputMethodEvent*>(Event)); });
+            return true;
+        }
+        if (Event->type() == QEvent::InputMethodQuery) {
+            auto* Query = static_cast<QInputMethodQueryEvent*>(Event);
+            for (int Bit = 0; Bit < 32; ++Bit)
+                if (const auto One = Qt::InputMethodQuery(1u << Bit); Query->queries() & One)
+                    Query->setValue(One, FInPlace->InputMethodQuery(One));
+            Query->accept();
+            return true;
+        }
+    }
     if (OnView && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)) {
         auto* Key = static_cast<QKeyEvent*>(Event);
         SetModifierKey(Key->modifiers());

@@ -19,6 +19,7 @@
 #include "storage/KaPresets.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -33,6 +34,7 @@ class QToolBar;
 class QTimer;
 class QToolButton;
 class TImageDraw;
+class TInPlaceText;
 class TPictureView;
 class TTextPanel;
 class TToolPanels;
@@ -56,6 +58,8 @@ public:
     TImageDraw* Document() const;
     TPictureView* View() const { return FView; }
     TToolPanels* ToolPanels() const { return FToolPanels; }
+    TTextPanel* TextPanel() const { return FTextPanel; }
+    TInPlaceText* InPlaceText() const { return FInPlace; }
     TPictureFiles& Files() { return *FFiles; }
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
@@ -96,12 +100,28 @@ private:
     // text has it, and onto the selected texts (with a step of the history
     // when Step).
     void TextPanelChanged(const QString& Name, const QString& Value, bool Step);
+    // Switches the outline on for the text tool and the selected text box
+    // when they show no frame.
+    void ShowTextBoxFrame();
     void SyncToolButtons();
     void UpdateImageCursor();
     void DropSelectionOrObjects(bool SaveUndo);
     void CommitPendingUndo();
     int SelectionKind() const;
     QPoint ViewCenter() const;
+
+    // --- text: the text panel and typing in place (ImageEditorText.cpp)
+    void ConnectTextEditing();
+    // Double click on a text or callout: a caret in it.
+    void BeginInPlaceText(int ShapeId, QPointF PicturePoint);
+    // Ends typing in place; a changed text makes one step of the history.
+    void EndInPlaceText();
+    // Finishes every text edit in progress (panel and in place), each with
+    // its step, before something else acts on the document.
+    void CommitTextEdits();
+    void InPlaceTextEdited(const QString& Text);
+    // The panel shows the selected text's attributes (after typing in place).
+    void ShowTextAttributes();
 
     // --- the mouse on the view (ImageEditorMouse.cpp)
     void ImageMouseDown(const TViewMouseEvent& E);
@@ -133,6 +153,9 @@ private:
     void PasteCommand();
     void SelectAllObjects();
     void NudgeSelection(int Key);
+    // Esc: ends typing in place, else cancels a drag in progress, else
+    // clears the object selection.
+    void EscapeCommand();
     bool SelectionOpAllowed();
     void AfterEdit();
 
@@ -148,6 +171,7 @@ private:
 
     // --- the open pictures (ImageEditorFiles.cpp): TPictureFilesHost
     void DocumentCreated(TImageDraw& Doc) override;
+    void FinishEdits() override { CommitTextEdits(); }
     void DocumentGoing() override;
     void DocumentShown(TImageDraw& Doc, const TParkedView& View) override;
     void RestoreTool(int Tool, int SelectionKind) override;
@@ -184,6 +208,7 @@ private:
     TPictureView* FView = nullptr;
     TToolPanels* FToolPanels = nullptr;
     TTextPanel* FTextPanel = nullptr;
+    TInPlaceText* FInPlace = nullptr; // child of the view
     QLabel* lblXY = nullptr;
     QLabel* lblARGB = nullptr;
     QLabel* lblImageSize = nullptr;
@@ -217,6 +242,8 @@ private:
     bool FShapeMoved = false;
     bool FCancelCreatingShape = false;
     bool FDblClick = false;
+    // The last press moved the caret of typing in place; its release does nothing.
+    bool FPressPlacedCaret = false;
     int FModifySelection = 0;
     bool FDeleteSelectionOrCopSuccess = false;
     bool FPressCtl = false, FPressSht = false, FPressAlt = false;

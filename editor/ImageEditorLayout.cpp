@@ -14,6 +14,7 @@
 #include "document/ImageDraw.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QActionGroup>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -93,19 +94,7 @@ void TfrmImageEditor::CreateLayout()
         Guarded([&] { ImageWheel(Pos, Delta, M); });
     });
     connect(FView, &TPictureView::ZoomChanged, this, &TfrmImageEditor::ZoomChanged);
-    connect(FTextPanel, &TTextPanel::PropertyChanged, this, [this](const QString& Name, int Value) {
-        Guarded([&] { TextPanelChanged(Name, QString::number(Value), true); });
-    });
-    connect(FTextPanel, &TTextPanel::TextPropertyChanged, this, [this](const QString& Name, const QString& Value) {
-        // Typing makes one step of the history when it pauses.
-        Guarded([&] { TextPanelChanged(Name, Value, Name != u"Text"); });
-    });
-    connect(FTextPanel, &TTextPanel::TypingPaused, this, [this] {
-        Guarded([&] {
-            if (TImageDraw* Doc = Document())
-                Doc->SaveUndo();
-        });
-    });
+    ConnectTextEditing();
 }
 
 void TfrmImageEditor::CreateCommandBar()
@@ -125,7 +114,9 @@ void TfrmImageEditor::CreateCommandBar()
     actSave = Command(TCommandIcon::Save, tx::CmdSave, &TfrmImageEditor::SaveCommand);
     actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     actSave->setShortcutContext(Qt::WindowShortcut);
-    Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
+    QAction* SaveAs = Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
+    SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SaveAs->setShortcutContext(Qt::WindowShortcut);
 
     FPicturesMenu = new QMenu(this);
     connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);
@@ -199,11 +190,22 @@ QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
     QMenu* Language = Menu->addMenu(LangText(tx::MenuLanguage));
-    // The language is chosen at the first start; the items only show it.
+    // The texts are read once at start: a choice is stored and shown ticked,
+    // and takes effect at the next start.
+    auto* Languages = new QActionGroup(Language);
     for (const auto& [Text, Index] : {std::pair(tx::MenuChinese, 0), std::pair(tx::MenuEnglish, 2)}) {
         QAction* Item = Language->addAction(LangText(Text));
         Item->setCheckable(true);
-        Item->setChecked(LangIndex == Index);
+        Item->setChecked(StoredLanguageIndex() == Index);
+        Languages->addAction(Item);
+        connect(Item, &QAction::triggered, this, [this, Index] {
+            Guarded([&] {
+                if (StoredLanguageIndex() == Index)
+                    return;
+                StoreLanguageIndex(Index);
+                Inform(LangText(tx::LanguageAtNextStart));
+            });
+        });
     }
     Menu->addAction(LangText(tx::MenuAbout), this, [this] {
         Inform(AppTitle + u' ' + AppVersion);
@@ -244,7 +246,8 @@ void TfrmImageEditor::ApplySkinColors()
 void TfrmImageEditor::UpdateCommandState()
 {
     const TImageDraw* Doc = Document();
-    actSave->setEnabled(Doc && Doc->Changed());
+    // A picture without a file can always be saved, changed or not.
+    actSave->setEnabled(Doc && (Doc->Changed() || Doc->Profile().isEmpty()));
     actUndo->setEnabled(Doc && Doc->UndoIndex() > 0);
     actRedo->setEnabled(Doc && Doc->UndoIndex() < Doc->UndoCount() - 1);
     lblMsg1->setVisible(!lblMsg1->text().isEmpty());

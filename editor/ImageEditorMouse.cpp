@@ -5,12 +5,14 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/Icons.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/ZoomSteps.h"
 
 #include "app/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 
@@ -64,6 +66,15 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     FView->setFocus();
     SetModifierKey(E.Modifiers);
     const bool Left = E.Button == Qt::LeftButton;
+    if (FInPlace->Active()) {
+        // A click in the object being typed into moves the caret; any
+        // other press ends the typing and goes on as usual.
+        const QPoint P = FView->PicturePoint(E.Pos);
+        FPressPlacedCaret = Left && FInPlace->PlaceCaret(P);
+        if (FPressPlacedCaret)
+            return;
+        EndInPlaceText();
+    }
     Doc->SetLeftMouseDown(Left);
     if (FShapeType == TShapeType::shZoom)
         return;
@@ -330,8 +341,10 @@ bool TfrmImageEditor::CreationInvalid() const
 void TfrmImageEditor::ImageMouseUp(const TViewMouseEvent& E)
 {
     TImageDraw* Doc = Document();
-    if (FDblClick) {
+    if (FDblClick || FPressPlacedCaret) {
+        // The typing goes on: its step comes when it ends.
         FDblClick = false;
+        FPressPlacedCaret = false;
         return;
     }
     if (!Doc)
@@ -375,6 +388,9 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
             Doc->CreateSelectionOver();
         else
             Doc->CreateShapeOver(Invalid);
+        // A new text box is at least as large as the letters it starts with.
+        if (auto* Text = dynamic_cast<TImgText*>(Doc->Shape()); Text && !Invalid && Text->GrowToFitText())
+            ShapeModified();
     } else if (FShapeMoved) {
         Doc->MoveShapesOver(FX2 - FX, FY2 - FY);
     } else if (FShapeType == TShapeType::shNone && !FPressCtl) {
@@ -385,12 +401,20 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
     Doc->Draw();
 }
 
-void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& /*E*/)
+void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& E)
 {
     FDblClick = true;
     TImageDraw* Doc = Document();
-    if (!MultiClickCreating())
+    if (!Doc)
         return;
+    if (!MultiClickCreating()) {
+        // A double click on a text or callout puts a caret in it.
+        const QPoint P = FView->PicturePoint(E.Pos);
+        if (!FInPlace->Active() && E.Button == Qt::LeftButton && Doc->LocateShape(E.Pos.x(), E.Pos.y(), P.x(), P.y()) &&
+            dynamic_cast<const TImgText*>(Doc->Shape()))
+            BeginInPlaceText(Doc->ShapeId(), P);
+        return;
+    }
     const auto* Selection = static_cast<const TImgSelection*>(Doc->Shape());
     if (Selection->Points().size() < 3)
         Doc->CreateShapeOver(true);

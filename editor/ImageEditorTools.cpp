@@ -4,6 +4,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/Icons.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
@@ -81,6 +82,7 @@ int TfrmImageEditor::SelectionKind() const
 
 void TfrmImageEditor::ShapeToolClicked(int Tag)
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -93,6 +95,7 @@ void TfrmImageEditor::ShapeToolClicked(int Tag)
 
 void TfrmImageEditor::SelectionToolClicked(int Kind)
 {
+    CommitTextEdits();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -163,6 +166,10 @@ void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value
         Row.Items(Column->second).SetText(Escaped ? EscapeText(Value) : Value);
         FPresets.PropDT->SetDataChanged(true);
     }
+    // A frame chosen for a text box without one is shown: else the choice
+    // would change nothing to be seen.
+    if (Name == u"StyleId" && FShapeType == TShapeType::shText)
+        ShowTextBoxFrame();
     TImageDraw* Doc = Document();
     if (!Doc || Doc->ObjectSelectedCount() == 0)
         return;
@@ -172,6 +179,25 @@ void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value
         Doc->SetProperty(Name, Value.toInt(), true);
     if (Step)
         Doc->SaveUndo();
+    // A caret in the object follows what the panel changed.
+    FInPlace->Refresh();
+}
+
+void TfrmImageEditor::ShowTextBoxFrame()
+{
+    constexpr int IsOutlineCell = 20, IsFillCell = 21;
+    if (FPresets.PropDT && int(TShapeType::shText) < FPresets.PropDT->ItemCount()) {
+        TRow& Row = *FPresets.PropDT->Items(int(TShapeType::shText));
+        if (!ka::ReadBoolCell(Row, IsOutlineCell, false) && !ka::ReadBoolCell(Row, IsFillCell, false)) {
+            ka::EnsureCellCount(Row, IsOutlineCell + 1);
+            Row.Items(IsOutlineCell).SetAsBool(true);
+            FPresets.PropDT->SetDataChanged(true);
+        }
+    }
+    TImageDraw* Doc = Document();
+    const auto* Text = Doc ? dynamic_cast<const TImgText*>(Doc->Shape()) : nullptr;
+    if (Text && Text->Selected() && !Text->FramePainted())
+        Doc->SetProperty(QStringLiteral("IsOutline"), 1, false);
 }
 
 void TfrmImageEditor::SyncToolButtons()

@@ -7,8 +7,10 @@
 #include "app/LangText.h"
 #include "common/KaMath.h"
 #include "common/KaStrUtils.h"
+#include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
+#include "editor/FileTexts.h"
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
 #include "raster/KaImageFiles.h"
@@ -55,6 +57,21 @@ QString TooLargeText(QSize Size)
 {
     return LangText(1, 385) + u'\n' + LangText(1, 384) + u' ' + QString::number(Size.width()) + u" × "_s +
            QString::number(Size.height()) + u" = "_s + QString::number(qint64(Size.width()) * Size.height()) + u'.';
+}
+
+// Why a picture file gave no pixels, with the format its content has.
+QString UnreadablePictureText(const TLoadedImage& Loaded)
+{
+    switch (Loaded.Status) {
+    case TImageLoadStatus::lsMissing:
+        return LangText(tx::PictureMissing);
+    case TImageLoadStatus::lsNotRegular:
+        return LangText(tx::PictureNotRegular);
+    default:
+        return Loaded.Format == TImageFormat::ifUnknown
+                   ? LangText(tx::PictureOfNoFormat)
+                   : LangText(tx::PictureDamaged).arg(ka::FormatName(Loaded.Format));
+    }
 }
 
 bool IsTooLarge(QSize Size)
@@ -139,17 +156,27 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     From.LangIndex = LangIndex;
     if (Existing >= 0)
         From.DocumentStream = FList.Parked(Existing).Stream;
+    std::unique_ptr<TImageDraw> Built;
+    // A new picture of the new-picture settings has nothing to lose until
+    // it is edited; a pasted or captured one has its pixels.
+    bool Blank = false;
     if (!FileName.isEmpty() && !IsNew) {
         From.ImageFile = FileName;
+        if (From.DocumentStream.isEmpty() && HasDocumentFile(FileName)) {
+            TDocumentFileOutcome Outcome = OpenDocumentFile(From);
+            if (Outcome.Refused)
+                return false;
+            Built = std::move(Outcome.Document);
+        }
         // Nothing to decode when the document comes from its stream or file.
-        if (From.DocumentStream.isEmpty() && !HasDocumentFile(FileName)) {
+        if (!Built && From.DocumentStream.isEmpty() && !HasDocumentFile(FileName)) {
             TLoadedImage Loaded = ka::ReadImageFile(FileName);
             if (Loaded.Status == TImageLoadStatus::lsTooLarge) {
                 FHost.Inform(TooLargeText(Loaded.Size));
                 return false;
             }
             if (Loaded.Bitmap.Empty()) {
-                FHost.Inform(LangText(1, 395));
+                FHost.Inform(UnreadablePictureText(Loaded));
                 return false;
             }
             From.Picture = std::move(Loaded.Bitmap);
@@ -170,6 +197,7 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
             From.Picture = std::move(Source.Bitmap);
             From.FromClipboard = true;
         }
+        Blank = FileName.isEmpty() && From.Picture.Empty();
         const QSize Size = NewPictureSize(S);
         From.Width = Size.width();
         From.Height = Size.height();
@@ -179,9 +207,19 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     }
 
     FHost.EndEffectDrawing();
-    // Built before anything changes: a damaged document file refuses the
-    // picture and leaves the current one as it was.
-    auto Built = std::make_unique<TImageDraw>(std::move(From));
+    // Built before anything changes: a picture that cannot be built leaves
+    // the current one as it was.
+    const int DecodedBits = From.Picture.Empty() ? -1 : From.BitsPerPixel;
+    if (!Built)
+        Built = std::make_unique<TImageDraw>(std::move(From));
+    // The file's depth goes into the parked stream with the rest.
+    if (DecodedBits > 0)
+        Built->FileDT().Items(0)->Items(ka::FileBitsPerPixelCell).SetValue(DecodedBits);
+    // An untouched new picture is parked as a stream too (it has no file),
+    // and comes back untouched.
+    const bool Untouched = Existing >= 0 && !ka::ReadBoolCell(FList.Row(Existing), of::ChangedCell, false);
+    if (Blank || (Untouched && FList.IsNew(Existing)))
+        Built->SetUnchanged();
     Built->SetNotSaveDataFile(ka::ReadBoolCell(S, NotSaveDataFileCell, false));
     Built->OnChanged = [this](TImageDraw* Sender) { SetCurrentChanged(Sender->Changed()); };
     FHost.DocumentCreated(*Built);
@@ -269,8 +307,11 @@ void TPictureFiles::Park()
     const int Entry = FList.CurrentIndex();
     if (!FDocument || Entry < 0)
         return;
+    FHost.FinishEdits();
     TRow& Row = FList.Row(Entry);
-    FList.Parked(Entry).Stream = FDocument->Changed() ? FDocument->SaveToStream() : QByteArray();
+    // A new picture has no file to be built from again.
+    FList.Parked(Entry).Stream =
+        FDocument->Changed() || FList.IsNew(Entry) ? FDocument->SaveToStream() : QByteArray();
     const QPointF Center = FHost.ViewCenterPoint();
     Row.Items(of::ZoomCell).SetText(ka::FloatToCellText(FHost.ViewScale()));
     Row.Items(of::CenterXCell).SetValue(ka::RoundToInt(Center.x()));

@@ -15,6 +15,8 @@
 #include "editor/PictureFilesHost.h"
 #include "editor/PictureFilesList.h"
 
+#include "document/DocumentSource.h"
+
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -95,9 +97,20 @@ public:
     static QStringList AcceptedDroppedFiles(const QList<QUrl>& Urls);
 
 private:
+    // What became of a picture's document file when it was opened.
+    struct TDocumentFileOutcome {
+        // Built from it; null when it was kept aside (the picture file opens
+        // as it is) or when the user refused both.
+        std::unique_ptr<TImageDraw> Document;
+        bool Refused = false;
+    };
+
     static TRow& Settings(); // ConfigDT row 1
     void Park();
     bool Activate(const QString& FileName, bool IsNew, TPictureSource Source);
+    // The picture file From.ImageFile with a document file beside it
+    // (editor/PictureFilesDocument.cpp).
+    TDocumentFileOutcome OpenDocumentFile(const TDocumentSource& From);
     bool SaveCurrent();
     bool SaveCurrentAs();
     // Adds the entry when missing and makes it current; its index.

@@ -1,13 +1,20 @@
 #pragma once
-// The hourglass while a picture is built or written.
+// Cursors over the whole program while a file command runs.
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
-class TPictureFilesBusyCursor {
+// Shape over every window while it lives; the previous cursor comes back.
+class TOverrideCursor {
 public:
-    TPictureFilesBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPictureFilesBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TPictureFilesBusyCursor(const TPictureFilesBusyCursor&) = delete;
-    TPictureFilesBusyCursor& operator=(const TPictureFilesBusyCursor&) = delete;
+    explicit TOverrideCursor(Qt::CursorShape Shape) { QGuiApplication::setOverrideCursor(Shape); }
+    ~TOverrideCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TOverrideCursor(const TOverrideCursor&) = delete;
+    TOverrideCursor& operator=(const TOverrideCursor&) = delete;
+};
+
+// The hourglass while a picture is built or written.
+class TPictureFilesBusyCursor : public TOverrideCursor {
+public:
+    TPictureFilesBusyCursor() : TOverrideCursor(Qt::WaitCursor) {}
 };

@@ -54,6 +54,9 @@ public:
     // preset tables and the editing options, bind its events. OnChanged is
     // bound already; chain it rather than replace it.
     virtual void DocumentCreated(TImageDraw& Document) = 0;
+    // The current picture is about to be put aside: edits still in
+    // progress end now and make their steps of its history.
+    virtual void FinishEdits() {}
     // The current document is destroyed right after this: nothing may keep
     // pointing at it.
     virtual void DocumentGoing() = 0;

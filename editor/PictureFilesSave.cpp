@@ -30,6 +30,23 @@ const QString SaveFilterExtensions = u"jpg,png,gif,bmp"_s;
 constexpr int JpgFilter = 1;
 constexpr int BmpFilter = 4;
 
+// The save dialog's type filter that writes Format; 0 for none.
+int FilterOf(TImageFormat Format)
+{
+    switch (Format) {
+    case TImageFormat::ifJpg:
+        return 1;
+    case TImageFormat::ifPng:
+        return 2;
+    case TImageFormat::ifGif:
+        return 3;
+    case TImageFormat::ifBmp:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 bool TPictureFiles::Save()
@@ -67,14 +84,21 @@ bool TPictureFiles::SaveCurrent()
 bool TPictureFiles::SaveCurrentAs()
 {
     TCell& Folder = Settings().Items(SaveFolderCell);
+    // The picture's own type first; pictures without one start at JPEG.
+    const int OwnFilter = std::max(FilterOf(FDocument->FileType()), JpgFilter);
     const auto Choice =
-        FHost.ChooseSaveFile(QDir(Folder.Text()).exists() ? Folder.Text() : QString(), QString(), JpgFilter);
+        FHost.ChooseSaveFile(QDir(Folder.Text()).exists() ? Folder.Text() : QString(), QString(), OwnFilter);
     if (!Choice || Choice->FileName.isEmpty())
         return false;
     const QFileInfo Chosen(Choice->FileName);
     Folder.SetText(Chosen.absolutePath());
-    const int Filter = std::clamp(Choice->Filter, JpgFilter, BmpFilter);
-    const QString Name = ka::EnsureExtension(Chosen.absoluteFilePath(), SaveFilterExtensions, Filter - 1, {});
+    // A typed extension of a type we write chooses that type; any other
+    // name gets the chosen type's extension.
+    const int TypedFilter = FilterOf(ka::ImageFormatOf(Chosen.fileName()));
+    const int Filter = TypedFilter > 0 ? TypedFilter : std::clamp(Choice->Filter, JpgFilter, BmpFilter);
+    const QString Name = TypedFilter > 0
+        ? Chosen.absoluteFilePath()
+        : ka::EnsureExtension(Chosen.absoluteFilePath(), SaveFilterExtensions, Filter - 1, {});
 
     // Two entries of one file would each overwrite the other's saves.
     if (FList.IndexOf(Name) >= 0) {

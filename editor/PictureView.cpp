@@ -142,7 +142,11 @@ QSize TPictureView::ScaledSize() const
 void TPictureView::UpdateScrollRanges()
 {
     const QSize Scaled = ScaledSize();
-    const QSize Port = viewport()->size();
+    // Scroll bars shown for a larger zoom would otherwise stay for a picture
+    // that fits the view without them, and take their width from it.
+    const QSize Whole = maximumViewportSize();
+    const bool FitsWithoutBars = Scaled.width() <= Whole.width() && Scaled.height() <= Whole.height();
+    const QSize Port = FitsWithoutBars ? Whole : viewport()->size();
     const auto Fit = [](QScrollBar* Bar, int ScaledLength, int PortLength) {
         Bar->setRange(0, std::max(0, ScaledLength - PortLength));
         Bar->setPageStep(PortLength);

@@ -5,20 +5,22 @@
 
 #include "objects/ImageText.h"
 
-#include <QtCore/QTimer>
-#include <QtWidgets/QCheckBox>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
-#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// Typing shows at once but makes one step of the history per pause, not one per key.
-constexpr int TypingPauseMs = 600;
+// The panel shares the narrow tool column: its controls shrink to it.
+constexpr int FontNameMinChars = 6;
+constexpr int FlagButtonSize = 26;
 
 } // namespace
 
@@ -44,57 +46,97 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     FText = new QPlainTextEdit(this);
     FText->setToolTip(LangText(tx::TextContent));
     FText->setFixedHeight(72);
+    FText->installEventFilter(this);
     Column->addWidget(FText);
-    auto* Typing = new QTimer(this);
-    Typing->setSingleShot(true);
-    Typing->setInterval(TypingPauseMs);
-    connect(FText, &QPlainTextEdit::textChanged, this, [this, Typing] {
+    // Typing shows at once; the edit makes its step of the history when it ends.
+    connect(FText, &QPlainTextEdit::textChanged, this, [this] {
         if (FShowing)
             return;
+        FTextPending = true;
         Q_EMIT TextPropertyChanged(QStringLiteral("Text"), FText->toPlainText());
-        Typing->start();
     });
-    connect(Typing, &QTimer::timeout, this, &TTextPanel::TypingPaused);
 
-    auto* Form = new QFormLayout;
-    Form->setContentsMargins(0, 0, 0, 0);
+    auto* FontCaption = new QLabel(LangText(tx::TextFont), this);
+    Column->addWidget(FontCaption);
     FFont = new QFontComboBox(this);
-    FFont->setMaximumWidth(150);
-    Form->addRow(LangText(tx::TextFont), FFont);
+    FFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FFont->setMinimumContentsLength(FontNameMinChars);
+    FFont->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FFont->setToolTip(LangText(tx::TextFont));
+    Column->addWidget(FFont);
     connect(FFont, &QFontComboBox::currentFontChanged, this, [this](const QFont& Font) {
         if (!FShowing)
             Q_EMIT TextPropertyChanged(QStringLiteral("FontName"), Font.family());
     });
+
+    auto* SizeRow = new QHBoxLayout;
+    SizeRow->setContentsMargins(0, 0, 0, 0);
+    SizeRow->addWidget(new QLabel(LangText(tx::TextSize), this));
     FSize = new QSpinBox(this);
     FSize->setRange(1, TImgText::MaxFontSize);
-    Form->addRow(LangText(tx::TextSize), FSize);
+    FSize->setToolTip(LangText(tx::TextSize));
+    // A typed size applies when it is finished (Enter or leaving the box),
+    // not at every digit; the arrows apply each step.
+    FSize->setKeyboardTracking(false);
+    SizeRow->addWidget(FSize, 1);
+    Column->addLayout(SizeRow);
     connect(FSize, &QSpinBox::valueChanged, this, [this](int Size) {
         if (!FShowing)
             Q_EMIT PropertyChanged(QStringLiteral("FontSize"), Size);
     });
-    Column->addLayout(Form);
 
-    auto* Flags = new QGridLayout;
+    auto* Flags = new QHBoxLayout;
     Flags->setContentsMargins(0, 0, 0, 0);
-    FBold = AddFlag(LangText(tx::TextBold), QStringLiteral("FontBold"));
-    FItalic = AddFlag(LangText(tx::TextItalic), QStringLiteral("FontItalic"));
-    FUnderline = AddFlag(LangText(tx::TextUnderline), QStringLiteral("FontUnderline"));
-    FVertical = AddFlag(LangText(tx::TextVertical), QStringLiteral("DirectionVertical"));
-    Flags->addWidget(FBold, 0, 0);
-    Flags->addWidget(FItalic, 0, 1);
-    Flags->addWidget(FUnderline, 1, 0);
-    Flags->addWidget(FVertical, 1, 1);
+    Flags->setSpacing(2);
+    FBold = AddFlag(tx::TextBoldMark, tx::TextBold, QStringLiteral("FontBold"));
+    FItalic = AddFlag(tx::TextItalicMark, tx::TextItalic, QStringLiteral("FontItalic"));
+    FUnderline = AddFlag(tx::TextUnderlineMark, tx::TextUnderline, QStringLiteral("FontUnderline"));
+    FVertical = AddFlag(tx::TextVerticalMark, tx::TextVertical, QStringLiteral("DirectionVertical"));
+    QFont Font = FBold->font();
+    Font.setBold(true);
+    FBold->setFont(Font);
+    Font.setBold(false);
+    Font.setItalic(true);
+    FItalic->setFont(Font);
+    Font.setItalic(false);
+    Font.setUnderline(true);
+    FUnderline->setFont(Font);
+    for (QToolButton* Flag : {FBold, FItalic, FUnderline, FVertical})
+        Flags->addWidget(Flag);
+    Flags->addStretch();
     Column->addLayout(Flags);
 }
 
-QCheckBox* TTextPanel::AddFlag(const QString& Caption, const QString& Property)
+QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& Property)
 {
-    auto* Box = new QCheckBox(Caption, this);
-    connect(Box, &QCheckBox::toggled, this, [this, Property](bool On) {
+    auto* Button = new QToolButton(this);
+    Button->setText(LangText(Caption));
+    Button->setToolTip(LangText(Hint));
+    Button->setAccessibleName(LangText(Hint));
+    Button->setCheckable(true);
+    Button->setFixedSize(FlagButtonSize, FlagButtonSize);
+    connect(Button, &QToolButton::toggled, this, [this, Property](bool On) {
         if (!FShowing)
             Q_EMIT PropertyChanged(Property, On ? 1 : 0);
     });
-    return Box;
+    return Button;
+}
+
+bool TTextPanel::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The box's own context menu takes the focus for a moment only.
+    if (Watched == FText && Event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason)
+        CommitText();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TTextPanel::CommitText()
+{
+    if (!FTextPending)
+        return;
+    FTextPending = false;
+    Q_EMIT TextCommitted();
 }
 
 void TTextPanel::ShowAttributes(TShapeType Kind, int Style, const TTextAttributes& A)

@@ -3,15 +3,16 @@
 // look. Shown while the text or callout tool is current or such an object
 // is selected; every change is sent as a named property.
 
+#include "app/LangText.h"
 #include "objects/ShapeType.h"
 
 #include <QtWidgets/QWidget>
 
-class QCheckBox;
 class QComboBox;
 class QFontComboBox;
 class QPlainTextEdit;
 class QSpinBox;
+class QToolButton;
 struct TTextAttributes;
 
 class TTextPanel : public QWidget {
@@ -23,19 +24,26 @@ public:
     // and these attributes, without sending anything.
     void ShowAttributes(TShapeType Kind, int Style, const TTextAttributes& Attributes);
     QPlainTextEdit* TextBox() const { return FText; }
+    QSpinBox* SizeBox() const { return FSize; }
+    // Ends an edit of the text box: TextCommitted follows when it changed
+    // the text since the last commit.
+    void CommitText();
 
 Q_SIGNALS:
     // "StyleId", "FontSize", "FontBold", "FontItalic", "FontUnderline",
-    // "DirectionVertical".
+    // "DirectionVertical": each a finished change.
     void PropertyChanged(const QString& Name, int Value);
-    // "Text" and "FontName".
+    // "Text" as it is typed (not yet finished), "FontName" finished.
     void TextPropertyChanged(const QString& Name, const QString& Value);
-    // The text box's changes are shown as they are typed; this comes once
-    // typing pauses: time for one step of the history.
-    void TypingPaused();
+    // The text box's edit is finished (it lost the focus, or CommitText):
+    // time for one step of the history.
+    void TextCommitted();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    QCheckBox* AddFlag(const QString& Caption, const QString& Property);
+    QToolButton* AddFlag(TTextId Caption, TTextId Hint, const QString& Property);
 
     QComboBox* FStyle = nullptr;
     // The kind whose styles FStyle lists.
@@ -43,10 +51,12 @@ private:
     QPlainTextEdit* FText = nullptr;
     QFontComboBox* FFont = nullptr;
     QSpinBox* FSize = nullptr;
-    QCheckBox* FBold = nullptr;
-    QCheckBox* FItalic = nullptr;
-    QCheckBox* FUnderline = nullptr;
-    QCheckBox* FVertical = nullptr;
+    QToolButton* FBold = nullptr;
+    QToolButton* FItalic = nullptr;
+    QToolButton* FUnderline = nullptr;
+    QToolButton* FVertical = nullptr;
     // Set while ShowAttributes fills the controls.
     bool FShowing = false;
+    // The text box changed the text since the last commit.
+    bool FTextPending = false;
 };

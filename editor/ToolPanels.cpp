@@ -158,6 +158,9 @@ QWidget* TToolPanels::AddGroup(TToolGroup Group)
     auto* Grid = new QGridLayout;
     Grid->setSpacing(1);
     Column->addLayout(Grid);
+    // The buttons keep their place when the column widens or narrows (a
+    // scroll bar coming and going with the text panel).
+    Column->setAlignment(Grid, Qt::AlignLeft);
     FGroups[int(Group)] = new QButtonGroup(this);
     // The magic tools toggle: clicking the active one again ends it.
     FGroups[int(Group)]->setExclusive(Group != TToolGroup::tgMagic);

@@ -101,6 +101,18 @@ public:
     QPainterPath FramePath() const;
     // Where the letters are laid out (unrotated).
     QRectF TextRect() const;
+    // Grows SRect to the right and down until the text fits its layout
+    // rectangle with no word broken between letters; true when it grew.
+    // Called as the text or its look changes, never while painting: a box
+    // the user makes smaller again cuts its letters off at its edges.
+    bool GrowToFitText();
+    // Typing in place, in picture coordinates with the object's rotation:
+    // the caret before Position of the text (positions as TTextBlock counts
+    // them), and the position nearest a picture point.
+    QLineF CaretLine(qsizetype Position) const;
+    qsizetype CaretPositionAt(QPointF PicturePoint) const;
+    // The laid-out letters, for moving a caret along and across lines.
+    const TTextBlock& LaidOutText() const { return Block(); }
     // Outlined or filled: a text box shows its frame, and letters inside a
     // frame stay opaque.
     bool FramePainted() const { return IsOutline() || IsFill(); }
@@ -136,6 +148,8 @@ private:
     void PaintFrame(TBitmap32& Target);
     void PaintLetters(TBitmap32& Target);
     void FillGradientLetters(TKaPainter& Painter, const QPainterPath& Glyphs);
+    // From the unrotated frame (layout rectangle) to the picture as painted.
+    QTransform ToPicture() const;
     // The laid-out text, rebuilt when text, format or box size changed.
     const TTextBlock& Block() const;
     TTextFormat Format() const;

@@ -32,6 +32,18 @@ QRectF ReachingTo(QRectF R, QPointF P)
     return R;
 }
 
+// Letters beyond the layout rectangle (a box made smaller than its text)
+// are cut off at the edges of its pixels (centres on whole coordinates).
+QPainterPath ClippedTo(const QPainterPath& Path, const QRectF& Box)
+{
+    const QRectF Pixels = Box.translated(-0.5, -0.5);
+    if (Pixels.contains(Path.boundingRect()))
+        return Path;
+    QPainterPath Clip;
+    Clip.addRect(Pixels);
+    return Path.intersected(Clip);
+}
+
 } // namespace
 
 bool TImgText::ReachesOut() const
@@ -157,25 +169,27 @@ void TImgText::PaintLetters(TBitmap32& Target)
     if (FAngle != 0)
         Painter.SetRotation(FAngle, QPointF(FCenterPoint.X, FCenterPoint.Y));
     const TTextBlock& B = Block();
-    const QPointF Origin = TextRect().topLeft();
+    const QRectF Box = TextRect();
     const bool Outlined = A.FontStroke || A.FontStrokeEmpty;
     if (!Outlined && A.TextGradientMode < 0) {
-        B.Paint(Painter, Origin, WithAlpha(A.FontColor, Alpha));
+        B.Paint(Painter, Box.topLeft(), WithAlpha(A.FontColor, Alpha));
         return;
     }
     Painter.SetAntialias(true);
-    const QPainterPath Glyphs = B.GlyphPath(Origin);
+    const QPainterPath Glyphs = B.GlyphPath(Box.topLeft());
+    const QPainterPath Inside = ClippedTo(Glyphs, Box);
     if (A.TextGradientMode < 0 || A.FontStrokeEmpty) {
         if (A.FontStroke)
-            Painter.FillPath(Glyphs, WithAlpha(A.FontColor, Alpha));
+            Painter.FillPath(Inside, WithAlpha(A.FontColor, Alpha));
     } else {
-        FillGradientLetters(Painter, Glyphs);
+        FillGradientLetters(Painter, Inside);
     }
     if (!Outlined)
         return;
     if (A.FontStrokeWidth == 0)
         A.FontStrokeWidth = 1;
-    Painter.StrokePath(Glyphs, WithAlpha(A.FontStrokeColor, Alpha), A.FontStrokeWidth);
+    Painter.FillPath(ClippedTo(ka::StrokeOutline(Glyphs, A.FontStrokeWidth, 0), Box),
+                     WithAlpha(A.FontStrokeColor, Alpha));
 }
 
 void TImgText::Draw(TBitmap32* ToBitmap)
@@ -195,7 +209,7 @@ QRect TImgText::PaintedRect() const
 {
     QRectF Reach = FramePath().boundingRect();
     if (!FAttributes.Text.isEmpty())
-        Reach |= Block().PaintedBounds(TextRect().topLeft());
+        Reach |= Block().PaintedBounds(TextRect().topLeft()) & TextRect();
     const int Stroke = std::max(OutWidth(), FAttributes.FontStrokeWidth) * 10 + 2;
     const QRectF Grown = Reach.adjusted(-Stroke, -Stroke, Stroke, Stroke);
     const TRect Turned = ka::RotatedBounds({int(std::floor(Grown.left())), int(std::floor(Grown.top())),

@@ -20,18 +20,21 @@ TBitmap32& TBitmap32::operator=(const TBitmap32& Other)
     FDrawMode = Other.FDrawMode;
     FCombineMode = Other.FCombineMode;
     FMasterAlpha = Other.FMasterAlpha;
-    if (Other.Empty()) {
-        SetSize(0, 0);
-        return *this;
-    }
-    if (FWidth != Other.FWidth || FHeight != Other.FHeight) {
-        FBits = std::make_unique_for_overwrite<TColor32[]>(size_t(Other.FWidth) * size_t(Other.FHeight));
-        FWidth = Other.FWidth;
-        FHeight = Other.FHeight;
-    }
-    std::copy_n(Other.Bits(), size_t(FWidth) * size_t(FHeight), Bits());
+    SharePixels(Other);
     FClipRect = Other.FClipRect;
     return *this;
+}
+
+void TBitmap32::SharePixels(const TBitmap32& Other)
+{
+    if (Other.Empty()) {
+        SetSize(0, 0);
+        return;
+    }
+    FWidth = Other.FWidth;
+    FHeight = Other.FHeight;
+    FBits = Other.FBits;
+    FClipRect = BoundsRect();
 }
 
 TBitmap32::TBitmap32(TBitmap32&& Other) noexcept
@@ -64,7 +67,7 @@ void TBitmap32::SetSize(int Width, int Height, TColor32 Fill)
         return;
     }
     if (Width != FWidth || Height != FHeight) {
-        FBits = std::make_unique_for_overwrite<TColor32[]>(size_t(Width) * size_t(Height));
+        FBits = std::make_shared_for_overwrite<TColor32[]>(size_t(Width) * size_t(Height));
         FWidth = Width;
         FHeight = Height;
     }
@@ -74,7 +77,19 @@ void TBitmap32::SetSize(int Width, int Height, TColor32 Fill)
 
 void TBitmap32::Clear(TColor32 Fill)
 {
+    // Every pixel is written: shared ones need not be copied first.
+    if (FBits.use_count() > 1)
+        CopySharedPixels(false);
     std::fill_n(Bits(), size_t(FWidth) * size_t(FHeight), Fill);
+}
+
+void TBitmap32::CopySharedPixels(bool KeepPixels)
+{
+    const size_t Count = size_t(FWidth) * size_t(FHeight);
+    std::shared_ptr<TColor32[]> Own = std::make_shared_for_overwrite<TColor32[]>(Count);
+    if (KeepPixels)
+        std::copy_n(FBits.get(), Count, Own.get());
+    FBits = std::move(Own);
 }
 
 TColor32 TBitmap32::PixelS(int X, int Y) const
@@ -112,6 +127,25 @@ TBitmap32 TBitmap32::FromImage(const QImage& Image)
     b.SetSize(argb.width(), argb.height());
     for (int y = 0; y < b.FHeight; ++y)
         std::copy_n(reinterpret_cast<const TColor32*>(argb.constScanLine(y)), b.FWidth, b.ScanLine(y));
+    return b;
+}
+
+TBitmap32 TBitmap32::AdoptImage(QImage&& Decoded)
+{
+    QImage Image = std::move(Decoded);
+    Image.convertTo(QImage::Format_ARGB32);
+    // 32-bit rows are never padded, so the image's memory is the bitmap's
+    // layout; bits() copies it first should the image still be shared.
+    if (Image.isNull() || Image.format() != QImage::Format_ARGB32 ||
+        Image.bytesPerLine() != qsizetype(Image.width()) * qsizetype(sizeof(TColor32)))
+        return FromImage(Image);
+    auto Owner = std::make_shared<QImage>(std::move(Image));
+    TBitmap32 b;
+    b.FWidth = Owner->width();
+    b.FHeight = Owner->height();
+    TColor32* Pixels = reinterpret_cast<TColor32*>(Owner->bits());
+    b.FBits = std::shared_ptr<TColor32[]>(std::move(Owner), Pixels);
+    b.FClipRect = b.BoundsRect();
     return b;
 }
 

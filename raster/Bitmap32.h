@@ -9,12 +9,23 @@
 // Besides its pixels a bitmap carries how it is drawn onto another bitmap
 // (draw mode, combine mode, master alpha; see raster/BitmapDraw.h) and the
 // clip rectangle that limits drawing into it.
+//
+// Copies share their pixels until one of them is written to: every
+// non-const access to the pixels (Bits, ScanLine, SetPixel, View, Clear)
+// first gives the bitmap pixels of its own. A large picture kept several
+// times over (the original, the working picture, undo steps) thus costs its
+// memory once until it is changed. Two rules follow:
+// - Rows written from several threads at once need the pixels made the
+//   bitmap's own first, on one thread: call Unshare() before the split.
+// - A pointer or QImage taken from a bitmap writes to that bitmap only while
+//   no copy of it is made; take it again after copying.
 
 #include "common/Color32.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
+#include <atomic>
 #include <memory>
 
 // How a bitmap is drawn onto another: copied as it is, or blended.
@@ -44,10 +55,28 @@ public:
     void SetSize(int Width, int Height, TColor32 Fill = 0);
     void Clear(TColor32 Fill = 0);
 
-    TColor32* Bits() { return FBits.get(); }
+    TColor32* Bits()
+    {
+        Unshare();
+        return FBits.get();
+    }
     const TColor32* Bits() const { return FBits.get(); }
-    TColor32* ScanLine(int Y) { return FBits.get() + qsizetype(Y) * FWidth; }
+    TColor32* ScanLine(int Y) { return Bits() + qsizetype(Y) * FWidth; }
     const TColor32* ScanLine(int Y) const { return FBits.get() + qsizetype(Y) * FWidth; }
+
+    // Gives this bitmap pixels of its own when a copy shares them.
+    void Unshare()
+    {
+        if (FBits.use_count() > 1) [[unlikely]]
+            CopySharedPixels(true);
+        // Whatever another owner wrote before letting go is seen here.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    // Takes Other's size and pixels, shared until either writes, and keeps
+    // this bitmap's drawing settings; the clip becomes the whole bitmap.
+    void SharePixels(const TBitmap32& Other);
+    // Whether this bitmap and Other hold the same pixel memory.
+    bool SharesPixelsWith(const TBitmap32& Other) const { return FBits && FBits == Other.FBits; }
 
     // Unchecked access; the caller keeps 0 <= X < Width, 0 <= Y < Height.
     TColor32 Pixel(int X, int Y) const { return ScanLine(Y)[X]; }
@@ -78,13 +107,22 @@ public:
 
     // A copy of any QImage, converted to straight ARGB.
     static TBitmap32 FromImage(const QImage& Image);
+    // A decoded picture's own memory taken over without copying it, where
+    // it can be converted to straight ARGB in place (else it is copied).
+    // Only for images that own their memory, never for a View().
+    static TBitmap32 AdoptImage(QImage&& Decoded);
     // A deep copy as QImage::Format_ARGB32.
     QImage ToImage() const;
 
 private:
+    // Pixels of this bitmap's own, copied from the shared ones when
+    // KeepPixels (else left undefined, for a caller about to fill them).
+    void CopySharedPixels(bool KeepPixels);
+
     int FWidth = 0;
     int FHeight = 0;
-    std::unique_ptr<TColor32[]> FBits;
+    // Shared by copies until one writes (see above).
+    std::shared_ptr<TColor32[]> FBits;
     TDrawMode FDrawMode = TDrawMode::dmOpaque;
     TCombineMode FCombineMode = TCombineMode::cmBlend;
     std::uint8_t FMasterAlpha = 255;

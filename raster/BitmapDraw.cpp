@@ -28,6 +28,7 @@ void FillRect(TBitmap32& Dst, const QRect& Rect, TColor32 Color)
     const QRect r = Rect.intersected(Dst.ClipRect());
     if (r.isEmpty())
         return;
+    Dst.Unshare();
     ParallelRows(r.height(), [&](int Y0, int Y1) {
         for (int y = Y0; y < Y1; ++y)
             std::fill_n(Dst.ScanLine(r.top() + y) + r.left(), r.width(), Color);
@@ -39,6 +40,7 @@ void FillRectBlended(TBitmap32& Dst, const QRect& Rect, TColor32 Color, TCombine
     const QRect r = Rect.intersected(Dst.ClipRect());
     if (r.isEmpty())
         return;
+    Dst.Unshare();
     ParallelRows(r.height(), [&](int Y0, int Y1) {
         for (int y = Y0; y < Y1; ++y)
             CombineColorRow(Color, Dst.ScanLine(r.top() + y) + r.left(), r.width(), Mode);
@@ -79,6 +81,7 @@ void DrawBitmap(const TBitmap32& Src, const QRect& SrcRect, TBitmap32& Dst, QPoi
     const QRect s = ClipTransfer(Src, SrcRect, Dst, DstPos);
     if (s.isEmpty() || Src.MasterAlpha() == 0)
         return;
+    Dst.Unshare();
     ParallelRows(s.height(), [&](int Y0, int Y1) {
         for (int y = Y0; y < Y1; ++y)
             CombineRow(Src.ScanLine(s.top() + y) + s.left(), Dst.ScanLine(DstPos.y() + y) + DstPos.x(), s.width(),

@@ -92,6 +92,14 @@ QString FormatExtension(TImageFormat Format)
     return {};
 }
 
+QString FormatName(TImageFormat Format)
+{
+    // The extensions name the formats, except where people say more.
+    if (Format == TImageFormat::ifJpg)
+        return u"JPEG"_s;
+    return Format == TImageFormat::ifTiff ? u"TIFF"_s : FormatExtension(Format).toUpper();
+}
+
 QSize FitSize(int SrcWidth, int SrcHeight, int BoxWidth, int BoxHeight)
 {
     const qint64 srcW = std::max(SrcWidth, 1), srcH = std::max(SrcHeight, 1);

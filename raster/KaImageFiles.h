@@ -1,11 +1,13 @@
 #pragma once
-// Picture files: the format of a file name, decoding any picture Qt (or the
-// metafile converter) reads into a TBitmap32, fitting pictures into
-// thumbnail boxes, and writing BMP, PNG, JPEG and GIF.
+// Picture files: the format of a file name, decoding pictures of the formats
+// the program opens (BMP, PNG, JPEG, GIF, TIFF and EMF) into a TBitmap32,
+// fitting pictures into thumbnail boxes, and writing BMP, PNG, JPEG and GIF.
 //
-// A picture file is outside input. Its size is read from its header before
-// anything is decoded, and pictures above MaxImagePixels are refused.
-// Damaged files give an empty bitmap, never an exception. Writing goes to a
+// A picture file is outside input. Its format is taken from its content and
+// only those formats are decoded, whatever other image plugins are
+// installed. Its size is read from its header before anything is decoded,
+// and pictures above MaxImagePixels are refused. Only regular files are
+// read. Damaged files give an empty bitmap, never an exception. Writing goes to a
 // temporary file that replaces the target only when complete, and failures
 // throw EInOutError.
 
@@ -24,8 +26,10 @@ enum class TImageFormat { ifBmp, ifPng, ifJpg, ifGif, ifUnknown, ifWmf, ifEmf, i
 // Why a picture file gave pixels or not; the editor tells the user which.
 enum class TImageLoadStatus {
     lsOk,
-    lsUnreadable, // missing, damaged, truncated or of no known format
-    lsTooLarge,   // more than MaxImagePixels: refused before decoding
+    lsUnreadable,  // damaged, truncated or of no format the program opens
+    lsTooLarge,    // more than MaxImagePixels: refused before decoding
+    lsMissing,     // no such file, or it cannot be opened
+    lsNotRegular,  // a folder, FIFO or device: never read
 };
 
 struct TLoadedImage {
@@ -38,6 +42,9 @@ struct TLoadedImage {
     TImageLoadStatus Status = TImageLoadStatus::lsUnreadable;
     // The size the file declares; also set when it was refused as too large.
     QSize Size;
+    // The format found in the content (not the name); ifUnknown when the
+    // content is of no format the program opens.
+    TImageFormat Format = TImageFormat::ifUnknown;
 };
 
 namespace ka {
@@ -50,9 +57,19 @@ constexpr qint64 MaxImagePixels = 30'000'000;
 TImageFormat ImageFormatOf(const QString& FileName);
 // Without the dot; empty for ifUnknown.
 QString FormatExtension(TImageFormat Format);
+// The name people know the format by ("JPEG", "TIFF"); empty for ifUnknown.
+QString FormatName(TImageFormat Format);
 
-// Decodes a picture file of any format Qt reads, or an EMF.
+// The format of a picture by its first bytes (64 are enough): ifBmp,
+// ifPng, ifJpg, ifGif, ifTiff, ifEmf, or ifUnknown for anything else.
+TImageFormat ImageFormatOfContent(const QByteArray& Head);
+
+// Decodes a picture file of a format the program opens.
 TLoadedImage ReadImageFile(const QString& FileName);
+// Only what the file's header says: Format, Size and Status, no pixels
+// (Status lsOk when the header gives a size within the limit). Metafiles
+// have no such header: they are converted, but not drawn at their size.
+TLoadedImage ReadImageHeader(const QString& FileName);
 // The same for a picture file held in memory (package and document blocks).
 TLoadedImage ReadImageData(const QByteArray& Bytes);
 // ReadImageFile for callers that only need the pixels: an empty bitmap when

@@ -24,6 +24,16 @@ bool FontsAvailable();
 // is valid (thumbnails): JPEGs then decode at a reduced scale.
 TLoadedImage ReadImageFileFitted(const QString& FileName, QSize Box);
 
+// The Qt reader of each raster format the program opens ("png" ...);
+// nullptr for the rest, which are never handed to Qt's plugins.
+const char* QtReaderFormat(TImageFormat Format);
+
+// libpng allocates the declared length of every chunk before the pixels
+// while it reads the header. True when every chunk before the first IDAT of
+// the PNG on Device lies inside it and within the bounds real pictures
+// need; Device is left at any position.
+bool PngChunksFit(QIODevice& Device);
+
 // EMF files start with an EMR_HEADER record carrying the " EMF" signature.
 bool IsEnhancedMetafile(const QByteArray& Head);
 // An EMF rendered through its SVG form, at the size fitted into Box when Box

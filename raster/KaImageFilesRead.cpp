@@ -2,6 +2,8 @@
 
 #include "raster/KaImageFilesPrivate.h"
 
+#include "common/KaOutsideFile.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
@@ -115,11 +117,11 @@ std::optional<TBmpLayout> BmpLayout(const QByteArray& Head)
 // Qt widens some pixel formats while decoding (every BMP below 8 bits is
 // indexed, 16- and 24-bit BMPs and every GIF become 32-bit); the file's own
 // depth is taken from its header where Qt loses it.
-int FileBitsPerPixel(const QByteArray& Format, const std::optional<TBmpLayout>& Bmp, int Decoded)
+int FileBitsPerPixel(TImageFormat Format, const std::optional<TBmpLayout>& Bmp, int Decoded)
 {
-    if (Format == "gif")
+    if (Format == TImageFormat::ifGif)
         return 8;
-    if (Format == "bmp" && Bmp) {
+    if (Format == TImageFormat::ifBmp && Bmp) {
         const int bits = Bmp->BitsPerPixel;
         if (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)
             return bits;
@@ -130,13 +132,29 @@ int FileBitsPerPixel(const QByteArray& Format, const std::optional<TBmpLayout>& 
 // Qt's JPEG, GIF and BMP readers complete a truncated file (grey,
 // transparent or black rows) and report success.
 template <class TDevice>
-bool IsTruncated(const QByteArray& Format, const TEndWatching<TDevice>& Device, const std::optional<TBmpLayout>& Bmp)
+bool IsTruncated(TImageFormat Format, const TEndWatching<TDevice>& Device, const std::optional<TBmpLayout>& Bmp)
 {
-    if (Format == "jpeg" || Format == "gif")
+    if (Format == TImageFormat::ifJpg || Format == TImageFormat::ifGif)
         return Device.ReadPastEnd();
-    if (Format == "bmp")
+    if (Format == TImageFormat::ifBmp)
         return !Bmp || Device.size() < Bmp->FileBytes;
     return false;
+}
+
+TImageLoadStatus LoadStatusOf(ka::TOutsideFileStatus Status)
+{
+    switch (Status) {
+    case ka::TOutsideFileStatus::fsOk:
+        return TImageLoadStatus::lsOk;
+    case ka::TOutsideFileStatus::fsNotRegular:
+        return TImageLoadStatus::lsNotRegular;
+    case ka::TOutsideFileStatus::fsTooLarge:
+        return TImageLoadStatus::lsUnreadable;
+    case ka::TOutsideFileStatus::fsMissing:
+    case ka::TOutsideFileStatus::fsUnreadable:
+        return TImageLoadStatus::lsMissing;
+    }
+    return TImageLoadStatus::lsMissing;
 }
 
 } // namespace
@@ -151,10 +169,9 @@ TBitmap32 Image32FromDecoded(QImage Image, bool& HasAlpha, int& BitsPerPixel)
         return {};
     BitsPerPixel = DecodedBitsPerPixel(Image.format());
     HasAlpha = Image.hasAlphaChannel();
-    // In place where the depth allows, so that a large picture is not held
-    // three times over.
-    Image.convertTo(QImage::Format_ARGB32);
-    return TBitmap32::FromImage(Image);
+    // Converted in place where the depth allows and taken over without a
+    // copy, so that a large picture is held once.
+    return TBitmap32::AdoptImage(std::move(Image));
 }
 
 bool FontsAvailable()
@@ -164,22 +181,39 @@ bool FontsAvailable()
 
 namespace {
 
+// What decoding stops at: only the header, or the whole picture.
+enum class TReadDepth { Header, Pixels };
+
 // The decoding shared by files and pictures held in memory; Device is open.
-template <class TDevice> TLoadedImage ReadImageFrom(TEndWatching<TDevice>& file, QSize Box)
+template <class TDevice> TLoadedImage ReadImageFrom(TEndWatching<TDevice>& file, QSize Box, TReadDepth Depth)
 {
     SetDecoderMemoryLimit();
     TLoadedImage result;
     const QByteArray head = file.peek(64);
-    if (IsEnhancedMetafile(head))
-        return ReadEnhancedMetafile(file, Box);
-
-    QImageReader reader(&file);
-    const QByteArray format = reader.format();
-    if (format.startsWith("svg") && !FontsAvailable())
+    result.Format = ImageFormatOfContent(head);
+    if (result.Format == TImageFormat::ifEmf) {
+        // A metafile's size comes from its conversion; for the header alone
+        // it is rendered into a single pixel.
+        result = ReadEnhancedMetafile(file, Depth == TReadDepth::Header ? QSize(1, 1) : Box);
+        result.Format = TImageFormat::ifEmf;
+        if (Depth == TReadDepth::Header)
+            result.Bitmap = {};
         return result;
+    }
+    const char* format = QtReaderFormat(result.Format);
+    if (!format || (result.Format == TImageFormat::ifPng && !PngChunksFit(file)) || !file.seek(0))
+        return result;
+
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     result.Size = reader.size();
     if (ExceedsPixelLimit(result.Size)) {
         result.Status = TImageLoadStatus::lsTooLarge;
+        return result;
+    }
+    if (Depth == TReadDepth::Header) {
+        if (!result.Size.isEmpty())
+            result.Status = TImageLoadStatus::lsOk;
         return result;
     }
     if (Box.isValid() && !result.Size.isEmpty())
@@ -188,8 +222,8 @@ template <class TDevice> TLoadedImage ReadImageFrom(TEndWatching<TDevice>& file,
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return result;
-    const std::optional<TBmpLayout> bmp = format == "bmp" ? BmpLayout(head) : std::nullopt;
-    if (IsTruncated(format, file, bmp))
+    const std::optional<TBmpLayout> bmp = result.Format == TImageFormat::ifBmp ? BmpLayout(head) : std::nullopt;
+    if (IsTruncated(result.Format, file, bmp))
         return result;
     // Unless decoded at a reduced size, the picture is the truth about its size.
     if (!reader.scaledSize().isValid())
@@ -202,19 +236,34 @@ template <class TDevice> TLoadedImage ReadImageFrom(TEndWatching<TDevice>& file,
     }
     int decodedBits = -1;
     result.Bitmap = Image32FromDecoded(std::move(image), result.HasAlpha, decodedBits);
-    result.BitsPerPixel = FileBitsPerPixel(format, bmp, decodedBits);
+    result.BitsPerPixel = FileBitsPerPixel(result.Format, bmp, decodedBits);
     result.Status = TImageLoadStatus::lsOk;
     return result;
 }
 
+TLoadedImage ReadImageFileTo(const QString& FileName, QSize Box, TReadDepth Depth)
+{
+    TEndWatching<QFile> file(FileName);
+    const TOutsideFileStatus opened = OpenOutsideFile(file, -1, QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (opened != TOutsideFileStatus::fsOk) {
+        TLoadedImage result;
+        result.Status = LoadStatusOf(opened);
+        return result;
+    }
+    return ReadImageFrom(file, Box, Depth);
+}
+
 } // namespace
+
 
 TLoadedImage ReadImageFileFitted(const QString& FileName, QSize Box)
 {
-    TEndWatching<QFile> file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
-    return ReadImageFrom(file, Box);
+    return ReadImageFileTo(FileName, Box, TReadDepth::Pixels);
+}
+
+TLoadedImage ReadImageHeader(const QString& FileName)
+{
+    return ReadImageFileTo(FileName, QSize(), TReadDepth::Header);
 }
 
 TLoadedImage ReadImageData(const QByteArray& Bytes)
@@ -222,7 +271,7 @@ TLoadedImage ReadImageData(const QByteArray& Bytes)
     TEndWatching<QBuffer> buffer;
     buffer.setData(Bytes);
     buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    return ReadImageFrom(buffer, QSize());
+    return ReadImageFrom(buffer, QSize(), TReadDepth::Pixels);
 }
 
 TLoadedImage ReadImageFile(const QString& FileName)

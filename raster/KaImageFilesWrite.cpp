@@ -4,9 +4,9 @@
 #include "raster/KaImageFilesPrivate.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QSaveFile>
 #include <QtGui/QImageWriter>
 
 #include <algorithm>
@@ -67,15 +67,6 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
     }
 }
 
-void WriteAtomically(const QString& FileName, const QByteArray& Bytes)
-{
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        ThrowWriteError(FileName, file.errorString());
-    if (file.write(Bytes) != Bytes.size() || !file.commit())
-        ThrowWriteError(FileName, file.errorString());
-}
-
 } // namespace
 
 namespace ka {
@@ -119,7 +110,7 @@ void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat
         return;
     if (Bitmap.Empty())
         ThrowWriteError(FileName, u"the picture is empty"_s);
-    WriteAtomically(FileName, Encode(Bitmap, Format, Option, FileName));
+    WriteFileAtomically(FileName, Encode(Bitmap, Format, Option, FileName));
 }
 
 } // namespace ka

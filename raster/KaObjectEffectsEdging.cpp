@@ -87,6 +87,7 @@ void FadeFromOutline(TBitmap32& Glow, const TBitmap32& Outline, const TBitmap32&
                                                                  : NoOutlineInColumn;
         }
     }, h);
+    Glow.Unshare();
     ParallelRows(h, [&](int Y0, int Y1) {
         TEnvelopeScratch scratch(w);
         for (int y = Y0; y < Y1; ++y) {

@@ -1,12 +1,12 @@
 #include "raster/KaPackages.h"
 
+#include "common/KaOutsideFile.h"
 #include "raster/KaBmp32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaZlib.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 
@@ -251,10 +251,11 @@ TPackageLoad ReadPackage(TDataTable& Table, const QByteArray& Package, TPackageK
 
 QByteArray ReadWhole(const QString& FileName)
 {
-    QFile f(FileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError("cannot read " + FileName.toStdString());
-    return f.readAll();
+    ka::TOutsideFileStatus status = ka::TOutsideFileStatus::fsOk;
+    std::optional<QByteArray> bytes = ka::ReadOutsideFile(FileName, MaxPackageSize, &status);
+    if (!bytes)
+        throw EInOutError(u"\"%1\" %2"_s.arg(FileName, ka::OutsideFileProblem(status)).toStdString());
+    return std::move(*bytes);
 }
 
 TBitmap32 PictureFile(const QString& FileName)
@@ -361,14 +362,15 @@ TPackageLoad LoadNestedPackage(TDataTable& Table, const QByteArray& Package, TBi
 TPackageLoad LoadPackage(TDataTable& Table, const QString& FileName, TPackageKind Kind)
 {
     TPackageLoad result;
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
+    ka::TOutsideFileStatus status = ka::TOutsideFileStatus::fsOk;
+    const std::optional<QByteArray> bytes = ka::ReadOutsideFile(FileName, MaxPackageSize, &status);
+    if (status == ka::TOutsideFileStatus::fsMissing)
         return result;
-    if (file.size() > MaxPackageSize) {
-        result.Error = u"the file is too large to be a package"_s;
+    if (!bytes) {
+        result.Error = u"the file "_s + ka::OutsideFileProblem(status);
         return result;
     }
-    return LoadPackageData(Table, file.readAll(), Kind);
+    return LoadPackageData(Table, *bytes, Kind);
 }
 
 TPackageLoad LoadPackageData(TDataTable& Table, const QByteArray& Package, TPackageKind Kind)

@@ -74,6 +74,7 @@ void TKaPainter::MergeCoverage(const ka::TCoverage& Coverage, TColor32 Color)
 {
     if (Coverage.Area.isEmpty())
         return;
+    FTarget.Unshare();
     ka::ParallelRows(Coverage.Area.height(), [&](int Y0, int Y1) {
         for (int y = Y0; y < Y1; ++y)
             ka::CombineCoverageRow(Color, Coverage.Mask.constScanLine(y),
@@ -95,6 +96,7 @@ void TKaPainter::FillPath(const QPainterPath& Path, const TFillSource& Source)
     if (c.Area.isEmpty())
         return;
     const int width = c.Area.width();
+    FTarget.Unshare();
     ka::ParallelRows(c.Area.height(), [&](int Y0, int Y1) {
         std::vector<TColor32> colors(size_t(width), 0);
         TColor32* row = colors.data();

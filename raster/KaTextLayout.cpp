@@ -25,6 +25,27 @@ QFont FontOf(const TTextFormat& Format)
     return font;
 }
 
+qreal WidestWord(const QString& Text, const TTextFormat& Format)
+{
+    QString text = Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, FontOf(Format));
+    // With no room at all, every line holds one word.
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
 } // namespace ka
 
 TTextBlock::TTextBlock(const QString& Text, const TTextFormat& Format, QSizeF BoxSize)
@@ -97,8 +118,89 @@ void TTextBlock::LayOutHorizontal(const QString& Text)
         }
         y += line.height();
     }
+    // A position where a line wraps belongs to the line it starts.
+    FCaretStops.resize(text.size() + 1, TCaretStop{0, 0});
+    for (int i = 0; i < lines.size(); ++i) {
+        const QTextLine& line = lines[i];
+        const qsizetype end = line.textStart() + line.textLength();
+        for (qsizetype at = line.textStart(); at <= end && at <= text.size(); ++at)
+            FCaretStops[at] = {line.cursorToX(int(at)), i};
+    }
     for (const QGlyphRun& run : layout.glyphRuns())
         FRuns.append({run, QTransform()});
+}
+
+const TTextBlock::TCaretStop* TTextBlock::StopOf(qsizetype Position) const
+{
+    if (FCaretStops.isEmpty())
+        return nullptr;
+    return &FCaretStops[std::clamp<qsizetype>(Position, 0, FCaretStops.size() - 1)];
+}
+
+QLineF TTextBlock::Caret(qsizetype Position) const
+{
+    if (const TCaretStop* stop = StopOf(Position); stop && stop->Line < FLineRects.size()) {
+        const QRectF& line = FLineRects[stop->Line];
+        if (FFormat.Vertical)
+            return {line.left(), stop->X, line.right(), stop->X};
+        return {stop->X, line.top(), stop->X, line.bottom()};
+    }
+    const qreal em = std::max(FFormat.FontSize, 1);
+    return FFormat.Vertical ? QLineF(0, 0, em, 0) : QLineF(0, 0, 0, em);
+}
+
+qsizetype TTextBlock::PositionAt(QPointF BoxPoint) const
+{
+    if (FCaretStops.isEmpty())
+        return 0;
+    // Across the lines (down, or to the right for vertical text) and along them.
+    const qreal across = FFormat.Vertical ? BoxPoint.x() : BoxPoint.y();
+    const qreal along = FFormat.Vertical ? BoxPoint.y() : BoxPoint.x();
+    // The line under the point (the nearest one before or after the block).
+    int lineIndex = 0;
+    for (int i = 0; i < FLineRects.size(); ++i)
+        if (across >= (FFormat.Vertical ? FLineRects[i].left() : FLineRects[i].top()))
+            lineIndex = i;
+    qsizetype best = -1;
+    for (qsizetype at = 0; at < FCaretStops.size(); ++at)
+        if (FCaretStops[at].Line == lineIndex &&
+            (best < 0 || std::abs(FCaretStops[at].X - along) < std::abs(FCaretStops[best].X - along)))
+            best = at;
+    return best < 0 ? FCaretStops.size() - 1 : best;
+}
+
+qsizetype TTextBlock::PositionOnLine(qsizetype Position, int Lines) const
+{
+    const TCaretStop* stop = StopOf(Position);
+    if (!stop || FLineRects.isEmpty())
+        return Position;
+    const int target = std::clamp(stop->Line + Lines, 0, int(FLineRects.size()) - 1);
+    if (target == stop->Line)
+        return std::clamp<qsizetype>(Position, 0, FCaretStops.size() - 1);
+    const QPointF centre = FLineRects[target].center();
+    return PositionAt(FFormat.Vertical ? QPointF(centre.x(), stop->X) : QPointF(stop->X, centre.y()));
+}
+
+qsizetype TTextBlock::LineStart(qsizetype Position) const
+{
+    const TCaretStop* stop = StopOf(Position);
+    if (!stop)
+        return 0;
+    qsizetype at = stop - FCaretStops.constData();
+    while (at > 0 && FCaretStops[at - 1].Line == stop->Line)
+        --at;
+    return at;
+}
+
+qsizetype TTextBlock::LineEnd(qsizetype Position) const
+{
+    const TCaretStop* stop = StopOf(Position);
+    if (!stop)
+        return FText.size();
+    qsizetype at = stop - FCaretStops.constData();
+    while (at + 1 < FCaretStops.size() && FCaretStops[at + 1].Line == stop->Line)
+        ++at;
+    return at;
 }
 
 void TTextBlock::MeasureInk()
@@ -145,10 +247,18 @@ void TTextBlock::Paint(TKaPainter& Painter, QPointF BoxTopLeft, TColor32 Color) 
 {
     if (FInkBounds.isEmpty())
         return;
-    // Grid-fitted glyphs may stand a little outside their metric boxes.
-    const QRectF bounds = PaintedBounds(BoxTopLeft).adjusted(-1, -1, 1, 1);
+    // Grid-fitted glyphs may stand a little outside their metric boxes;
+    // nothing stands outside the box.
+    const QRectF box(BoxTopLeft - QPointF(0.5, 0.5), FBoxSize);
+    const QRectF bounds = PaintedBounds(BoxTopLeft).adjusted(-1, -1, 1, 1) & box;
+    if (bounds.isEmpty())
+        return;
     Painter.FillDrawing(bounds, Color, [&](QPainter& P) {
         const QTransform toTarget = QTransform::fromTranslate(BoxTopLeft.x(), BoxTopLeft.y()) * P.worldTransform();
+        P.setWorldTransform(toTarget);
+        // The box's own pixels: with their centres on whole coordinates a
+        // box from 0 to W holds the pixels 0 .. W - 1.
+        P.setClipRect(QRectF(QPointF(-0.5, -0.5), FBoxSize));
         for (const TPlacedRun& run : FRuns) {
             P.setWorldTransform(run.ToBox * toTarget);
             P.drawGlyphRun(QPointF(0, 0), run.Glyphs);

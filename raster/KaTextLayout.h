@@ -6,7 +6,8 @@
 // that moves keeps its block; only new text, a new format or a new box
 // size need a new one. Lines wrap at word boundaries (a word longer than a
 // whole line is broken between letters); explicit line breaks ("\n",
-// "\r\n", "\r") are kept; lines that do not fit overflow the box.
+// "\r\n", "\r") are kept; lines that do not fit overflow the box (and are
+// cut off where it ends when painted).
 //
 // Horizontal text is laid out by QTextLayout. Vertical text runs top to
 // bottom, successive lines (columns) following left to right: characters of
@@ -27,6 +28,7 @@
 #include <QtGui/QGlyphRun>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTransform>
+#include <QtCore/QLineF>
 
 class TKaPainter;
 
@@ -59,6 +61,11 @@ namespace ka {
 // always grey-scale anti-aliased. Underlines are drawn by TTextBlock itself.
 QFont FontOf(const TTextFormat& Format);
 
+// The length of the longest word of a text in Format: the narrowest box
+// (the shortest column, for vertical text) that lays it out without
+// breaking a word between letters.
+qreal WidestWord(const QString& Text, const TTextFormat& Format);
+
 } // namespace ka
 
 class TTextBlock {
@@ -85,8 +92,25 @@ public:
     QPainterPath GlyphPath(QPointF BoxTopLeft) const;
     QRectF PaintedBounds(QPointF BoxTopLeft) const { return FInkBounds.translated(BoxTopLeft); }
 
+    // Caret places for typing into the box. Positions count the characters
+    // of the text with "\r\n" taken as one line break, 0 .. its length;
+    // a line of vertical text is a column.
+    //
+    // The caret before Position: a line across its text line (top to
+    // bottom; left to right for vertical text), in box coordinates.
+    QLineF Caret(qsizetype Position) const;
+    // The position whose caret lies nearest a point of the box.
+    qsizetype PositionAt(QPointF BoxPoint) const;
+    // The position Lines lines further down (up when negative) nearest
+    // Position's place along its line; clamped to the first and last line.
+    qsizetype PositionOnLine(qsizetype Position, int Lines) const;
+    // The first and last position of Position's line.
+    qsizetype LineStart(qsizetype Position) const;
+    qsizetype LineEnd(qsizetype Position) const;
+
     // Plain letters in Color (straight alpha) for a box at BoxTopLeft,
-    // through Painter's rotation and inside its target's clip rectangle.
+    // through Painter's rotation and inside its target's clip rectangle;
+    // what overflows the box is cut off at its edges.
     // Letters are always anti-aliased, whatever Painter's smoothing.
     void Paint(TKaPainter& Painter, QPointF BoxTopLeft, TColor32 Color) const;
 
@@ -105,8 +129,18 @@ private:
     void LayOutVertical(const QString& Text);
     void MeasureInk();
 
+    // Where the caret before each position stands along its line (x, or y
+    // for vertical text).
+    struct TCaretStop {
+        qreal X;
+        int Line;
+    };
+    // The stop of a position of the text; Position is clamped to the text.
+    const TCaretStop* StopOf(qsizetype Position) const;
+
     QString FText;
     TTextFormat FFormat;
+    QList<TCaretStop> FCaretStops;
     QSizeF FBoxSize;
     QList<TPlacedRun> FRuns;
     QList<QRectF> FUnderlines;

@@ -60,6 +60,10 @@ struct TPiece {
     qreal Ascent = 0;
     qreal Descent = 0;
     qreal LineAscent = 0;
+    // Where its characters start in the whole text, and the caret's offset
+    // along the column before each of them and after the last.
+    qsizetype TextStart = 0;
+    QList<qreal> CaretOffsets;
 };
 
 struct TColumn {
@@ -75,25 +79,29 @@ class TColumnFiller {
 public:
     TColumnFiller(const QFont& Font, qreal Height) : FFont(Font), FHeight(std::max<qreal>(Height, 0)) {}
 
-    void AddParagraph(const QString& Text)
+    // Text starts at TextStart of the whole text.
+    void AddParagraph(const QString& Text, qsizetype TextStart)
     {
         FColumns.append(TColumn());
+        FParagraphs.append({TextStart, FColumns.size() - 1});
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, Text);
         qsizetype runStart = 0;
         for (qsizetype at = 0; at < Text.size();) {
             const qsizetype next = std::max<qsizetype>(graphemes.toNextBoundary(), at + 1);
             const QString grapheme = Text.mid(at, next - at);
             if (IsUpright(grapheme.toUcs4().value(0))) {
-                AddTurned(Text.mid(runStart, at - runStart));
-                AddUpright(grapheme);
+                AddTurned(Text.mid(runStart, at - runStart), TextStart + runStart);
+                AddUpright(grapheme, TextStart + at);
                 runStart = next;
             }
             at = next;
         }
-        AddTurned(Text.mid(runStart));
+        AddTurned(Text.mid(runStart), TextStart + runStart);
     }
 
     QList<TColumn> Columns() const { return FColumns; }
+    // Where each paragraph starts in the text, and its first column.
+    QList<std::pair<qsizetype, qsizetype>> Paragraphs() const { return FParagraphs; }
 
 private:
     qreal Remaining() const { return FHeight - FColumns.last().Length; }
@@ -108,7 +116,7 @@ private:
         column.Pieces.append(Piece);
     }
 
-    void AddUpright(const QString& Grapheme)
+    void AddUpright(const QString& Grapheme, qsizetype TextStart)
     {
         const qreal em = FFont.pixelSize();
         if (!ColumnEmpty() && em > Remaining() + FitTolerance)
@@ -129,13 +137,16 @@ private:
             piece.Descent = std::max(piece.Descent, run.rawFont().descent());
         }
         piece.Thickness = std::max(em, piece.Ascent + piece.Descent);
+        piece.TextStart = TextStart;
+        piece.CaretOffsets = QList<qreal>(Grapheme.size() + 1, 0);
+        piece.CaretOffsets.last() = em;
         Append(piece);
     }
 
     // A run without upright characters, in lines as long as the room left
     // in the column; a word that does not fit starts the next column, and
     // is broken between letters only when it is longer than a whole column.
-    void AddTurned(const QString& Run)
+    void AddTurned(const QString& Run, qsizetype TextStart)
     {
         if (Run.isEmpty())
             return;
@@ -162,6 +173,9 @@ private:
             piece.Advance = line.horizontalAdvance();
             piece.Trailing = piece.Advance - line.naturalTextWidth();
             piece.Thickness = line.height();
+            piece.TextStart = TextStart + line.textStart();
+            for (int at = line.textStart(); at <= line.textStart() + line.textLength(); ++at)
+                piece.CaretOffsets.append(line.cursorToX(at));
             Append(piece);
             placed.append({line, {FColumns.size() - 1, FColumns.last().Pieces.size() - 1}});
             if (line.textStart() + line.textLength() < Run.size())
@@ -175,6 +189,7 @@ private:
     QFont FFont;
     qreal FHeight;
     QList<TColumn> FColumns;
+    QList<std::pair<qsizetype, qsizetype>> FParagraphs;
 };
 
 } // namespace
@@ -183,9 +198,13 @@ void TTextBlock::LayOutVertical(const QString& Text)
 {
     const QFont font = ka::FontOf(FFormat);
     TColumnFiller filler(font, FBoxSize.height());
-    for (const QString& paragraph : Text.split(QLatin1Char('\n')))
-        filler.AddParagraph(paragraph);
+    qsizetype paragraphStart = 0;
+    for (const QString& paragraph : Text.split(QLatin1Char('\n'))) {
+        filler.AddParagraph(paragraph, paragraphStart);
+        paragraphStart += paragraph.size() + 1;
+    }
     QList<TColumn> columns = filler.Columns();
+    FCaretStops.resize(Text.size() + 1, TCaretStop{0, 0});
 
     const QFontMetricsF metrics(font);
     qreal width = 0;
@@ -200,9 +219,16 @@ void TTextBlock::LayOutVertical(const QString& Text)
 
     const qreal em = font.pixelSize();
     qreal x = (FBoxSize.width() - width) * ShareOf(FFormat.Layout);
+    QList<qreal> tops;
     for (const TColumn& column : columns) {
         const qreal letters = column.LettersLength();
         const qreal top = (FBoxSize.height() - letters) * ShareOf(FFormat.Alignment);
+        tops.append(top);
+        // Caret places along the column; a place where a column breaks
+        // belongs to the column it starts.
+        for (const TPiece& piece : column.Pieces)
+            for (qsizetype k = 0; k < piece.CaretOffsets.size() && piece.TextStart + k < FCaretStops.size(); ++k)
+                FCaretStops[piece.TextStart + k] = {top + piece.Start + piece.CaretOffsets[k], int(tops.size() - 1)};
         const qreal centre = x + column.Thickness / 2;
         for (const TPiece& piece : column.Pieces) {
             const qreal start = top + piece.Start;
@@ -228,4 +254,8 @@ void TTextBlock::LayOutVertical(const QString& Text)
         }
         x += column.Thickness;
     }
+    // An empty paragraph has its caret place at the top of its empty column.
+    for (const auto& [start, column] : filler.Paragraphs())
+        if (start < FCaretStops.size() && (start == Text.size() || Text[start] == QLatin1Char('\n')))
+            FCaretStops[start] = {tops.value(column), int(column)};
 }

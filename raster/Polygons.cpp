@@ -39,6 +39,7 @@ void FillPath(TBitmap32& Dst, const QPainterPath& Path, TColor32 Color, bool Ant
     const TCoverage c = PathCoverage(Path, Dst.ClipRect(), Antialias);
     if (c.Area.isEmpty())
         return;
+    Dst.Unshare();
     ParallelRows(c.Area.height(), [&](int Y0, int Y1) {
         for (int y = Y0; y < Y1; ++y)
             CombineCoverageRow(Color, c.Mask.constScanLine(y), Dst.ScanLine(c.Area.top() + y) + c.Area.left(),

@@ -27,6 +27,7 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
         return;
     const double width = Src.Width(), height = Src.Height();
 
+    Dst.Unshare();
     ParallelRows(area.height(), [&](int Y0, int Y1) {
         std::vector<TColor32> samples(size_t(area.width()));
         for (int row = Y0; row < Y1; ++row) {

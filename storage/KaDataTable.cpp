@@ -1,7 +1,7 @@
 #include "storage/KaDataTable.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+#include "common/KaFileWrite.h"
+#include "common/KaOutsideFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -1576,17 +1576,15 @@ void TDataTables::LoadFromBytes(const QByteArray& Bytes, int Mode)
 void TDataTables::Load(const QString& sFileName, int Mode)
 {
     FFileName = sFileName;
-    QFile f(sFileName);
-    LoadFromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), Mode);
+    // The bound of a single table file holds for the set as well.
+    LoadFromBytes(ka::ReadOutsideFile(sFileName, MaxTableFileSize).value_or(QByteArray()), Mode);
 }
 
 void TDataTables::Save(const QString& sFileName)
 {
     if (!FDataChanged && !FPropertyRow->FDataChanged)
         return;
-    QSaveFile f(sFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ToString().toUtf8()) < 0 || !f.commit())
-        throw EInOutError("cannot write " + sFileName.toStdString() + ": " + f.errorString().toStdString());
+    ka::WriteFileAtomically(sFileName, ToString().toUtf8());
     FFileName = sFileName;
     FDataChanged = false;
     FPropertyRow->FDataChanged = false;

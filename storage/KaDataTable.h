@@ -56,6 +56,9 @@ inline constexpr char16_t EncodedBar = 27;
 // True when a file image starts and ends with a matching verify code.
 bool HasValidVerifyCode(const QByteArray& FileImage);
 
+// Larger files are not tables of ours; reading them would only exhaust memory.
+inline constexpr qint64 MaxTableFileSize = qint64(512) << 20;
+
 // Free text for tables without a convert set: "," <-> 26, "|" <-> 27.
 QString EscapeText(const QString& S);
 QString UnescapeText(const QString& S);

@@ -1,11 +1,11 @@
 // TDataTable <-> file.
 
+#include "common/KaFileWrite.h"
+#include "common/KaOutsideFile.h"
 #include "storage/KaCrypUtils.h"
 #include "storage/KaDataTable.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 
 namespace {
 
@@ -20,9 +20,6 @@ constexpr std::uint8_t BodyCipher = 1; // CAST-128
 constexpr std::uint8_t BodyHash = 2;   // SHA-1
 constexpr std::uint8_t TextCipher = 5; // AES
 constexpr std::uint8_t TextHash = 1;   // MD5
-
-// Larger files are not tables of ours; reading them would only exhaust memory.
-constexpr qint64 MaxTableFileSize = qint64(512) << 20;
 
 } // namespace
 
@@ -50,9 +47,8 @@ void TDataTable::Load(const QString& sFileName, int AutoCreateRowCount, int Auto
     FFileName = sFileName;
     BeginUpdate();
     Clear();
-    QFile f(sFileName);
-    if (f.open(QIODevice::ReadOnly) && f.size() > 0 && f.size() <= MaxTableFileSize)
-        LoadFromStream(f.readAll());
+    if (const auto bytes = ka::ReadOutsideFile(sFileName, MaxTableFileSize); bytes && !bytes->isEmpty())
+        LoadFromStream(*bytes);
     EndUpdate(TDataTableChangeMode::cmLoad);
     SetDataChanged(false);
     if (FItems.empty())
@@ -102,10 +98,7 @@ void TDataTable::Save(bool IsAs)
 {
     if (FFileName.isEmpty() || !(IsAs || FDataChanged))
         return;
-    const QByteArray image = SaveToStream(ToString(true));
-    QSaveFile f(FFileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size() || !f.commit())
-        throw EInOutError("cannot write " + FFileName.toStdString() + ": " + f.errorString().toStdString());
+    ka::WriteFileAtomically(FFileName, SaveToStream(ToString(true)));
     SetDataChanged(false);
 }
 

@@ -1,6 +1,8 @@
 #include "storage/KaPackFile.h"
 
+#include "common/KaFileWrite.h"
 #include "common/KaMath.h"
+#include "common/KaOutsideFile.h"
 #include "storage/KaCrypUtils.h"
 #include "storage/KaDataTable.h"
 #include "storage/KaZlib.h"
@@ -38,6 +40,11 @@ constexpr std::int64_t MaxFileSize = std::numeric_limits<std::int32_t>::max();
 constexpr qint64 MaxDirectoryBytes = qint64(64) << 20;
 constexpr qsizetype MaxDirectoryRows = 100000;
 constexpr qsizetype ChunkSize = 64 * 1024;
+// The program's packs hold the gallery's table files (its backup) and the
+// clip art: a few megabytes. Each entry may claim up to 2 GiB, so a small
+// pack of well-compressing blocks could fill the disk; the total of one
+// extraction is bounded instead, with wide room for the largest gallery.
+constexpr std::int64_t MaxUnpackedTotal = std::int64_t(512) << 20;
 
 TPackResult Fail(const QString& PackName, const QString& Text)
 {
@@ -141,7 +148,7 @@ struct TBlockSizes {
 };
 
 // Appends the whole of Source to Pack as one zlib stream; an error text or empty.
-QString AppendBlock(QFile& Source, QIODevice& Pack, TBlockSizes& Sizes)
+QString AppendBlock(QFile& Source, QFileDevice& Pack, TBlockSizes& Sizes)
 {
     TZStream stream(TZDirection::Compress);
     if (!stream.Ok())
@@ -164,8 +171,8 @@ QString AppendBlock(QFile& Source, QIODevice& Pack, TBlockSizes& Sizes)
             z.avail_out = uInt(out.size());
             deflate(&z, flush); // cannot fail with a valid stream and fresh output space
             const qint64 produced = out.size() - z.avail_out;
-            if (Pack.write(out.constData(), produced) != produced)
-                return u"cannot write the pack: %1"_s.arg(Pack.errorString());
+            if (!WriteAll(Pack, QByteArrayView(out.constData(), produced)))
+                return u"cannot write the pack: %1"_s.arg(WriteErrorText(Pack));
             Sizes.Block += produced;
         } while (z.avail_out == 0);
     }
@@ -176,7 +183,7 @@ QString AppendBlock(QFile& Source, QIODevice& Pack, TBlockSizes& Sizes)
 
 // Inflates Entry's block from Pack into Target; an error text or empty. The
 // block must be exactly one zlib stream of exactly the stated size.
-QString InflateBlock(QFile& Pack, const TPackEntry& Entry, QIODevice& Target)
+QString InflateBlock(QFile& Pack, const TPackEntry& Entry, QFileDevice& Target)
 {
     TZStream stream(TZDirection::Expand);
     if (!stream.Ok() || !Pack.seek(Entry.Offset))
@@ -206,8 +213,8 @@ QString InflateBlock(QFile& Pack, const TPackEntry& Entry, QIODevice& Target)
         written += produced;
         if (written > Entry.Size)
             return u"its block holds more than the stated %1 bytes"_s.arg(Entry.Size);
-        if (Target.write(out.constData(), produced) != produced)
-            return u"cannot write it: %1"_s.arg(Target.errorString());
+        if (!WriteAll(Target, QByteArrayView(out.constData(), produced)))
+            return u"cannot write it: %1"_s.arg(WriteErrorText(Target));
     }
     if (unread != 0 || z.avail_in != 0)
         return u"its block has bytes after the end of its data"_s;
@@ -342,7 +349,7 @@ QString UnpackEntry(QFile& Pack, const QString& CanonicalBase, const TPackEntry&
         return error;
     // Written under a temporary name: a damaged block never leaves half a file.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return u"cannot write \"%1\": %2"_s.arg(target, file.errorString());
     if (const QString error = InflateBlock(Pack, Entry, file); !error.isEmpty())
         return error;
@@ -353,7 +360,7 @@ QString UnpackEntry(QFile& Pack, const QString& CanonicalBase, const TPackEntry&
 
 // --- packing ---------------------------------------------------------------
 
-QString PackRow(TRow& Row, const QString& BaseFolder, QIODevice& Pack)
+QString PackRow(TRow& Row, const QString& BaseFolder, QFileDevice& Pack)
 {
     TRowPaths paths;
     const QString folder = Row.Items(colFolder).Text(), name = Row.Items(colName).Text();
@@ -366,8 +373,8 @@ QString PackRow(TRow& Row, const QString& BaseFolder, QIODevice& Pack)
         return u"cell 5 is not a Boolean"_s;
     const QString root = *fromParent ? QFileInfo(QDir::cleanPath(BaseFolder)).path() : BaseFolder;
     QFile source(QDir(root).filePath((paths.Folder + paths.Name).join(u'/')));
-    if (!source.open(QIODevice::ReadOnly))
-        return u"cannot read \"%1\": %2"_s.arg(source.fileName(), source.errorString());
+    if (const TOutsideFileStatus opened = OpenOutsideFile(source, MaxFileSize); opened != TOutsideFileStatus::fsOk)
+        return u"\"%1\" %2"_s.arg(source.fileName(), OutsideFileProblem(opened));
     TBlockSizes sizes;
     if (const QString error = AppendBlock(source, Pack, sizes); !error.isEmpty())
         return error;
@@ -396,7 +403,7 @@ TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const 
     if (List.ItemCount() > MaxDirectoryRows)
         return Fail(PackName, u"a pack holds at most %1 files"_s.arg(MaxDirectoryRows));
     QSaveFile pack(PackName);
-    if (!pack.open(QIODevice::WriteOnly))
+    if (!pack.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Fail(PackName, u"cannot write the pack: "_s + pack.errorString());
 
     // Written from a copy with encoded name columns, so "," and "|" in names
@@ -421,8 +428,8 @@ TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const 
     if (cipherText.size() > MaxDirectoryBytes)
         return Fail(PackName, u"the directory is too large"_s);
     const QByteArray tail = cipherText + Trailer(cipherText.size());
-    if (pack.write(tail) != tail.size() || !pack.commit())
-        return Fail(PackName, u"cannot write the pack: "_s + pack.errorString());
+    if (!WriteAll(pack, tail) || !pack.commit())
+        return Fail(PackName, u"cannot write the pack: "_s + WriteErrorText(pack));
     return {};
 }
 
@@ -430,8 +437,8 @@ TPackResult ReadPackDirectory(const QString& PackName, const QString& Key, std::
 {
     Entries.clear();
     QFile pack(PackName);
-    if (!pack.open(QIODevice::ReadOnly))
-        return Fail(PackName, u"cannot read the pack: "_s + pack.errorString());
+    if (const TOutsideFileStatus opened = OpenOutsideFile(pack, -1); opened != TOutsideFileStatus::fsOk)
+        return Fail(PackName, u"the pack "_s + OutsideFileProblem(opened));
     if (const QString error = ReadDirectory(pack, Key, Entries); !error.isEmpty())
         return Fail(PackName, error);
     return {};
@@ -441,18 +448,22 @@ TPackResult UnpackFiles(const QString& PackName, const QString& BaseFolder, cons
                         const TPackProgress& Progress)
 {
     QFile pack(PackName);
-    if (!pack.open(QIODevice::ReadOnly))
-        return Fail(PackName, u"cannot read the pack: "_s + pack.errorString());
+    if (const TOutsideFileStatus opened = OpenOutsideFile(pack, -1); opened != TOutsideFileStatus::fsOk)
+        return Fail(PackName, u"the pack "_s + OutsideFileProblem(opened));
     std::vector<TPackEntry> entries;
     if (const QString error = ReadDirectory(pack, Key, entries); !error.isEmpty())
         return Fail(PackName, error);
+    std::int64_t total = 0, done = 0;
+    for (const TPackEntry& e : entries)
+        total += e.Size;
+    if (total > MaxUnpackedTotal)
+        return Fail(PackName, u"its files hold %1 bytes together, more than the %2 MiB a pack of this program holds"_s
+                                  .arg(total)
+                                  .arg(MaxUnpackedTotal >> 20));
     if (!QDir().mkpath(BaseFolder))
         return Fail(PackName, u"cannot create the folder \"%1\""_s.arg(BaseFolder));
     const QString base = QFileInfo(BaseFolder).canonicalFilePath();
 
-    std::int64_t total = 0, done = 0;
-    for (const TPackEntry& e : entries)
-        total += e.Size;
     for (int i = 0; i < int(entries.size()); ++i) {
         if (const QString error = UnpackEntry(pack, base, entries[size_t(i)]); !error.isEmpty())
             return Fail(PackName, EntryLabel(i, entries[size_t(i)].RelativePath) + u": "_s + error);

@@ -1,9 +1,7 @@
 #include "app/Global.h"
 #include "app/LangText.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
 #include <gmock/gmock.h>
@@ -27,7 +25,7 @@ QString Describe(const TLangEntry& Entry)
 // without texts is noticed here.
 std::vector<std::pair<QString, TTextId>> EditorTextIds()
 {
-    QFile header(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(u"../../editor/EditorTexts.h"_s));
+    QFile header(QStringLiteral(QUILLET_SOURCE_DIR "/editor/EditorTexts.h"));
     if (!header.open(QIODevice::ReadOnly))
         return {};
     static const QRegularExpression declaration(uR"(TTextId\s+(\w+)\{(\d+),\s*(\d+)\})"_s);

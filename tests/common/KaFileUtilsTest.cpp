@@ -125,3 +125,18 @@ TEST(KaFileUtils, FileVersionStringAnswersOnlyForTheRunningProgram)
     EXPECT_EQ(FileVersionString(dir.filePath(u"missing"_s)), QString());
     QCoreApplication::setApplicationVersion(before);
 }
+
+TEST(KaFileUtils, OnlyNamesThatSurviveAsTextAreKept)
+{
+    const struct {
+        QByteArray Name;
+        bool Kept;
+    } cases[] = {
+        {"p.png", true},
+        {"\xE5\x9B\xBE.png", true}, // UTF-8
+        {"o\xFE.png", false},
+        {"\xE5\x9B.png", false}, // cut in the middle of a character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepsFileNameBytes(c.Name), c.Kept) << c.Name.toStdString();
+}

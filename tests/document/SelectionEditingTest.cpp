@@ -34,12 +34,21 @@ struct TSelectionFixture : test::TObjectsFixture {
         Doc.CreateSelectionOver();
     }
 
+    // A history attached as the editor attaches it, its first step taken.
+    void StartHistory()
+    {
+        Doc.SetUndoDT(&History);
+        Doc.SaveUndoFirst();
+    }
+
     TImgSelection& Selection()
     {
         TImgSelection* S = Doc.RegionSelection();
         EXPECT_TRUE(S);
         return *S;
     }
+
+    TDataTable History;
 };
 
 TEST(SelectionEditing, DraggedShapesSelectTheirPixelsAndCombine)
@@ -194,9 +203,7 @@ TEST(SelectionEditing, AltDraggingFloatingPixelsLeavesACopyBehind)
 TEST(SelectionEditing, UndoGivesTheRegionBack)
 {
     TSelectionFixture F;
-    TDataTable History;
-    F.Doc.SetUndoDT(&History);
-    F.Doc.SaveUndoFirst();
+    F.StartHistory();
     F.Drag(ka::skEllipse, 10, 10, 29, 19);
     const TPixelRegion Ellipse = F.Selection().RegionHandle();
     F.Doc.SaveUndo();
@@ -212,9 +219,7 @@ TEST(SelectionEditing, UndoGivesTheRegionBack)
 TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
 {
     TSelectionFixture F;
-    TDataTable History;
-    F.Doc.SetUndoDT(&History);
-    F.Doc.SaveUndoFirst();
+    F.StartHistory();
     const TBitmap32 Before = F.Doc.SrcBmp();
     F.Drag(ka::skRectangle, 10, 10, 19, 19);
     F.Doc.SaveUndo();
@@ -242,6 +247,29 @@ TEST(SelectionEditing, LiftedPixelsComeBackWithUndoAndSurviveParking)
     TImageDraw Back(std::move(Parked));
     EXPECT_EQ(Back.SrcBmp().Pixel(12, 15), Before.Pixel(10, 15));
     EXPECT_EQ(Back.SrcBmp().Pixel(10, 15), 0x00FFFFFFu);
+}
+
+TEST(SelectionEditing, MoveToolDragsTheSelectionBroughtBackByUndo)
+{
+    TSelectionFixture F;
+    F.StartHistory();
+    const TBitmap32 Before = F.Doc.SrcBmp();
+    F.Drag(ka::skRectangle, 10, 10, 19, 19);
+    F.Doc.SaveUndo();
+    F.Doc.DeleteSelection();
+    F.Doc.SaveUndo();
+    F.Doc.Undo();
+    ASSERT_TRUE(F.Doc.SelectionExists());
+
+    // A press of the move tool on the selection, then a drag.
+    F.Selection().SetUseMoveSelection(true);
+    F.Doc.ClickShape(TSelectMode::selOne, F.Selection().Id());
+    F.Doc.MovePrepare();
+    F.Doc.MoveSelection(12, 12, 42, 12);
+    EXPECT_EQ(F.Selection().RegionRect(), QRect(40, 10, 10, 10));
+    EXPECT_TRUE(F.Doc.FlattenSelectionBitmap(true));
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(45, 15), Before.Pixel(15, 15));
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(15, 15), 0x00FFFFFFu);
 }
 
 TEST(SelectionEditing, NamedSelectionsComeBackByName)

@@ -312,3 +312,41 @@ TEST(Undo, EffectBrushStepsAreNamedAndTheNameCanBeCleared)
 }
 
 } // namespace
+
+// A large picture must not be held once per copy: the working picture, the
+// original, the first step and the view share one buffer until a change
+// needs a copy, and each keeps its pixels through the change.
+TEST(Undo, CopiesOfThePictureShareItsPixelsUntilItChanges)
+{
+    TUndoFixture F;
+    F.Doc.SaveUndoFirst();
+    F.Doc.InitBitmap();
+    F.Doc.Draw();
+    const TImageDraw& Doc = F.Doc;
+    const TBitmap32 Opened = Doc.SrcBmp();
+    EXPECT_TRUE(Doc.OriBmp().SharesPixelsWith(Doc.SrcBmp()));
+    EXPECT_TRUE(F.Step(0).Picture->SharesPixelsWith(Doc.SrcBmp()));
+    EXPECT_TRUE(F.Step(0).Original->Bmp.SharesPixelsWith(Doc.SrcBmp()));
+    EXPECT_TRUE(Doc.Bitmap().SharesPixelsWith(Doc.SrcBmp()));
+
+    F.Paint(5, 6);
+    F.Doc.Draw();
+    EXPECT_EQ(Doc.Bitmap().Pixel(5, 6), Painted);
+    EXPECT_TRUE(test::SamePixels(Doc.OriBmp(), Opened));
+    EXPECT_TRUE(test::SamePixels(*F.Step(0).Picture, Opened));
+    F.Snapshot();
+    EXPECT_TRUE(F.Step(1).Picture->SharesPixelsWith(Doc.SrcBmp()));
+
+    // An object over the picture is drawn into the view's own pixels.
+    F.Add({0, 0, 20, 20});
+    F.Doc.Draw();
+    EXPECT_FALSE(Doc.Bitmap().SharesPixelsWith(Doc.SrcBmp()));
+    EXPECT_EQ(Doc.SrcBmp().Pixel(5, 6), Painted);
+    EXPECT_NE(Doc.Bitmap().Pixel(10, 0), Doc.SrcBmp().Pixel(10, 0));
+
+    F.Doc.Undo();
+    F.Doc.Undo();
+    F.Doc.Draw();
+    EXPECT_TRUE(test::SamePixels(Doc.SrcBmp(), Opened));
+    EXPECT_TRUE(test::SamePixels(Doc.Bitmap(), Opened));
+}

@@ -6,32 +6,7 @@ set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
-
-"$cli" convert "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/shot.png" >/dev/null
-
-start() {
-  "$quillet" "$tmp/shot.png" & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name 'shot.png' | head -n1)
-  [ -n "$win" ] || fail "no editor window for shot.png"
-  xdotool windowactivate --sync "$win"
-  sleep 1
-}
-quit() {
-  xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-  timeout 20 tail --pid="$pid" -f /dev/null || fail "the editor did not end"
-}
-# drag X1 Y1 X2 Y2: a left-button drag in screen coordinates.
-drag() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  for step in 1 2 3 4; do
-    xdotool mousemove --sync $(( $1 + ($3 - $1) * step / 4 )) $(( $2 + ($4 - $2) * step / 4 ))
-  done
-  xdotool mouseup 1
-  sleep 0.3
-}
-# The tool buttons sit at fixed places in the maximised window.
-click_tool() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.2; }
+make_shot
 
 start
 click_tool 19 114        # arrow

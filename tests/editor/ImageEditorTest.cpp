@@ -5,6 +5,8 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorTexts.h"
+#include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
@@ -18,15 +20,21 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,17 +76,45 @@ protected:
         Button->click();
         ASSERT_EQ(Window.CurrentTool(), Tool);
     }
-    // A left drag between two picture points, through a point between.
-    void Drag(QPoint From, QPoint To, Qt::KeyboardModifiers Keys = {})
+    // A left drag between two picture points, through a point between;
+    // BeforeRelease happens while the button is still down.
+    void Drag(QPoint From, QPoint To, Qt::KeyboardModifiers Keys = {}, const std::function<void()>& BeforeRelease = {})
     {
         QTest::mousePress(Port(), Qt::LeftButton, Keys, ViewOf(From));
         QTest::mouseMove(Port(), ViewOf((From + To) / 2));
         QTest::mouseMove(Port(), ViewOf(To));
+        if (BeforeRelease)
+            BeforeRelease();
         QTest::mouseRelease(Port(), Qt::LeftButton, Keys, ViewOf(To));
     }
     void Click(QPoint At) { QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf(At)); }
     void Key(int K, Qt::KeyboardModifiers Keys = {}) { QTest::keyClick(Port(), Qt::Key(K), Keys); }
     const TImgShape& ShapeAt(int Row) const { return *ka::ShapeOf(*Doc()->DT().Items(Row)); }
+    // The text of the status line's label with that hint.
+    QString StatusText(TTextId Hint) const
+    {
+        for (const QLabel* Label : Window.findChildren<QLabel*>())
+            if (Label->toolTip() == LangText(Hint))
+                return Label->text();
+        ADD_FAILURE() << "no status label " << Hint.Index;
+        return {};
+    }
+    QToolButton* FindButton(const QString& Text) const
+    {
+        for (QToolButton* Button : Window.findChildren<QToolButton*>())
+            if (Button->text() == Text && Button->menu())
+                return Button;
+        return nullptr;
+    }
+    // Clicks Button of the message box the next command shows.
+    static void AnswerNextBox(QMessageBox::StandardButton Button)
+    {
+        QTimer::singleShot(0, [Button] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Box->button(Button)->click();
+        });
+    }
 
     TFreshGlobals Globals;
     QString Picture;
@@ -170,6 +206,200 @@ TEST_F(ImageEditorTest, TheTextPanelSetsTheNextCalloutAndTheSelectedOne)
     EXPECT_EQ(Callout.Attributes().Text, u"你好, world"_s);
 }
 
+TEST_F(ImageEditorTest, ATypedFontSizeIsOneStepWhenFinished)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    QSpinBox* Size = Window.TextPanel()->SizeBox();
+    const int Steps = Doc()->UndoCount();
+    Size->setFocus();
+    Size->selectAll();
+    QTest::keyClicks(Size, u"150"_s);
+    EXPECT_NE(Text.Attributes().FontSize, 1);
+    EXPECT_NE(Text.Attributes().FontSize, 15);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    QTest::keyClick(Size, Qt::Key_Return);
+    EXPECT_EQ(Text.Attributes().FontSize, 150);
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    // Leaving the box with nothing new to apply makes no step.
+    Port()->setFocus();
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+
+    // The panel's text makes one step when its edit ends, however long.
+    Window.TextPanel()->TextBox()->setFocus();
+    Window.TextPanel()->TextBox()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Window.TextPanel()->TextBox(), u" more"_s);
+    EXPECT_TRUE(Text.Attributes().Text.endsWith(u" more"_s));
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    Port()->setFocus();
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 2);
+}
+
+TEST_F(ImageEditorTest, TheTextPanelFollowsUndoAndRedo)
+{
+    ChooseTool(TShapeType::shCallout);
+    Drag({100, 50}, {250, 120});
+    TTextPanel* Panel = Window.TextPanel();
+    auto* Styles = Panel->findChild<QComboBox*>();
+    const int Size = Panel->SizeBox()->value();
+    Styles->setCurrentIndex(Styles->findData(TImgText::csBalloon));
+    Panel->SizeBox()->setValue(Size + 20);
+    ASSERT_EQ(static_cast<const TImgText&>(ShapeAt(0)).Attributes().FontSize, Size + 20);
+
+    const auto Shown = [&] { return std::pair(Styles->currentData().toInt(), Panel->SizeBox()->value()); };
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csNote), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size));
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(), std::pair(int(TImgText::csBalloon), Size + 20));
+    EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).StyleId(), TImgText::csBalloon);
+}
+
+TEST_F(ImageEditorTest, AFrameChosenForAFramelessTextBoxShowsInOneStep)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    ASSERT_FALSE(Text.FramePainted());
+    auto* Styles = Window.TextPanel()->findChild<QComboBox*>();
+    const int Steps = Doc()->UndoCount();
+    Styles->setCurrentIndex(Styles->findData(2)); // the ellipse
+    EXPECT_EQ(Text.StyleId(), 2);
+    EXPECT_TRUE(Text.FramePainted());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    // The next text box has the frame too.
+    Drag({100, 150}, {250, 220});
+    EXPECT_TRUE(static_cast<const TImgText&>(ShapeAt(1)).FramePainted());
+}
+
+TEST_F(ImageEditorTest, ANewTextBoxHoldsTheLettersItStartsWith)
+{
+    ChooseTool(TShapeType::shText);
+    ASSERT_EQ(Doc()->ObjectSelectedCount(), 0);
+    // Bold 36-pixel letters for the next text box, whose drag is lower than a line.
+    Window.TextPanel()->SizeBox()->setValue(36);
+    for (QToolButton* Flag : Window.TextPanel()->findChildren<QToolButton*>())
+        if (Flag->accessibleName() == LangText(tx::TextBold))
+            Flag->click();
+    Drag({100, 50}, {160, 65});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    EXPECT_TRUE(Text.Attributes().FontBold);
+    EXPECT_EQ(Text.SRect().Top, 50);
+    EXPECT_GE(Text.Height(), 36);
+}
+
+TEST_F(ImageEditorTest, TheTextPanelAndItsEditFollowAPictureSwitch)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    TTextPanel* Panel = Window.TextPanel();
+    Panel->SizeBox()->setValue(40);
+    // Typing in place, not yet finished when another picture comes.
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({240, 110}));
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    QTest::keyClicks(Port(), u"xy"_s);
+    const QString Typed = static_cast<const TImgText&>(ShapeAt(0)).Attributes().Text;
+
+    const QString Other = Globals.Data.filePath(u"other.png"_s);
+    QImage Image(200, 150, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    ASSERT_TRUE(Image.save(Other));
+    ASSERT_TRUE(Window.Files().OpenImageFile(Other));
+    EXPECT_FALSE(Window.InPlaceText()->Active());
+    ChooseTool(TShapeType::shText);
+    Drag({20, 20}, {150, 80});
+    Panel->SizeBox()->setValue(20);
+
+    ASSERT_TRUE(Window.Files().SwitchTo(1));
+    ASSERT_EQ(Doc()->FileName(), Picture);
+    const auto& Back = static_cast<const TImgText&>(ShapeAt(0));
+    EXPECT_EQ(Back.Attributes().Text, Typed);
+    // The panel shows the text box when it is selected again.
+    Click({240, 110});
+    EXPECT_EQ(Panel->SizeBox()->value(), 40);
+    EXPECT_EQ(Panel->TextBox()->toPlainText(), Typed);
+}
+
+TEST_F(ImageEditorTest, EscCancelsADragOrClearsTheSelection)
+{
+    ChooseTool(TShapeType::shRectangle);
+    const int Steps = Doc()->UndoCount();
+    const auto Esc = [this] { Key(Qt::Key_Escape); };
+    // A box being dragged out is given up.
+    Drag({50, 50}, {120, 100}, {}, Esc);
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    // A move of an object goes back.
+    Drag({100, 100}, {200, 160});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const TRect Made = ShapeAt(0).SRect();
+    const int Made1 = Doc()->UndoCount();
+    Drag({100, 112}, {130, 142}, {}, Esc);
+    EXPECT_EQ(ShapeAt(0).SRect().Left, Made.Left);
+    EXPECT_EQ(ShapeAt(0).SRect().Top, Made.Top);
+    EXPECT_EQ(Doc()->UndoCount(), Made1);
+
+    // With nothing in progress, Esc lets go of the selection.
+    Click({100, 112});
+    ASSERT_EQ(Doc()->ObjectSelectedCount(), 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 0);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+TEST_F(ImageEditorTest, TypingInPlaceIsOneStepAndFollowsThePanel)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    const auto& Text = static_cast<const TImgText&>(ShapeAt(0));
+    Window.TextPanel()->TextBox()->setFocus();
+    Window.TextPanel()->TextBox()->setPlainText(u"ab"_s);
+    Port()->setFocus();
+    const int Steps = Doc()->UndoCount();
+
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({240, 110}));
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Port(), u"cd"_s);
+    Key(Qt::Key_Return);
+    // A click in the box moves the caret and makes no step.
+    Click({240, 110});
+    ASSERT_TRUE(Window.InPlaceText()->Active());
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Port(), u"e"_s);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Text.Attributes().Text, u"bcde"_s);
+    // What an input method composes stays out of the text until it is
+    // committed; the commit string goes in at the caret.
+    QInputMethodEvent Composing(u"zhongwen"_s, {});
+    QApplication::sendEvent(Window.View(), &Composing);
+    EXPECT_EQ(Text.Attributes().Text, u"bcde"_s);
+    QInputMethodEvent Composed;
+    Composed.setCommitString(u"中文"_s);
+    QApplication::sendEvent(Window.View(), &Composed);
+    EXPECT_EQ(Text.Attributes().Text, u"中文bcde"_s);
+    EXPECT_EQ(Window.TextPanel()->TextBox()->toPlainText(), Text.Attributes().Text);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Window.InPlaceText()->Active());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    EXPECT_EQ(Doc()->ObjectSelectedCount(), 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    // Undo builds the objects anew.
+    EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).Attributes().Text, u"ab"_s);
+}
+
 TEST_F(ImageEditorTest, ZoomControlsFollowTheView)
 {
     Window.View()->SetZoomPercent(100);
@@ -187,22 +417,78 @@ TEST_F(ImageEditorTest, ZoomControlsFollowTheView)
     EXPECT_EQ(Window.View()->ZoomPercent(), 100);
 }
 
+TEST_F(ImageEditorTest, TitleAndStatusLineTellOfTheCurrentPictureOnly)
+{
+    const QString Other = Globals.Data.filePath(u"other.png"_s);
+    ASSERT_TRUE(QImage(40, 30, QImage::Format_ARGB32).save(Other));
+    const QString Bits = StatusText(tx::StatusImageBits);
+    ASSERT_FALSE(Bits.isEmpty());
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png "_s + TitleSuffix());
+
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    ASSERT_FALSE(StatusText(tx::StatusObject).isEmpty());
+    ASSERT_FALSE(StatusText(tx::StatusAngle).isEmpty());
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png* "_s + TitleSuffix());
+
+    for (const auto& Open : std::initializer_list<std::function<bool()>>{
+             [&] { return Window.Files().OpenImageFile(Other); },
+             [&] {
+                 Window.Files().SaveToStream();
+                 return Window.Files().ActivatePicture(QString(), false);
+             }}) {
+        ASSERT_TRUE(Open());
+        EXPECT_TRUE(StatusText(tx::StatusObject).isEmpty());
+        EXPECT_TRUE(StatusText(tx::StatusAngle).isEmpty());
+        EXPECT_FALSE(Window.windowHandle()->title().contains(u'*'));
+    }
+
+    // Back to the changed picture: its mark and its bit depth come back.
+    ASSERT_TRUE(Window.Files().SwitchTo(Window.Files().List().IndexOf(Picture)));
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png* "_s + TitleSuffix());
+    EXPECT_EQ(StatusText(tx::StatusImageBits), Bits);
+
+    // The open-pictures list marks it too.
+    auto* PicturesButton = FindButton(LangText(tx::CmdPictures));
+    ASSERT_NE(PicturesButton, nullptr);
+    Q_EMIT PicturesButton->menu()->aboutToShow();
+    QStringList Items;
+    for (const QAction* Item : PicturesButton->menu()->actions())
+        Items << Item->text();
+    EXPECT_EQ(Items, (QStringList{LangText(1, 1) + u" 1"_s, u"other.png"_s, u"shot.png*"_s}));
+}
+
+TEST_F(ImageEditorTest, TheLanguageMenuTicksTheStoredChoiceOnly)
+{
+    auto* MenuButton = FindButton(LangText(tx::CmdMenu));
+    ASSERT_NE(MenuButton, nullptr);
+    QMenu* Languages = nullptr;
+    for (const QAction* Item : MenuButton->menu()->actions())
+        if (Item->text() == LangText(tx::MenuLanguage))
+            Languages = Item->menu();
+    ASSERT_NE(Languages, nullptr);
+    const QList<QAction*> Items = Languages->actions();
+    ASSERT_EQ(Items.size(), 2);
+    EXPECT_FALSE(Items[0]->isChecked());
+    EXPECT_TRUE(Items[1]->isChecked()); // English runs
+
+    AnswerNextBox(QMessageBox::Ok);
+    Items[0]->trigger();
+    EXPECT_TRUE(Items[0]->isChecked());
+    EXPECT_FALSE(Items[1]->isChecked());
+    EXPECT_EQ(StoredLanguageIndex(), 0);
+    EXPECT_EQ(LangIndex, 2); // until the next start
+}
+
 TEST_F(ImageEditorTest, ClosingAsksAboutUnsavedChanges)
 {
     ChooseTool(TShapeType::shEllipse);
     Drag({100, 100}, {200, 160});
     ASSERT_TRUE(Doc()->Changed());
-    const auto Answer = [](QMessageBox::StandardButton Button) {
-        QTimer::singleShot(0, [Button] {
-            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(Box, nullptr);
-            Box->button(Button)->click();
-        });
-    };
-    Answer(QMessageBox::Cancel);
+    AnswerNextBox(QMessageBox::Cancel);
     EXPECT_FALSE(Window.close());
     EXPECT_TRUE(Window.isVisible());
-    Answer(QMessageBox::No);
+    AnswerNextBox(QMessageBox::No);
     EXPECT_TRUE(Window.close());
 }
 

@@ -6,15 +6,21 @@
 #include "app/Global.h"
 #include "app/LangText.h"
 #include "document/ImageDraw.h"
+#include "editor/FileTexts.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,9 +52,10 @@ public:
         return A;
     }
     std::optional<QString> ChooseOpenFile(const QString&) override { return OpenChoice; }
-    std::optional<TSaveChoice> ChooseSaveFile(const QString&, const QString&, int) override
+    std::optional<TSaveChoice> ChooseSaveFile(const QString&, const QString&, int Filter) override
     {
         ++SaveDialogs;
+        OfferedFilters << Filter;
         return SaveChoice;
     }
     std::optional<TNewPicture> AskNewPicture() override { return TNewPicture{}; }
@@ -73,6 +80,7 @@ public:
     std::optional<QString> OpenChoice;
     std::optional<TSaveChoice> SaveChoice;
     int SaveDialogs = 0;
+    QList<int> OfferedFilters;
     QList<int> JpgAskedWith;
     std::optional<TJpgChoice> JpgChoice;
     std::optional<int> BmpBits = 24;
@@ -140,6 +148,19 @@ void WriteFile(const QString& Name, const QByteArray& Bytes)
     F.write(Bytes);
 }
 
+QByteArray ReadFile(const QString& Name)
+{
+    QFile F(Name);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+void SetModified(const QString& Name, const QDateTime& Time)
+{
+    QFile F(Name);
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
+}
+
 } // namespace
 
 TEST_F(PictureFilesTest, OpeningTheCurrentPictureAgainDoesNothingAndAListedOneIsSwitchedTo)
@@ -169,7 +190,6 @@ TEST_F(PictureFilesTest, NewPicturesTakeTheSmallestUnusedNumber)
         ASSERT_TRUE(Files->NewPicture());
         EXPECT_EQ(Files->FileName(), Base + u'2');
         EXPECT_TRUE(Files->List().IsNew(0));
-        EXPECT_TRUE(Doc().Changed()); // a new picture has never been saved
 
         Host.Answers = {TAnswer::No};
         ASSERT_TRUE(Files->CloseEntry(Files->List().IndexOf(Base + u'1')));
@@ -190,7 +210,7 @@ TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureCha
         // Only a header: a decoder would fail, so the size alone refuses it.
         {6000, 5001, LangText(1, 385) + u'\n' + LangText(1, 384) + u" 6000 × 5001 = 30006000."_s},
         // Within the limit, it gets as far as decoding the missing pixels.
-        {6000, 5000, LangText(1, 395)},
+        {6000, 5000, LangText(tx::PictureDamaged).arg(u"BMP"_s)},
     };
     for (const auto& Case : Cases) {
         const QString Big = Path(u"big%1.bmp"_s.arg(Case.Height));
@@ -205,17 +225,47 @@ TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureCha
     }
 }
 
-TEST_F(PictureFilesTest, SaveAsAppendsTheFilterExtensionAndRefusesAnOpenEntry)
+// A file that is no picture, or a damaged one, was called "empty (its width
+// or height is 0)"; now the message says which, with the content's format.
+TEST_F(PictureFilesTest, AnUnreadablePictureSaysWhyWithTheFormatOfItsContent)
+{
+    QImage Jpeg(40, 30, QImage::Format_RGB32);
+    Jpeg.fill(0xFF3366CC);
+    QByteArray JpegBytes;
+    QBuffer Buffer(&JpegBytes);
+    Buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Jpeg.save(&Buffer, "JPEG"));
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QString Message;
+    } Cases[] = {
+        {"text.png", "just some text", LangText(tx::PictureOfNoFormat)},
+        {"cut.jpg", JpegBytes.left(JpegBytes.size() / 2), LangText(tx::PictureDamaged).arg(u"JPEG"_s)},
+    };
+    for (const auto& Case : Cases) {
+        const QString File = Path(QString::fromLatin1(Case.Name));
+        WriteFile(File, Case.Bytes);
+        Host.Messages.clear();
+        EXPECT_FALSE(Files->OpenImageFile(File));
+        EXPECT_EQ(Host.Messages, QStringList{Case.Message}) << Case.Name;
+    }
+}
+
+TEST_F(PictureFilesTest, SaveAsTakesATypedPictureExtensionElseAppendsTheFilterOneAndRefusesAnOpenEntry)
 {
     struct {
         QString Name;
         int Filter;
         QString Written;
+        QByteArray Format;
     } const Cases[] = {
-        {u"a"_s, 1, u"a.jpg"_s},
-        {u"a.JPG"_s, 1, u"a.JPG.jpg"_s},
-        {u"c.png"_s, 2, u"c.png"_s},
-        {u"d"_s, 4, u"d.bmp"_s},
+        {u"a"_s, 1, u"a.jpg"_s, "jpeg"},
+        {u"a.JPG"_s, 1, u"a.JPG"_s, "jpeg"},
+        {u"b.png"_s, 1, u"b.png"_s, "png"}, // the typed type wins over the filter
+        {u"b.jpeg"_s, 2, u"b.jpeg"_s, "jpeg"},
+        {u"c.txt"_s, 2, u"c.txt.png"_s, "png"},
+        {u"d"_s, 4, u"d.bmp"_s, "bmp"},
     };
     Host.JpgChoice = TJpgChoice{8, false};
     for (const auto& Case : Cases) {
@@ -223,7 +273,8 @@ TEST_F(PictureFilesTest, SaveAsAppendsTheFilterExtensionAndRefusesAnOpenEntry)
         Host.SaveChoice = TSaveChoice{Path(Case.Name), Case.Filter};
         ASSERT_TRUE(Files->SaveAs()) << Case.Name.toStdString();
         const QString Written = Path(Case.Written);
-        EXPECT_TRUE(QFile::exists(Written));
+        EXPECT_EQ(QImageReader(Written).format(), Case.Format) << Case.Name.toStdString();
+        EXPECT_EQ(Doc().Profile(), Written + u".qlda"_s);
         EXPECT_EQ(Files->FileName(), Written);
         EXPECT_EQ(Files->List().FileName(0), Written);
         EXPECT_FALSE(Files->List().IsNew(0));
@@ -231,7 +282,7 @@ TEST_F(PictureFilesTest, SaveAsAppendsTheFilterExtensionAndRefusesAnOpenEntry)
     }
 
     // Onto the current picture's own name, or another open one's.
-    for (const QString& Taken : {u"d.bmp"_s, u"c.png"_s}) {
+    for (const QString& Taken : {u"d.bmp"_s, u"b.png"_s}) {
         Host.Messages.clear();
         Host.SaveChoice = TSaveChoice{Path(Taken), Taken.endsWith(u"bmp"_s) ? 4 : 2};
         EXPECT_FALSE(Files->SaveAs());
@@ -242,21 +293,40 @@ TEST_F(PictureFilesTest, SaveAsAppendsTheFilterExtensionAndRefusesAnOpenEntry)
     EXPECT_EQ(Files->FileName(), Path(u"d.bmp"_s));
 }
 
+TEST_F(PictureFilesTest, SaveAsOffersThePicturesOwnTypeFirst)
+{
+    struct {
+        QString Picture;
+        int Offered;
+    } const Cases[] = {{u"a.png"_s, 2}, {u"a.bmp"_s, 4}, {u"a.jpg"_s, 1}, {QString(), 1}};
+    for (const auto& Case : Cases) {
+        if (Case.Picture.isEmpty())
+            ASSERT_TRUE(Files->NewPicture());
+        else
+            ASSERT_TRUE(Files->OpenImageFile(Picture(Case.Picture)));
+        Host.OfferedFilters.clear();
+        EXPECT_FALSE(Files->SaveAs()); // cancelled
+        EXPECT_EQ(Host.OfferedFilters, QList<int>{Case.Offered}) << Case.Picture.toStdString();
+    }
+
+    // "copy.png" typed while the JPEG type is chosen: a PNG, without JPEG options.
+    ASSERT_TRUE(Files->OpenImageFile(Path(u"a.png"_s)));
+    Host.SaveChoice = TSaveChoice{Path(u"copy.png"_s), 1};
+    ASSERT_TRUE(Files->SaveAs());
+    EXPECT_EQ(QImageReader(Path(u"copy.png"_s)).format(), "png");
+    EXPECT_FALSE(QFile::exists(Path(u"copy.png.jpg"_s)));
+    EXPECT_TRUE(Host.JpgAskedWith.isEmpty());
+}
+
 TEST_F(PictureFilesTest, OverwritingAFileNeedsAYes)
 {
     const QString Existing = Picture(u"e.png"_s, 3, 3);
-    const QByteArray Before = [&] {
-        QFile F(Existing);
-        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-    }();
+    const QByteArray Before = ReadFile(Existing);
     ASSERT_TRUE(Files->NewPicture());
     Host.SaveChoice = TSaveChoice{Existing, 2};
     EXPECT_FALSE(Files->SaveAs()); // the default answer is No
     ASSERT_EQ(Host.Questions, QStringList{LangText(1, 152)});
-    QFile F(Existing);
-    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
-    EXPECT_EQ(F.readAll(), Before);
-    F.close();
+    EXPECT_EQ(ReadFile(Existing), Before);
 
     Host.Answers = {TAnswer::Yes};
     EXPECT_TRUE(Files->SaveAs());
@@ -322,8 +392,9 @@ TEST_F(PictureFilesTest, BmpDepthIsAskedOnlyWhenUnknownOrSavedAs)
 TEST_F(PictureFilesTest, TheSaveQuestionCanStopClosing)
 {
     const QString A = Picture(u"a.png"_s);
-    ASSERT_TRUE(Files->ActivatePicture(QString(), false)); // changed: never saved
-    ASSERT_TRUE(Files->OpenImageFile(A));                   // unchanged
+    ASSERT_TRUE(Files->ActivatePicture(QString(), false));
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->OpenImageFile(A)); // unchanged
     const int NewEntry = Files->List().IndexOf(LangText(1, 1) + u" 1"_s);
 
     Host.Answers = {TAnswer::Cancel};
@@ -342,6 +413,39 @@ TEST_F(PictureFilesTest, TheSaveQuestionCanStopClosing)
     EXPECT_EQ(Files->List().Count(), 1);
     EXPECT_EQ(Files->FileName(), A); // the next entry became current
     ASSERT_NE(Files->Document(), nullptr);
+}
+
+TEST_F(PictureFilesTest, ANewPictureAsksBeforeClosingOnlyWhenEditedOrPasted)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->NewPicture());
+    const QString Untouched = Files->FileName();
+    EXPECT_FALSE(Doc().Changed());
+    // Parked and back, it is still untouched and keeps its own size,
+    // whatever the next new picture is to be.
+    ConfigDT->Items(1)->Items(0).SetValue(30);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    ASSERT_TRUE(Files->SwitchTo(Files->List().IndexOf(Untouched)));
+    EXPECT_FALSE(Doc().Changed());
+    EXPECT_EQ(Doc().SrcBmp().Width(), 600);
+    EXPECT_TRUE(Files->CloseEntry(Files->List().IndexOf(Untouched)));
+    EXPECT_TRUE(Host.Questions.isEmpty());
+
+    const std::function<void()> Makes[] = {
+        [&] { ASSERT_TRUE(Files->ActivatePicture(QString(), false, {TBitmap32(4, 4), {}, true})); },
+        [&] {
+            ASSERT_TRUE(Files->NewPicture());
+            Doc().SetChanged(true);
+        },
+    };
+    for (const auto& Make : Makes) {
+        Files->SaveToStream();
+        Make();
+        Host.Questions.clear();
+        Host.Answers = {TAnswer::Cancel};
+        EXPECT_FALSE(Files->CloseEntry(Files->List().CurrentIndex()));
+        EXPECT_EQ(Host.Questions.size(), 1);
+    }
 }
 
 TEST_F(PictureFilesTest, ParkingKeepsUnsavedChangesTheHistoryPositionAndTheView)
@@ -494,18 +598,96 @@ TEST_F(PictureFilesTest, DroppedFilesNeedAnExactPictureExtensionAndALocalFile)
     EXPECT_EQ(Files->FileName(), Y);
 }
 
-TEST_F(PictureFilesTest, ADamagedDocumentFileRefusesItsPictureAndKeepsTheCurrentOne)
+TEST_F(PictureFilesTest, ADamagedDocumentFileIsKeptAsideAndThePictureOpensWithoutObjects)
 {
-    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s, 5, 4);
+    const QByteArray Damaged(64, 'x');
+    WriteFile(B + u".qlda"_s, Damaged);
+    WriteFile(B + u".qlda.old"_s, "kept from before");
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    ASSERT_TRUE(Files->OpenImageFile(B));
+    ASSERT_EQ(Host.Messages.size(), 1);
+    EXPECT_TRUE(Host.Messages[0].startsWith(LangText(1, 9300).arg(u"b.png"_s, u"b.png.qlda.old-2"_s)));
+    EXPECT_EQ(Files->FileName(), B);
+    EXPECT_EQ(Doc().SrcBmp().Width(), 5);
+    EXPECT_EQ(Doc().ShapeCount(), 0);
+    EXPECT_FALSE(QFile::exists(B + u".qlda"_s));
+    EXPECT_EQ(ReadFile(B + u".qlda.old-2"_s), Damaged);
+    EXPECT_EQ(ReadFile(B + u".qlda.old"_s), "kept from before");
+
+    // The next save writes a new document and leaves the damaged one be.
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->Save());
+    EXPECT_TRUE(QFile::exists(B + u".qlda"_s));
+    EXPECT_EQ(ReadFile(B + u".qlda.old-2"_s), Damaged);
+}
+
+TEST_F(PictureFilesTest, ADamagedDocumentOfAnUnreadablePictureRefusesIt)
+{
+    const QString A = Picture(u"a.png"_s), B = Path(u"b.png"_s);
+    WriteFile(B, "no picture");
     WriteFile(B + u".qlda"_s, QByteArray(64, 'x'));
     ASSERT_TRUE(Files->OpenImageFile(A));
     const TImageDraw* Current = Files->Document();
     EXPECT_FALSE(Files->OpenImageFile(B));
     EXPECT_EQ(Host.Messages.size(), 1);
     EXPECT_EQ(Files->Document(), Current);
-    EXPECT_EQ(Files->FileName(), A);
     EXPECT_EQ(Files->List().IndexOf(B), -1);
-    EXPECT_EQ(Files->List().CurrentIndex(), 0);
+    EXPECT_TRUE(QFile::exists(B + u".qlda"_s)); // nothing to open it with: left where it is
+}
+
+// A picture saved with its document, then replaced by another program.
+TEST_F(PictureFilesTest, APictureChangedAfterItsDocumentAsksWhichToOpen)
+{
+    const QString A = Picture(u"a.png"_s, 8, 6);
+    const QString Document = A + u".qlda"_s;
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->Save());
+    const QByteArray Saved = ReadFile(Document);
+    const QDateTime SavedAt = QFileInfo(Document).lastModified();
+
+    // Back as saved: no question.
+    Restart();
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    EXPECT_TRUE(Host.Questions.isEmpty());
+
+    struct {
+        QSize Replaced;
+        qint64 NewerBySeconds;
+        TAnswer Answer;
+        QSize Opened; // empty: nothing opens
+    } const Cases[] = {
+        {{10, 4}, 0, TAnswer::Yes, {10, 4}},
+        {{10, 4}, 0, TAnswer::No, {8, 6}},
+        {{10, 4}, 0, TAnswer::Cancel, {}},
+        {{8, 6}, 3600, TAnswer::Yes, {8, 6}}, // same size, but newer
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.NewerBySeconds);
+        Restart();
+        QFile::remove(A + u".qlda.old"_s);
+        WriteFile(Document, Saved);
+        SetModified(Document, SavedAt);
+        Picture(u"a.png"_s, Case.Replaced.width(), Case.Replaced.height(), 0xFF00FF00);
+        SetModified(A, SavedAt.addSecs(Case.NewerBySeconds));
+        Host.Questions.clear();
+        Host.Answers = {Case.Answer};
+
+        EXPECT_EQ(Files->OpenImageFile(A), !Case.Opened.isEmpty());
+        ASSERT_EQ(Host.Questions.size(), 1);
+        EXPECT_EQ(Host.Questions[0], LangText(1, 9301).arg(u"a.png"_s, u"a.png.qlda.old"_s));
+        if (Case.Opened.isEmpty()) {
+            EXPECT_EQ(Files->Document(), nullptr);
+        } else {
+            EXPECT_EQ(QSize(Doc().SrcBmp().Width(), Doc().SrcBmp().Height()), Case.Opened);
+        }
+        // Only the picture as it is now puts the document aside, whole.
+        const bool Aside = Case.Answer == TAnswer::Yes;
+        EXPECT_EQ(QFile::exists(Document), !Aside);
+        EXPECT_EQ(ReadFile(Aside ? A + u".qlda.old"_s : Document), Saved);
+        EXPECT_EQ(QImage(A).size(), Case.Replaced);
+    }
 }
 
 TEST_F(PictureFilesTest, AHandedOverPictureOpensOnlyFromAnAbsolutePath)

@@ -202,6 +202,25 @@ TEST(PictureView, FitToWindowShowsTheWholePictureWithoutScrollBars)
     EXPECT_EQ(F.View.ZoomPercent(), 100);
 }
 
+// A fitted picture that fills the view only without scroll bars: the bars
+// shown at 100 % must go, not hide a strip of it.
+TEST(PictureView, FitToWindowRemovesTheScrollBarsOfALargerZoom)
+{
+    TViewFixture F(NewPicture(1280, 800), QSize(300, 200));
+    const QSize Frame = F.View.size() - F.View.maximumViewportSize();
+    F.View.resize(QSize(1110, 700) + Frame);
+    F.Settle();
+    ASSERT_TRUE(F.View.horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(F.View.verticalScrollBar()->isVisible());
+
+    F.View.FitToWindow();
+    F.Settle();
+    EXPECT_EQ(F.View.ZoomPercent(), 86);
+    EXPECT_FALSE(F.View.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(F.View.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QRect(QPoint(), F.View.viewport()->size()).contains(F.Doc.PictureViewRect()));
+}
+
 TEST(PictureView, MouseEventsArriveInViewPixels)
 {
     TViewFixture F(NewPicture(200, 100), QSize(300, 200));

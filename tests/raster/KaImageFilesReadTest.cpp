@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,24 +79,51 @@ QByteArray PngHeaderOnly(quint32 Width, quint32 Height)
     return png;
 }
 
-// An EMF of Right x Bottom device pixels with one red rectangle.
-QByteArray RectangleEmf(quint32 Right, quint32 Bottom)
+QByteArray LittleEndianWords(std::initializer_list<quint32> Values)
 {
-    QByteArray emf;
-    const auto put = [&emf](std::initializer_list<quint32> Values) {
-        for (const quint32 v : Values)
-            AppendLittleEndian(emf, v);
-    };
-    put({1, 88, 0, 0, Right, Bottom, 0, 0, Right * 26, Bottom * 26}); // header, bounds, frame
-    put({0x464D4520, 0x10000, 0, 5, 2, 0, 0, 0, 1024, 768, 270, 203});
-    put({39, 24, 1, 0, 0x000000FF, 0});  // solid red brush
-    put({37, 12, 1});                     // select it
-    put({43, 24, 5, 5, 30, 20});          // rectangle
-    put({14, 20, 0, 16, 20});             // end of file
+    QByteArray bytes;
+    for (const quint32 v : Values)
+        AppendLittleEndian(bytes, v);
+    return bytes;
+}
+
+// An EMF of Right x Bottom device pixels drawn by Records.
+QByteArray Emf(quint32 Right, quint32 Bottom, const QByteArray& Records)
+{
+    QByteArray emf = LittleEndianWords({1, 88, 0, 0, Right, Bottom, 0, 0, Right * 26, Bottom * 26}); // header, bounds, frame
+    emf += LittleEndianWords({0x464D4520, 0x10000, 0, 5, 2, 0, 0, 0, 1024, 768, 270, 203});
+    emf += Records;
+    emf += LittleEndianWords({14, 20, 0, 16, 20}); // end of file
     const quint32 size = quint32(emf.size());
     std::memcpy(emf.data() + 48, &size, 4);
     return emf;
 }
+
+// An EMF of Right x Bottom device pixels with one red rectangle.
+QByteArray RectangleEmf(quint32 Right, quint32 Bottom)
+{
+    return Emf(Right, Bottom,
+               LittleEndianWords({39, 24, 1, 0, 0x000000FF, 0}) // solid red brush
+                   + LittleEndianWords({37, 12, 1})              // select it
+                   + LittleEndianWords({43, 24, 5, 5, 30, 20})); // rectangle
+}
+
+// A bit-block transfer of a 2 x 2 picture of 32 bits per pixel: the fixed
+// part (100 bytes), its bitmap header at 100 and its bits at 140.
+struct TBitBlt {
+    quint32 RecordSize = 156;
+    quint32 BitsOffset = 140;
+    quint32 BitsSize = 16;
+    QByteArray Record() const
+    {
+        const quint32 one = 0x3F800000; // 1.0f
+        QByteArray r = LittleEndianWords({76, RecordSize, 0, 0, 1, 1, 0, 0, 2, 2, 0x00CC0020, 0, 0, one, 0, 0, one, 0,
+                                          0, 0, 0, 100, 40, BitsOffset, BitsSize});
+        r += LittleEndianWords({40, 2, 2, 1 | (32 << 16), 0, 16, 0, 0, 0, 0});
+        r += LittleEndianWords({0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF});
+        return r.left(RecordSize);
+    }
+};
 
 class KaImageFilesRead : public testing::Test {
 protected:
@@ -126,7 +155,6 @@ TEST_F(KaImageFilesRead, AlphaAndBitsPerPixelDescribeTheFile)
         {"grey.jpg", Encoded(Gradient(QImage::Format_Grayscale8), "JPEG"), false, 8},
         {"rgb.jpg", Encoded(Gradient(QImage::Format_RGB32), "JPEG"), false, 24},
         {"rgba.tif", Encoded(Gradient(QImage::Format_ARGB32), "TIFF"), true, 32},
-        {"icon.ico", Encoded(Gradient(QImage::Format_ARGB32), "ICO"), true, 32},
         {"png-named.jpg", Encoded(Gradient(QImage::Format_ARGB32), "PNG"), true, 32},
     };
     for (const auto& c : cases) {
@@ -150,11 +178,13 @@ TEST_F(KaImageFilesRead, DamagedOrMissingFilesGiveAnEmptyBitmap)
     const struct {
         const char* Name;
         QByteArray Whole;
+        TImageFormat Format; // what the content is, whatever the name says
     } files[] = {
-        {"a.png", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "PNG")},
-        {"a.jpg", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "JPEG")},
-        {"a.gif", ka::MakeGif(TBitmap32::FromImage(Gradient(QImage::Format_RGB32, 300, 200)), 32, 0xFFFFFFFF)},
-        {"a.bmp", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "BMP")},
+        {"a.png", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "PNG"), TImageFormat::ifPng},
+        {"a.jpg", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "JPEG"), TImageFormat::ifJpg},
+        {"a.gif", ka::MakeGif(TBitmap32::FromImage(Gradient(QImage::Format_RGB32, 300, 200)), 32, 0xFFFFFFFF),
+         TImageFormat::ifGif},
+        {"a.png", Encoded(Gradient(QImage::Format_RGB32, 300, 200), "BMP"), TImageFormat::ifBmp},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.Name);
@@ -162,11 +192,14 @@ TEST_F(KaImageFilesRead, DamagedOrMissingFilesGiveAnEmptyBitmap)
         EXPECT_EQ(ka::ReadImageFile(Write(name, f.Whole)).Status, TImageLoadStatus::lsOk);
         const TLoadedImage truncated = ka::ReadImageFile(Write(name, f.Whole.left(f.Whole.size() * 6 / 10)));
         EXPECT_EQ(truncated.Status, TImageLoadStatus::lsUnreadable);
+        EXPECT_EQ(truncated.Format, f.Format);
         EXPECT_TRUE(truncated.Bitmap.Empty());
     }
 
     const QString garbage = Write(u"garbage.png"_s, QByteArray(500, 'x'));
     const QString empty = Write(u"empty.jpg"_s, {});
+    EXPECT_EQ(ka::ReadImageFile(garbage).Format, TImageFormat::ifUnknown);
+    EXPECT_EQ(ka::ReadImageFile(FDir.filePath(u"missing.png"_s)).Status, TImageLoadStatus::lsMissing);
     for (const QString& file : {garbage, empty, FDir.filePath(u"missing.png"_s)}) {
         bool hasAlpha = true;
         int bits = 0;
@@ -193,6 +226,66 @@ TEST_F(KaImageFilesRead, PicturesAboveThePixelLimitAreRefusedFromTheirHeader)
         EXPECT_EQ(loaded.Status, c.Status);
         EXPECT_EQ(loaded.Size, QSize(int(c.Width), int(c.Height)));
         EXPECT_TRUE(loaded.Bitmap.Empty());
+        // The header alone is whole: it tells the size without any pixels.
+        const TLoadedImage header = ka::ReadImageHeader(file);
+        EXPECT_EQ(header.Status, c.Status == TImageLoadStatus::lsTooLarge ? c.Status : TImageLoadStatus::lsOk);
+        EXPECT_EQ(header.Size, loaded.Size);
+        EXPECT_EQ(header.Format, TImageFormat::ifPng);
+        EXPECT_TRUE(header.Bitmap.Empty());
+    }
+}
+
+// Other image plugins may be installed, but only the program's own formats
+// are decoded: an icon or an SVG (plain, gzip-compressed, or with text in a
+// filter that takes seconds to render) is not a picture to open. A PNG
+// chunk before the pixels that claims more than the file holds, or more
+// than any real text or profile needs, is refused before libpng allocates it.
+TEST_F(KaImageFilesRead, OnlyTheProgramsFormatsAreDecoded)
+{
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='2000' height='2000'>"
+                           "<filter id='f'><feImage><text>" + QByteArray(1000, 'W') + "</text></feImage></filter>"
+                           "<rect width='2000' height='2000' filter='url(#f)'/></svg>";
+    QByteArray hugeText = PngHeaderOnly(4, 4);
+    hugeText.insert(33, QByteArray("\x7F\xFF\xFF\xF0tEXt", 8) + QByteArray(1400, 'a'));
+    QByteArray bigText = PngHeaderOnly(4, 4);
+    {
+        QByteArray chunk("tEXt");
+        chunk += QByteArray(17 << 20, 'a');
+        QByteArray framed;
+        AppendPngChunk(framed, chunk);
+        bigText.insert(33, framed);
+    }
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        TImageFormat Format;
+    } cases[] = {
+        {"icon.ico", Encoded(Gradient(QImage::Format_ARGB32), "ICO"), TImageFormat::ifUnknown},
+        {"a.svg", svg, TImageFormat::ifUnknown},
+        {"a.svgz", qCompress(svg).mid(4), TImageFormat::ifUnknown},
+        {"huge-text.png", hugeText, TImageFormat::ifPng},
+        {"big-text.png", bigText, TImageFormat::ifPng},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = Write(QString::fromLatin1(c.Name), c.Bytes);
+        for (const TLoadedImage& loaded : {ka::ReadImageFile(file), ka::ReadImageHeader(file)}) {
+            EXPECT_EQ(loaded.Status, TImageLoadStatus::lsUnreadable);
+            EXPECT_EQ(loaded.Format, c.Format);
+        }
+    }
+}
+
+// A FIFO blocked the opening for ever; a device never ends.
+TEST_F(KaImageFilesRead, OnlyRegularFilesAreRead)
+{
+    const QString fifo = FDir.filePath(u"f.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = FDir.filePath(u"z.png"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, zero));
+    for (const QString& file : {fifo, zero, FDir.path()}) {
+        EXPECT_EQ(ka::ReadImageFile(file).Status, TImageLoadStatus::lsNotRegular) << file.toStdString();
+        EXPECT_EQ(ka::ReadImageHeader(file).Status, TImageLoadStatus::lsNotRegular) << file.toStdString();
     }
 }
 
@@ -205,8 +298,35 @@ TEST_F(KaImageFilesRead, EnhancedMetafileRendersThroughSvg)
     EXPECT_EQ(loaded.BitsPerPixel, 32);
     EXPECT_EQ(loaded.Bitmap.Pixel(15, 12), 0xFFFF0000u);
     EXPECT_EQ(ka::AlphaOf(loaded.Bitmap.Pixel(1, 1)), 0);
+    const TLoadedImage header = ka::ReadImageHeader(Write(u"a.emf"_s, RectangleEmf(39, 29)));
+    EXPECT_EQ(header.Status, TImageLoadStatus::lsOk);
+    EXPECT_EQ(header.Size, QSize(39, 29));
+    EXPECT_TRUE(header.Bitmap.Empty());
 
     EXPECT_EQ(ka::ReadImageFile(Write(u"big.emf"_s, RectangleEmf(100000, 1000))).Status, TImageLoadStatus::lsTooLarge);
+}
+
+// The converter trusts the sizes inside bitmap records: a record shorter
+// than its fixed part, or a bitmap reaching past it, had it read memory it
+// never wrote. Such metafiles are refused before conversion.
+TEST_F(KaImageFilesRead, MetafileBitmapRecordsMustBeWhole)
+{
+    const struct {
+        const char* What;
+        TBitBlt Record;
+        TImageLoadStatus Status;
+    } cases[] = {
+        {"whole", {}, TImageLoadStatus::lsOk},
+        {"cut inside its fixed part", {60, 140, 16}, TImageLoadStatus::lsUnreadable},
+        {"bits past the record", {156, 148, 16}, TImageLoadStatus::lsUnreadable},
+        {"fewer bits than rows", {156, 140, 8}, TImageLoadStatus::lsUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TLoadedImage loaded = ka::ReadImageFile(Write(u"b.emf"_s, Emf(4, 4, c.Record.Record())));
+        EXPECT_EQ(loaded.Status, c.Status);
+        EXPECT_EQ(loaded.Format, TImageFormat::ifEmf);
+    }
 }
 
 // Every cut and a run of random byte changes: no crash, and whatever is

@@ -143,6 +143,11 @@ TEST_F(Packages, MissingDamagedAndHostilePackages)
     t.AddItem(u"kept"_s);
     EXPECT_FALSE(LoadEffectPackage(t, dir.filePath(u"missing.dat"_s)));
     EXPECT_EQ(t.ItemCount(), 1); // unchanged
+    // A package that is /dev/zero was read until memory ran out.
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, dir.filePath(u"zero.dat"_s)));
+    const TPackageLoad zero = LoadPackage(t, dir.filePath(u"zero.dat"_s), TPackageKind::pkEffects);
+    EXPECT_TRUE(zero.Error.contains(u"not a regular file"_s)) << zero.Error.toStdString();
+    EXPECT_EQ(t.ItemCount(), 1);
 
     PackageFolder src(dir.filePath(u"effects"_s));
     src.Picture(u"a.jpg"_s, 10, 10, qRgb(1, 2, 3), "JPG");

@@ -266,3 +266,48 @@ TEST(TextBlock, PaintingStaysInsideTheClipRectangle)
 }
 
 } // namespace
+
+TEST(TextBlock, CaretPlacesFollowTheLettersAndLines)
+{
+    struct TCase {
+        const char* Name;
+        QString Text;
+        bool Vertical;
+        QSizeF Box;
+        // Positions on each line, in order.
+        QList<QList<qsizetype>> Lines;
+    };
+    const TCase cases[] = {
+        {"two lines", QStringLiteral("ab\r\ncd"), false, QSizeF(300, 200), {{0, 1, 2}, {3, 4, 5}}},
+        {"wrapped", QStringLiteral("hello world"), false, QSizeF(70, 200), {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}}},
+        {"empty line", QStringLiteral("a\n\nb"), false, QSizeF(300, 200), {{0, 1}, {2}, {3, 4}}},
+        {"columns", QStringLiteral("中文\n字"), true, QSizeF(300, 300), {{0, 1, 2}, {3, 4}}},
+        {"turned latin", QStringLiteral("ab中"), true, QSizeF(300, 300), {{0, 1, 2, 3}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TTextBlock block(c.Text, Format(20, c.Vertical), c.Box);
+        // Along a line (x, or y when vertical) the places go forward; each
+        // line lies after the one before; a click at a place finds it.
+        const auto Along = [&](qsizetype at) { return c.Vertical ? block.Caret(at).p1().y() : block.Caret(at).p1().x(); };
+        const auto Across = [&](qsizetype at) {
+            return c.Vertical ? block.Caret(at).center().x() : block.Caret(at).center().y();
+        };
+        for (int line = 0; line < c.Lines.size(); ++line) {
+            const QList<qsizetype>& places = c.Lines[line];
+            EXPECT_EQ(block.LineStart(places.last()), places.first());
+            EXPECT_EQ(block.LineEnd(places.first()), places.last());
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                EXPECT_EQ(block.PositionAt(block.Caret(places[i]).center()), places[i]) << places[i];
+                if (i > 0)
+                    EXPECT_GT(Along(places[i]), Along(places[i - 1])) << places[i];
+            }
+            if (line > 0) {
+                EXPECT_GT(Across(places.first()), Across(c.Lines[line - 1].first()));
+                EXPECT_EQ(block.PositionOnLine(places.first(), -1), c.Lines[line - 1].first());
+                EXPECT_EQ(block.PositionOnLine(c.Lines[line - 1].first(), 1), places.first());
+            }
+        }
+        EXPECT_EQ(block.PositionOnLine(0, -1), 0);
+    }
+}

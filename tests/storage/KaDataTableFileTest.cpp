@@ -1,9 +1,12 @@
 #include "storage/KaDataTable.h"
+#include "tests/FileSizeLimit.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +132,38 @@ TEST_F(TableFiles, SaveToAMissingFolderThrows)
     t.Init(SampleText);
     EXPECT_THROW(t.SaveAs(Path(u"no/such/t.db"_s)), EInOutError);
     EXPECT_TRUE(t.DataChanged());
+}
+
+// A FIFO used to block the loading for ever, a link to /dev/zero to read
+// until memory ran out: both load as missing files.
+TEST_F(TableFiles, OnlyRegularFilesAreLoaded)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path(u"fifo.db"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, Path(u"zero.db"_s)));
+    for (const QString& name : {u"fifo.db"_s, u"zero.db"_s}) {
+        TDataTable t;
+        t.Load(Path(name), 2, 3); // as missing: the rows are created
+        EXPECT_EQ(t.ItemCount(), 2) << name.toStdString();
+        TDataTables set;
+        set.Load(Path(name));
+        EXPECT_EQ(set.ItemCount(), 0) << name.toStdString();
+    }
+}
+
+// A full disk used to leave a truncated table behind and report success.
+TEST_F(TableFiles, AFailedSaveThrowsAndKeepsTheEarlierFile)
+{
+    TDataTable t;
+    t.Init(SampleText);
+    t.SaveAs(Path(u"t.db"_s));
+    const QByteArray earlier = Read(Path(u"t.db"_s));
+    t.Items(0)->Items(1).SetText(QString(5000, u'x'));
+    {
+        const TFileSizeLimit limit(1000);
+        EXPECT_THROW(t.Save(false), EInOutError);
+    }
+    EXPECT_TRUE(t.DataChanged());
+    EXPECT_EQ(Read(Path(u"t.db"_s)), earlier);
 }
 
 TEST_F(TableFiles, AppendFromFileUsesThisTablesSettings)

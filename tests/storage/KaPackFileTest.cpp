@@ -306,6 +306,8 @@ TEST_F(PackFile, DamagedPacksStopCleanlyAndSayWhere)
         {"gap before the directory", gap, u"blocks end at"_s, {}},
         {"block runs into the directory", pack(blockB, blockB.size() + 1, b.size()), u"runs into"_s, {}},
         {"size above 2 GiB", pack(blockB, blockB.size(), 3'000'000'000), u"malformed"_s, {}},
+        // Refused from the directory, before the good first entry is written.
+        {"total above 512 MiB", pack(blockB, blockB.size(), 600'000'000), u"more than the 512 MiB"_s, {}},
         {"size not a number", HandPack(blockA, aOnly + u"|,b.txt,x,1,0,0"_s), u"entry 2"_s, {}},
         {"too few cells", HandPack(blockA, aOnly + u"|,b.txt"_s), u"too few cells"_s, {}},
         {"too many rows", HandPack({}, NoProps + QString(100000, u'|')), u"rows"_s, {}},

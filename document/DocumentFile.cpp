@@ -13,6 +13,7 @@
 #include <QtCore/QtEndian>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -87,15 +88,10 @@ private:
 // A size cell of DT: a whole number from 0 to Limit.
 qint64 SizeCell(const TDataTable& DT, int Cell, qint64 Limit, const char* What)
 {
-    int Size = 0;
-    try {
-        Size = DT.Props(Cell).Value();
-    } catch (const EConvertError&) {
+    const std::optional<int> Size = DT.Props(Cell).TryValue();
+    if (!Size || *Size < 0 || *Size > Limit)
         Damaged(What);
-    }
-    if (Size < 0 || Size > Limit)
-        Damaged(What);
-    return Size;
+    return *Size;
 }
 
 TBitmap32 DecodeBitmapBlock(QByteArrayView Block, bool Compressed, const char* What)
@@ -260,15 +256,12 @@ TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& T
     const QByteArrayView Front = QByteArrayView(Bytes).first(Reader.End());
     TDocumentPictures Pictures;
     qint64 Pos = 0;
-    int Version = 0;
-    try {
-        Version = Tables.FileDT.Items(0)->Items(FileVersionCell).Value();
-    } catch (const EConvertError&) {
+    const std::optional<int> Version = Tables.FileDT.Items(0)->Items(FileVersionCell).TryValue();
+    if (!Version)
         Damaged("version unreadable");
-    }
     // Files of version 10 and below have no original-image block; a stream
     // always has one, whatever version its file information carries.
-    if (!IsFile || Version > 10) {
+    if (!IsFile || *Version > 10) {
         const qint64 Size = SizeCell(Tables.DT, OriBmpSizeCell, Front.size(), "original image size");
         const QByteArrayView Block = Front.sliced(0, Size);
         if (Tables.DT.Props(OriFileNameCell).Text().isEmpty()) {

@@ -239,9 +239,13 @@ void TImageDraw::InitBitmap()
     FComposeAll = true;
     // Draw recomposes it; until then it shows the picture, without a copy.
     FBitmap.SharePixels(FSrcBmp);
-    FCanvasTransparent = FDT.Props(CanvasTransparentCell).AsBool();
-    FCanvasColor =
-        FCanvasTransparent ? OpaqueWhite : ka::TableColorToColor32(FDT.Props(CanvasColorCell).Value());
+    // The property row may come from a damaged document: garbage reads as
+    // an opaque white canvas.
+    const TRow& Props = *FDT.PropertyRow();
+    FCanvasTransparent = ka::ReadBoolCell(Props, CanvasTransparentCell, false);
+    FCanvasColor = FCanvasTransparent
+                       ? OpaqueWhite
+                       : ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, WhiteTableColor));
 }
 
 void TImageDraw::Draw()

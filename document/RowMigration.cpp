@@ -96,11 +96,12 @@ void MoveCellsUp(TRow& Row)
 
 void TakeOldLineStyle(TRow& Row)
 {
-    const int Body = Row.Items(OldArrowBodyCell).Value();
-    const int Point = Row.Items(OldArrowPointCell).Value();
+    // A kind that does not read is one the table does not list.
+    constexpr int NotListed = -1;
+    const int Body = ReadChoiceCell(Row, OldArrowBodyCell, NotListed, 0, int(OldLineStyles.size()) - 1);
+    const int Point = ReadChoiceCell(Row, OldArrowPointCell, NotListed, 0, int(OldLineStyles[0].size()) - 1);
     Row.Items(OldArrowPointCell).SetText(QString());
-    const bool Listed = Body >= 0 && Body < int(OldLineStyles.size()) && Point >= 0 &&
-                        Point < int(OldLineStyles[0].size()) && OldLineStyles[Body][Point] >= 0;
+    const bool Listed = Body != NotListed && Point != NotListed && OldLineStyles[Body][Point] >= 0;
     if (Listed)
         Row.Items(StyleIdCell).SetValue(OldLineStyles[Body][Point]);
     Row.Items(OldArrowBodyCell).SetText(Row.Items(OldLineWidthCell).Text());

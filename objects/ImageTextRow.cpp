@@ -6,8 +6,6 @@
 
 #include "storage/KaDataTable.h"
 
-#include <limits>
-
 namespace {
 
 enum TTextColumn : int {
@@ -43,8 +41,6 @@ constexpr int MaxPresetNumber = 100000;
 constexpr int MaxAngle = 360000;
 constexpr int MaxEdgingWidth = 255;
 constexpr int LastFillMode = 5;
-constexpr int IntMin = std::numeric_limits<int>::min();
-constexpr int IntMax = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -59,7 +55,7 @@ void TImgText::ReadKindColumns(const TRow& Row)
     TTextAttributes& A = FAttributes;
     A.FontName = UnescapeText(ReadTextCell(Row, colFontName));
     A.FontSize = ReadClampedCell(Row, colFontSize, A.FontSize, 1, MaxFontSize);
-    A.FontColor = ReadClampedCell(Row, colFontColor, A.FontColor, IntMin, IntMax);
+    A.FontColor = ReadIntCell(Row, colFontColor, A.FontColor);
     A.FontBold = ReadBoolCell(Row, colFontBold, A.FontBold);
     A.FontItalic = ReadBoolCell(Row, colFontItalic, A.FontItalic);
     A.FontUnderline = ReadBoolCell(Row, colFontUnderline, A.FontUnderline);
@@ -67,7 +63,7 @@ void TImgText::ReadKindColumns(const TRow& Row)
     A.Layout = ReadChoiceCell(Row, colLayout, A.Layout, 0, 2);
     A.DirectionVertical = ReadBoolCell(Row, colDirectionVertical, A.DirectionVertical);
     A.FontStroke = ReadBoolCell(Row, colFontStroke, A.FontStroke);
-    A.FontStrokeColor = ReadClampedCell(Row, colFontStrokeColor, A.FontStrokeColor, IntMin, IntMax);
+    A.FontStrokeColor = ReadIntCell(Row, colFontStrokeColor, A.FontStrokeColor);
     A.Text = UnescapeText(ReadTextCell(Row, colText));
     // Outlined and hollow letters exclude each other; outlined wins.
     A.FontStrokeEmpty = ReadBoolCell(Row, colFontStrokeEmpty, A.FontStrokeEmpty) && !A.FontStroke;

@@ -69,7 +69,6 @@ constexpr int MaxShadowZoom = 1000;
 constexpr int MaxEdgingWidth = 255;
 constexpr int MaxPresetNumber = 100000;
 constexpr int MaxAngle = 360000;
-constexpr int IntMin = std::numeric_limits<int>::min();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
 // Where the effect settings lie in the property row and in the preset
@@ -107,15 +106,15 @@ void TImgShape::ReadRow(const TRow& Row)
     FRect.Top = ReadClampedCell(Row, colTop, FRect.Top, -MaxCoordinate, MaxCoordinate);
     FRect.Right = ReadClampedCell(Row, colRight, FRect.Right, -MaxCoordinate, MaxCoordinate);
     FRect.Bottom = ReadClampedCell(Row, colBottom, FRect.Bottom, -MaxCoordinate, MaxCoordinate);
-    FColor = ReadClampedCell(Row, colColor, FColor, IntMin, IntMax);
-    FFillColor = ReadClampedCell(Row, colFillColor, FFillColor, IntMin, IntMax);
+    FColor = ReadIntCell(Row, colColor, FColor);
+    FFillColor = ReadIntCell(Row, colFillColor, FFillColor);
     FOpacity = ReadClampedCell(Row, colOpacity, FOpacity, 0, 255);
     FOutWidth = ReadClampedCell(Row, colOutWidth, FOutWidth, 0, MaxOutWidth);
     FAngle = float(ReadFloatCell(Row, colAngle, FAngle, MaxAngle));
     FIsOutline = ReadBoolCell(Row, colIsOutline, FIsOutline);
     FIsFill = ReadBoolCell(Row, colIsFill, FIsFill);
     FPenStyle = ReadChoiceCell(Row, colPenStyle, FPenStyle, 0, int(TPenStyle::psDashDotDot));
-    FStyleId = ReadClampedCell(Row, colStyleId, FStyleId, IntMin, IntMax);
+    FStyleId = ReadIntCell(Row, colStyleId, FStyleId);
     FCenterPoint.X = float(ReadFloatCell(Row, colCenterX, FCenterPoint.X, MaxCoordinate));
     FCenterPoint.Y = float(ReadFloatCell(Row, colCenterY, FCenterPoint.Y, MaxCoordinate));
     FShadowMode = ReadChoiceCell(Row, colShadowMode, FShadowMode, -1, MaxPresetNumber);
@@ -128,8 +127,8 @@ void TImgShape::ReadRow(const TRow& Row)
         ReadShadowCells(Row, RowShadowColumns);
         ReadReflectCells(Row, RowReflectColumns);
         FGradientHatchMode = ReadClampedCell(Row, colGradientHatchMode, FGradientHatchMode, 0, IntMax);
-        FGradientHatchForeColor = ReadClampedCell(Row, colGradientHatchForeColor, FGradientHatchForeColor, IntMin, IntMax);
-        FGradientHatchBackColor = ReadClampedCell(Row, colGradientHatchBackColor, FGradientHatchBackColor, IntMin, IntMax);
+        FGradientHatchForeColor = ReadIntCell(Row, colGradientHatchForeColor, FGradientHatchForeColor);
+        FGradientHatchBackColor = ReadIntCell(Row, colGradientHatchBackColor, FGradientHatchBackColor);
         ReadGradientCells(Row, RowGradientColumns);
     }
     ReadKindColumns(Row);
@@ -196,7 +195,7 @@ void TImgShape::ReadShadowCells(const TRow& Row, const std::array<int, 6>& Col)
     FShadowDistance = ReadClampedCell(Row, Col[1], FShadowDistance, -MaxEffectDistance, MaxEffectDistance);
     FShadowZoomValue = ReadClampedCell(Row, Col[2], FShadowZoomValue, MinShadowZoom, MaxShadowZoom);
     FShadowBlurSize = ReadClampedCell(Row, Col[3], FShadowBlurSize, 0, ka::MaxBlurPasses);
-    FShadowColor = ReadClampedCell(Row, Col[4], FShadowColor, IntMin, IntMax);
+    FShadowColor = ReadIntCell(Row, Col[4], FShadowColor);
     FShadowOpacity = ReadClampedCell(Row, Col[5], FShadowOpacity, 0, 255);
 }
 

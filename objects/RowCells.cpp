@@ -1,6 +1,5 @@
 #include "objects/RowCells.h"
 
-#include "common/KaErrors.h"
 #include "common/KaStrUtils.h"
 #include "storage/KaDataTable.h"
 
@@ -16,14 +15,15 @@ std::optional<int> CellInt(const TRow& Row, int Col)
 {
     if (Col < 0 || Col >= Row.ItemCount())
         return std::nullopt;
-    try {
-        return Row.Items(Col).Value();
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
+    return Row.Items(Col).TryValue();
 }
 
 } // namespace
+
+int ReadIntCell(const TRow& Row, int Col, int Default)
+{
+    return CellInt(Row, Col).value_or(Default);
+}
 
 int ReadClampedCell(const TRow& Row, int Col, int Default, int Min, int Max)
 {
@@ -41,11 +41,7 @@ bool ReadBoolCell(const TRow& Row, int Col, bool Default)
 {
     if (Col < 0 || Col >= Row.ItemCount())
         return Default;
-    try {
-        return Row.Items(Col).AsBool();
-    } catch (const EConvertError&) {
-        return Default;
-    }
+    return Row.Items(Col).TryAsBool().value_or(Default);
 }
 
 double ReadFloatCell(const TRow& Row, int Col, double Default, double Limit)

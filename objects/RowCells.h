@@ -9,6 +9,8 @@ class TRow;
 
 namespace ka {
 
+// Any whole number, colours for example.
+int ReadIntCell(const TRow& Row, int Col, int Default);
 // Min..Max; values outside are clamped.
 int ReadClampedCell(const TRow& Row, int Col, int Default, int Min, int Max);
 // Min..Max; values outside give Default (for choices such as styles and modes).

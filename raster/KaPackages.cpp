@@ -93,14 +93,21 @@ std::optional<qint64> SizeIn(const TRow& Row, int Col)
     return ok && v >= 0 ? std::optional<qint64>(v) : std::nullopt;
 }
 
-bool Carries(const TRow& Row, TRowFilter Filter)
+// Whether the row carries blocks; nullopt when its piece flag is not a
+// Boolean, which makes the row damaged.
+std::optional<bool> Carries(const TRow& Row, TRowFilter Filter)
 {
     const bool named = Row.ItemCount() > NameCell && !Row.Items(NameCell).StoredText().isEmpty();
     switch (Filter) {
     case TRowFilter::Named: return named;
     case TRowFilter::NamedWithSecond: return named && SizeIn(Row, 16).value_or(0) > 0;
     case TRowFilter::Every: return true;
-    case TRowFilter::Pieces: return Row.ItemCount() > 1 && !Row.Items(1).AsBool();
+    case TRowFilter::Pieces:
+        if (Row.ItemCount() <= 1)
+            return false;
+        if (const std::optional<bool> whole = Row.Items(1).TryAsBool())
+            return !*whole;
+        return std::nullopt;
     }
     return false;
 }
@@ -160,13 +167,8 @@ bool BrushRowIsSound(const TRow& Row)
 {
     if (Row.ItemCount() <= 9)
         return false;
-    bool fixed = false;
-    try {
-        fixed = Row.Items(8).AsBool();
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return fixed || SizeIn(Row, 9).value_or(0) > 0;
+    const std::optional<bool> fixed = Row.Items(8).TryAsBool();
+    return fixed && (*fixed || SizeIn(Row, 9).value_or(0) > 0);
 }
 
 // The part of the package that holds the table text and the blocks before it.
@@ -196,13 +198,16 @@ QString ReadRows(TDataTable& Table, const QByteArray& Package, qint64 BlocksEnd,
     const TKindRules& rules = RulesOf(Kind);
     for (int i = 0; i < Table.ItemCount(); ++i) {
         TRow& row = *Table.Items(i);
-        if (!Carries(row, rules.Filter))
-            continue;
         const auto damaged = [&](const QString& why) {
             while (Table.ItemCount() > i)
                 Table.RemoveItemByIndex(Table.ItemCount() - 1);
             return u"row %1: %2"_s.arg(i + 1).arg(why);
         };
+        const std::optional<bool> carries = Carries(row, rules.Filter);
+        if (!carries)
+            return damaged(u"its piece flag is not a Boolean"_s);
+        if (!*carries)
+            continue;
         if (Kind == TPackageKind::pkBrushes && !BrushRowIsSound(row))
             return damaged(u"its spacing divisor is zero"_s);
         auto pictures = std::make_shared<TRowPictures>();
@@ -365,8 +370,13 @@ TPackageLoad LoadPackage(TDataTable& Table, const QString& FileName, TPackageKin
         result.Error = u"the file "_s + ka::OutsideFileProblem(status);
         return result;
     }
+    return LoadPackageData(Table, *bytes, Kind);
+}
+
+TPackageLoad LoadPackageData(TDataTable& Table, const QByteArray& Package, TPackageKind Kind)
+{
     qint64 pos = 0, blocksEnd = 0;
-    return ReadPackage(Table, *bytes, Kind, pos, blocksEnd);
+    return ReadPackage(Table, Package, Kind, pos, blocksEnd);
 }
 
 QByteArray BuildPackage(const QString& Folder, TPackageKind Kind)
@@ -381,7 +391,10 @@ QByteArray BuildPackage(const QString& Folder, TPackageKind Kind)
     const TRowFilter filter = rules.Filter == TRowFilter::NamedWithSecond ? TRowFilter::Named : rules.Filter;
     for (int i = 0; i < table.ItemCount(); ++i) {
         TRow& row = *table.Items(i);
-        if (!Carries(row, filter))
+        const std::optional<bool> carries = Carries(row, filter);
+        if (!carries)
+            throw EInOutError("row " + std::to_string(i + 1) + " has no Boolean in cell 1");
+        if (!*carries)
             continue;
         if (row.ItemCount() <= NameCell)
             throw EInOutError("row " + std::to_string(i + 1) + " names no picture in cell 14");

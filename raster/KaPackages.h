@@ -54,6 +54,9 @@ struct TPackageLoad {
 // missing file leaves Table as it was.
 TPackageLoad LoadPackage(TDataTable& Table, const QString& FileName, TPackageKind Kind);
 
+// The same for a package's bytes held in memory.
+TPackageLoad LoadPackageData(TDataTable& Table, const QByteArray& Package, TPackageKind Kind);
+
 // A nested package held in memory; Preview receives its preview picture.
 TPackageLoad LoadNestedPackage(TDataTable& Table, const QByteArray& Package, TBitmap32& Preview);
 

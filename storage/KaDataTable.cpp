@@ -4,6 +4,7 @@
 #include "common/KaOutsideFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,17 +52,17 @@ bool ParseInt(QStringView s, int& out)
     return true;
 }
 
-int CellValue(const QString& stored)
+std::optional<int> CheckedCellValue(const QString& stored)
 {
     if (stored.isEmpty())
         return 0;
     int v = 0;
     if (!ParseInt(stored, v))
-        throw EConvertError("'" + stored.toStdString() + "' is not a valid integer value");
+        return std::nullopt;
     return v;
 }
 
-bool CellBool(const QString& stored)
+std::optional<bool> CheckedCellBool(const QString& stored)
 {
     if (stored.isEmpty())
         return false;
@@ -72,6 +73,20 @@ bool CellBool(const QString& stored)
         return true;
     if (stored.compare(u"False", Qt::CaseInsensitive) == 0)
         return false;
+    return std::nullopt;
+}
+
+int CellValue(const QString& stored)
+{
+    if (const std::optional<int> v = CheckedCellValue(stored))
+        return *v;
+    throw EConvertError("'" + stored.toStdString() + "' is not a valid integer value");
+}
+
+bool CellBool(const QString& stored)
+{
+    if (const std::optional<bool> v = CheckedCellBool(stored))
+        return *v;
     throw EConvertError("'" + stored.toStdString() + "' is not a valid boolean value");
 }
 
@@ -226,6 +241,11 @@ int TCell::Value() const
     return CellValue(FText);
 }
 
+std::optional<int> TCell::TryValue() const
+{
+    return CheckedCellValue(FText);
+}
+
 void TCell::SetValue(int Value)
 {
     Store(QString::number(Value));
@@ -234,6 +254,11 @@ void TCell::SetValue(int Value)
 bool TCell::AsBool() const
 {
     return CellBool(FText);
+}
+
+std::optional<bool> TCell::TryAsBool() const
+{
+    return CheckedCellBool(FText);
 }
 
 void TCell::SetAsBool(bool Value)

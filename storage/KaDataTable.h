@@ -32,6 +32,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -125,6 +126,10 @@ public:
     // "-1"/"0" when written; reads numbers (non-zero is true), "True", "False".
     bool AsBool() const;
     void SetAsBool(bool Value);
+
+    // Value and AsBool for cells read from files: empty where those throw.
+    std::optional<int> TryValue() const;
+    std::optional<bool> TryAsBool() const;
 
     // Position in the row, -1 for a free cell.
     int GetIndex() const;

@@ -1,6 +1,7 @@
 // Building a document from its sources, composing the view bitmap, the
 // original image and its thumbnail.
 
+#include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 
 #include "DocumentTestSupport.h"
@@ -167,6 +168,40 @@ TEST_F(PictureFileTest, DamagedParkedDocumentsAndDocumentFilesAreRefused)
     EXPECT_THROW(TImageDraw{Source()}, ka::EDocumentFileError);
     ASSERT_TRUE(File.remove());
     EXPECT_NO_THROW(TImageDraw{Source()});
+}
+
+// Canvas cells of a document file that are not numbers read as their
+// defaults (an opaque white canvas), as the editor and quillet-cli open it.
+TEST_F(PictureFileTest, CanvasCellsThatAreNotNumbersGiveTheDefaultCanvas)
+{
+    const struct {
+        const char* Color;
+        const char* Transparent;
+        bool IsTransparent;
+        TColor32 Canvas;
+    } Cases[] = {
+        {"blue", "0", false, OpaqueWhite},
+        {"255", "maybe", false, 0xFFFF0000},
+        {"green", "-1", true, OpaqueWhite},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Color);
+        TDataTable DT, FileDT, SelectionDT;
+        FileDT.Init(ka::FileInfoRows, ka::FileInfoCells);
+        FileDT.Items(0)->Items(ka::FileVersionCell).SetValue(ka::DocumentVersion);
+        DT.SetPropCount(ka::DocumentPropCount);
+        DT.Props(TImageDraw::CanvasColorCell).SetText(QString::fromLatin1(C.Color));
+        DT.Props(TImageDraw::CanvasTransparentCell).SetText(QString::fromLatin1(C.Transparent));
+        ka::WriteWholeFile(FFile + u".qlda"_s,
+                           ka::WriteDocument({DT, FileDT, SelectionDT}, FPicture, {}, FPicture,
+                                             ka::TDocumentLayout::File));
+        TImageDraw Doc(Source());
+        Doc.InitBitmap();
+        Doc.Draw();
+        EXPECT_EQ(Doc.CanvasTransparent(), C.IsTransparent);
+        EXPECT_EQ(Doc.CanvasColor(), C.Canvas);
+        EXPECT_TRUE(test::SamePixels(Doc.Bitmap(), FPicture));
+    }
 }
 
 TEST_F(PictureFileTest, RestoreBringsBackTheOriginalFixedBySrcBmpToOriBmp)

@@ -1,16 +1,25 @@
 // make_document_corpus DIR: writes a few small, valid documents into DIR,
 // the seeds of the document reader's fuzzing. Each layout is covered with
 // pictures kept as pixels and as a picture file's bytes, with and without
-// objects and saved selections.
+// objects and saved selections; one document of each layout holds an
+// object of every kind as the editor makes them, once more as a file of
+// an older version that is migrated when read.
 
 #include "document/DocumentFile.h"
+#include "document/ImageDraw.h"
+#include "document/RowMigration.h"
+#include "storage/KaPresets.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +71,52 @@ QByteArray Document(const TSeed& Seed)
     return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Seed.Layout);
 }
 
+// The documents of a small picture with an object of every kind the
+// editor draws, by name.
+std::vector<std::pair<const char*, QByteArray>> EditedDocuments()
+{
+    QTemporaryDir DataDir;
+    const TPresetTables Presets = CreatePresetTables(DataDir.path() + u'/', {u"Noto Sans"_s, u"Text"_s});
+    TDocumentSource Source;
+    Source.Width = 8;
+    Source.Height = 6;
+    TImageDraw Doc(Source);
+    Doc.SetPropDT(Presets.PropDT.get());
+    Doc.SetShadowDT(Presets.ShadowDT.get());
+    Doc.SetReflectDT(Presets.ReflectDT.get());
+    Doc.SetObjGradientDT(Presets.ObjGradientDT.get());
+    Doc.InitBitmap();
+    using enum TShapeType;
+    int Offset = 0;
+    for (const TShapeType Type : {shArrow, shLine, shRectangle, shEllipse, shHLRect, shText, shCallout}) {
+        Doc.CreateShape(Type);
+        Doc.DrawShape(Offset % 4, Offset % 3, 5, 4);
+        Doc.CreateShapeOver(false);
+        ++Offset;
+    }
+    Doc.CreateShape(shSelection);
+    Doc.DrawShape(1, 1, 3, 3);
+    Doc.CreateShapeOver(false);
+    Doc.SaveSelection(u"kept"_s);
+    const QByteArray Stream = Doc.SaveToStream();
+    const auto File = [&] {
+        return ka::WriteDocument({Doc.DT(), Doc.FileDT(), Doc.SelectionDT()}, Doc.OriBmp(), {}, Doc.SrcBmp(),
+                                 ka::TDocumentLayout::File);
+    };
+    const QByteArray Current = File();
+    Doc.FileDT().Items(0)->Items(ka::FileVersionCell).SetValue(ka::FirstEffectsVersion - 1);
+    return {{"stream-objects", Stream}, {"file-objects", Current}, {"file-objects-older", File()}};
+}
+
+bool WriteSeed(const QDir& Dir, const char* Name, const QByteArray& Bytes)
+{
+    QFile Out(Dir.filePath(QString::fromLatin1(Name)));
+    if (Out.open(QIODevice::WriteOnly) && Out.write(Bytes) == Bytes.size())
+        return true;
+    std::fprintf(stderr, "make_document_corpus: cannot write %s\n", Name);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -70,6 +125,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: make_document_corpus DIR\n");
         return 2;
     }
+    // Texts need the fonts of a GUI application.
+    QGuiApplication App(argc, argv);
     const QDir Dir(QString::fromLocal8Bit(argv[1]));
     if (!Dir.mkpath(u"."_s)) {
         std::fprintf(stderr, "make_document_corpus: cannot make %s\n", argv[1]);
@@ -83,12 +140,11 @@ int main(int argc, char* argv[])
         {"stream-pixels", Stream, ka::DocumentVersion, false, 3, true},
         {"stream-png", Stream, ka::DocumentVersion, true, 0, false},
     };
-    for (const TSeed& Seed : Seeds) {
-        QFile Out(Dir.filePath(QString::fromLatin1(Seed.Name)));
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Document(Seed)) < 0) {
-            std::fprintf(stderr, "make_document_corpus: cannot write %s\n", Seed.Name);
+    for (const TSeed& Seed : Seeds)
+        if (!WriteSeed(Dir, Seed.Name, Document(Seed)))
             return 1;
-        }
-    }
+    for (const auto& [Name, Bytes] : EditedDocuments())
+        if (!WriteSeed(Dir, Name, Bytes))
+            return 1;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "raster/KaBmp32.h"
 #include "raster/KaCatalogues.h"
+#include "storage/KaZlib.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -190,6 +191,43 @@ TEST_F(Packages, MissingDamagedAndHostilePackages)
     EXPECT_FALSE(LoadPackage(brushes, Built(brush.Path(), TPackageKind::pkBrushes), TPackageKind::pkBrushes)
                      .Error.isEmpty());
     EXPECT_EQ(brushes.ItemCount(), 0);
+}
+
+// A piece flag (cell 1 of a nested pattern row) that is not a Boolean
+// makes the row damaged: in a package read, in the frame-pattern package
+// around it, and in the folder a package is built from.
+TEST_F(Packages, PieceFlagThatIsNotABooleanIsDamage)
+{
+    const auto withLength = [](QByteArray Body, int Trailer) {
+        const QByteArray text = Body;
+        Body.append(4 + Trailer, '\0');
+        qToLittleEndian<qint32>(qint32(text.size()), Body.data() + text.size());
+        return Body;
+    };
+    const QByteArray nested = withLength("#,,,,,,,,,#c,x,,,,,,,,,,,,,corner.png,,,,,", 0);
+    TDataTable pieces;
+    TBitmap32 preview;
+    const TPackageLoad load = LoadNestedPackage(pieces, nested, preview);
+    EXPECT_TRUE(load.Exists);
+    EXPECT_TRUE(load.Error.contains(u"piece flag"_s)) << load.Error.toStdString();
+    EXPECT_EQ(pieces.ItemCount(), 0);
+
+    const QByteArray block = ka::ZlibCompress(nested);
+    const QByteArray outerText = u"#p#0,0,Stars,,Stars,1,,,,,,,,,stars,%1,"_s.arg(block.size()).toUtf8();
+    WriteFile(dir.filePath(u"frame2.dat"_s), withLength(block + outerText, 7));
+    TDataTable framePatterns;
+    const TPackageLoad outer =
+        LoadPackage(framePatterns, dir.filePath(u"frame2.dat"_s), TPackageKind::pkFramePatterns);
+    EXPECT_TRUE(outer.Exists);
+    EXPECT_FALSE(outer.Error.isEmpty());
+    EXPECT_EQ(framePatterns.ItemCount(), 0);
+
+    PackageFolder patterns(dir.filePath(u"patterns"_s));
+    PackageFolder stars(dir.filePath(u"patterns/stars"_s));
+    stars.Picture(u"corner.png"_s, 6, 6, qRgb(0, 0, 255), "PNG");
+    stars.Table(u"#,,,,,,,,,#c,yes,,,,,,,,,,,,,corner.png,,,,,"_s);
+    patterns.Table(u"#p#"_s + Row(u"Stars"_s, u"stars"_s));
+    EXPECT_THROW(BuildPackage(patterns.Path(), TPackageKind::pkFramePatterns), EInOutError);
 }
 
 TEST(Bmp32, AlphaSurvivesAndDamageIsRefused)

@@ -186,6 +186,19 @@ TEST(Cells, ValuesAndBooleans)
     EXPECT_THROW(r->Items(5).AsBool(), EConvertError);
     EXPECT_THROW(r->Items(6).Value(), EConvertError);
 
+    // The checked forms read the same and give nothing where those throw.
+    const struct {
+        int Cell;
+        std::optional<int> Value;
+        std::optional<bool> Bool;
+    } Checked[] = {
+        {0, 0, false}, {1, 12, true}, {2, -3, true}, {3, {}, true}, {4, {}, false}, {5, {}, {}}, {6, {}, {}},
+    };
+    for (const auto& C : Checked) {
+        EXPECT_EQ(r->Items(C.Cell).TryValue(), C.Value) << "cell " << C.Cell;
+        EXPECT_EQ(r->Items(C.Cell).TryAsBool(), C.Bool) << "cell " << C.Cell;
+    }
+
     r->Items(0).SetAsBool(true);
     EXPECT_EQ(r->Items(0).StoredText(), u"-1"_s);
     r->Items(0).SetValue(-2147483647 - 1);

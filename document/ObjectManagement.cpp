@@ -4,6 +4,7 @@
 
 #include "document/ImageDraw.h"
 
+#include "objects/CropRatio.h"
 #include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
@@ -188,6 +189,8 @@ void TImageDraw::RowsToShapes(int Index)
         Shape->ReadRow(Row);
         if (ka::IsFrameKind(*Type))
             Shape->Select();
+        if (*Type == TShapeType::shCrop)
+            PrepareCropFrame(*Shape);
         if (ka::IsLineKind(*Type) || *Type == TShapeType::shFreeShape)
             Shape->CalcRect();
         Shape->SetLoading(false);
@@ -228,6 +231,8 @@ void TImageDraw::CreateShape(TShapeType AType)
     if (AType == TShapeType::shRectangle || AType == TShapeType::shEllipse || AType == TShapeType::shText ||
         AType == TShapeType::shCallout)
         NewShape->InitPoints(false);
+    if (AType == TShapeType::shCrop)
+        PrepareCropFrame(*NewShape);
     NewShape->WriteRow(Row);
     ka::HangShape(Row, std::move(NewShape));
 
@@ -241,6 +246,8 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
     if (!Current)
         return;
     if (FShapeCreating) {
+        if (Current->ShapeType() == TShapeType::shCrop)
+            Y2 = ka::CropDragEndRow(X1, Y1, X2, Y2, FCropFixedRate);
         TRect R{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) + 1, std::max(Y1, Y2) + 1};
         const TShapeType Type = Current->ShapeType();
         const bool Box = Type == TShapeType::shRectangle || Type == TShapeType::shEllipse;

@@ -1,10 +1,12 @@
 #include "objects/ShapeFactory.h"
 
+#include "objects/ImageCrop.h"
 #include "objects/ImageEllipse.h"
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
 #include "objects/ImageRectangle.h"
 #include "objects/ImageSelection.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImageText.h"
 #include "objects/RowCells.h"
 
@@ -53,6 +55,10 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         text->SetShapeType(Type);
         return text;
     }
+    case TShapeType::shSmall:
+        return std::make_unique<TImgSmall>(Owner, ShapeId);
+    case TShapeType::shCrop:
+        return std::make_unique<TImgCrop>(Owner, ShapeId);
     default:
         return nullptr;
     }

@@ -59,7 +59,7 @@ QByteArray Document(const TSeed& Seed)
         OriBytes = PngBytes(Ori);
         DT.Props(ka::OriFileNameCell).SetText(u"seed.png"_s);
     }
-    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Seed.Layout);
+    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), {}, Seed.Layout);
 }
 
 } // namespace

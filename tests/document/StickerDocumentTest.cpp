@@ -258,10 +258,7 @@ TEST(StickerDocument, CropFrameFollowsTheChosenRatio)
 TEST(StickerDocument, NewDocumentsCropFrameResizesFreely)
 {
     TStickerFixture F;
-    F.Doc.CreateShape(TShapeType::shCrop);
-    F.Doc.DrawShape(10, 10, 109, 59);
-    F.Doc.CreateShapeOver(false);
-    TImgShape& Frame = *F.Doc.Shape();
+    TImgShape& Frame = F.ShapeOfId(F.Add({10, 10, 110, 60}, TShapeType::shCrop));
     Frame.CalcControlPoints();
     // The bottom-right handle lies just outside the corner.
     const QPoint Handle = F.Doc.ViewPoint(110, 60) + QPoint(2, 2);
@@ -274,9 +271,7 @@ TEST(StickerDocument, NewDocumentsCropFrameResizesFreely)
 TEST(StickerDocument, CurrentCropFrameDarkensThePictureAroundIt)
 {
     TStickerFixture F;
-    F.Doc.CreateShape(TShapeType::shCrop);
-    F.Doc.DrawShape(10, 10, 49, 29);
-    F.Doc.CreateShapeOver(false);
+    F.Add({10, 10, 50, 30}, TShapeType::shCrop); // stays current
     F.Doc.Draw();
     const TColor32 Half = ka::Color32(127, 127, 127);
     EXPECT_EQ(F.Doc.Bitmap().Pixel(5, 5), Half);
@@ -303,9 +298,7 @@ TEST(StickerDocument, CropKeepsTheFramedPartAndMovesTheObjects)
     F.Doc.SrcBmp() = test::Gradient(200, 150);
     F.Doc.InitBitmap();
     const int Box = F.Add({60, 60, 90, 80});
-    F.Doc.CreateShape(TShapeType::shCrop);
-    F.Doc.DrawShape(50, 40, 149, 99);
-    F.Doc.CreateShapeOver(false);
+    F.Add({50, 40, 150, 100}, TShapeType::shCrop);
     ASSERT_TRUE(F.Doc.CropEnabled());
     F.Doc.Crop();
     F.Doc.DeleteCropShape();

@@ -7,7 +7,6 @@
 #include "editor/PictureFilesFilters.h"
 
 #include "app/LangText.h"
-#include "common/KaMath.h"
 #include "document/ImageDraw.h"
 #include "objects/CropRatio.h"
 #include "objects/ImgShape.h"
@@ -104,13 +103,8 @@ void TfrmImageEditor::CropRatioCommand(int Index)
     const TImgShape* Frame = Doc->Shape();
     if (!Frame || Frame->ShapeType() != TShapeType::shCrop)
         return;
-    const double Rate = Doc->CropFixedRate();
-    int W = Frame->Width(), H = Frame->Height();
-    if (Rate > 1)
-        H = ka::RoundToInt(W / Rate);
-    else if (Rate > 0)
-        W = ka::RoundToInt(H * Rate);
-    Doc->ShapeSetSize(W, H);
+    const QSize Size = ka::CropFrameSize(QSize(Frame->Width(), Frame->Height()), Doc->CropFixedRate());
+    Doc->ShapeSetSize(Size.width(), Size.height());
     AfterEdit();
 }
 

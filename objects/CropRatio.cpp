@@ -65,4 +65,13 @@ int CropDragEndRow(int X1, int Y1, int X2, int Y2, float Rate)
     return Y2 > Y1 ? Y1 + Rows - 1 : Y1 - Rows + 1;
 }
 
+QSize CropFrameSize(QSize Size, float Rate)
+{
+    if (Rate > 1)
+        Size.setHeight(RoundToInt(Size.width() / double(Rate)));
+    else if (Rate > 0)
+        Size.setWidth(RoundToInt(Size.height() * double(Rate)));
+    return Size;
+}
+
 } // namespace ka

@@ -3,6 +3,7 @@
 // its label, and the width / height it fixes. -1 is free (no label), 0 the
 // picture's own ratio, 1..9 the fixed ratios of the menu.
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <optional>
@@ -23,5 +24,9 @@ std::optional<float> CropRatioRate(int Index, int PictureWidth, int PictureHeigh
 // has round((|X2 - X1| + 1) / Rate) rows from row Y1, downwards when Y2 is
 // below Y1, else upwards; Y2 as it is for a free ratio.
 int CropDragEndRow(int X1, int Y1, int X2, int Y2, float Rate);
+
+// A crop frame of Size brought to Rate when one is chosen: a wide ratio
+// keeps the width, a tall one (or 1) the height; a free ratio keeps both.
+QSize CropFrameSize(QSize Size, float Rate);
 
 } // namespace ka

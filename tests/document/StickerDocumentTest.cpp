@@ -12,6 +12,7 @@
 #include <QtCore/QtEndian>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +308,28 @@ TEST(StickerDocument, CropKeepsTheFramedPartAndMovesTheObjects)
     EXPECT_EQ(F.Doc.SrcBmp().Pixel(0, 0), test::Gradient(200, 150).Pixel(50, 40));
     EXPECT_EQ(F.ShapeOfId(Box).SRect(), (TRect{10, 20, 40, 40}));
     EXPECT_EQ(F.Doc.Width(), 100);
+}
+
+TEST(StickerDocument, CropLabelSitsInsideTheFrameNearTheTopOfTheView)
+{
+    struct TCase {
+        const char* Name;
+        int Top;
+        int LabelTop; // the label's white box
+    } const Cases[] = {
+        {"near the top", 20, 24},
+        {"further down", 21, 4},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TStickerFixture F;
+        TImgShape& Frame = F.ShapeOfId(F.Add({40, C.Top, 140, C.Top + 60}, TShapeType::shCrop));
+        QImage Overlay(200, 150, QImage::Format_ARGB32);
+        Overlay.fill(Qt::transparent);
+        QPainter Painter(&Overlay);
+        Frame.DrawControlPoint(Painter);
+        Painter.end();
+        EXPECT_EQ(Overlay.pixel(46, C.LabelTop), 0xFFFFFFFFu);
+        EXPECT_EQ(Overlay.pixel(46, C.LabelTop - 1), 0u);
+    }
 }

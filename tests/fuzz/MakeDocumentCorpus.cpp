@@ -1,7 +1,7 @@
 // make_document_corpus DIR: writes a few small, valid documents into DIR,
 // the seeds of the document reader's fuzzing. Each layout is covered with
 // pictures kept as pixels and as a picture file's bytes, with and without
-// objects and saved selections.
+// objects, sticker pictures and saved selections.
 
 #include "document/DocumentFile.h"
 
@@ -11,6 +11,7 @@
 #include <QtGui/QImage>
 
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,7 @@ struct TSeed {
     bool KeepFileBytes;
     int Objects;
     bool Selection;
+    int Stickers = 0;
 };
 
 QByteArray Document(const TSeed& Seed)
@@ -51,6 +53,11 @@ QByteArray Document(const TSeed& Seed)
     DT.SetPropCount(ka::DocumentPropCount);
     for (int i = 0; i < Seed.Objects; ++i)
         DT.AddItem(u"%1,3,%2.%2.%3.%3,255,0,,"_s.arg(i + 1).arg(i).arg(i + 4));
+    std::vector<TBitmap32> Stickers;
+    for (int i = 0; i < Seed.Stickers; ++i) {
+        DT.AddItem(u"%1,8"_s.arg(Seed.Objects + i + 1));
+        Stickers.push_back(Picture(2 + i, 1));
+    }
     if (Seed.Selection)
         SelectionDT.AddItem(u"named,0.0.2.2,-1,0,,,,"_s);
     const TBitmap32 Ori = Picture(3, 2);
@@ -59,7 +66,7 @@ QByteArray Document(const TSeed& Seed)
         OriBytes = PngBytes(Ori);
         DT.Props(ka::OriFileNameCell).SetText(u"seed.png"_s);
     }
-    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), {}, Seed.Layout);
+    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Stickers, Seed.Layout);
 }
 
 } // namespace
@@ -82,6 +89,8 @@ int main(int argc, char* argv[])
         {"file-old", File, 10, false, 0, false},
         {"stream-pixels", Stream, ka::DocumentVersion, false, 3, true},
         {"stream-png", Stream, ka::DocumentVersion, true, 0, false},
+        {"file-stickers", File, ka::DocumentVersion, false, 1, false, 2},
+        {"stream-stickers", Stream, ka::DocumentVersion, false, 0, true, 1},
     };
     for (const TSeed& Seed : Seeds) {
         QFile Out(Dir.filePath(QString::fromLatin1(Seed.Name)));

@@ -193,6 +193,23 @@ TEST(CropRatio, PresetsGiveTheirRates)
     EXPECT_TRUE(ka::CropRatioLabel(-1).isEmpty());
 }
 
+TEST(CropRatio, ChosenRatioReshapesTheFrame)
+{
+    struct TCase {
+        QSize Before;
+        float Rate;
+        QSize After;
+    } const Cases[] = {
+        {{320, 100}, 16.0f / 9, {320, 180}}, // wide: the width stays
+        {{200, 300}, 2.0f / 3, {200, 300}},  // tall: the height stays
+        {{400, 300}, 1.0f, {300, 300}},
+        {{400, 300}, ka::FreeCropRate, {400, 300}},
+        {{600, 400}, 1.5f, {600, 400}}, // the picture's own ratio
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(ka::CropFrameSize(C.Before, C.Rate), C.After) << C.Before.width() << 'x' << C.Before.height();
+}
+
 TEST(CropRatio, FixedRatioDecidesTheRowsOfTheDrag)
 {
     const float Wide = 16.0f / 9;

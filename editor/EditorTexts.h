@@ -193,6 +193,8 @@ inline constexpr TTextId CropRestrainRatio{1, 9700}; // "约束比例"
 inline constexpr TTextId CropNoRestraint{1, 9701};   // "不受约束"
 inline constexpr TTextId CropOriginalRatio{1, 9702}; // "原始比例"
 inline constexpr TTextId StickersRefused{1, 9703};   // damaged stickers left out; %1 their count
+inline constexpr TTextId CropApplySize{1, 9704};     // "应用大小": the saved sizes
+inline constexpr TTextId CropSaveSize{1, 9705};      // "保存大小"
 
 // Messages of the window.
 inline constexpr TTextId MsgCommandFailed{1, 1190}; // an operation failed; its reason follows

@@ -170,7 +170,9 @@ private:
     void CropCommand();
     // Index as in objects/CropRatio.h; the crop frame takes the ratio at once.
     void CropRatioCommand(int Index);
+    // The ratios, and the saved sizes with saving the frame's size.
     void AddCropRatioItems(QMenu& Menu);
+    void CropSizeCommand(QSize Size);
 
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);

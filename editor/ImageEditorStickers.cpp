@@ -3,9 +3,11 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/CropSizes.h"
 #include "editor/EditorTexts.h"
 #include "editor/PictureFilesFilters.h"
 
+#include "app/Global.h"
 #include "app/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/CropRatio.h"
@@ -19,6 +21,15 @@
 namespace {
 
 constexpr TTextId PictureUnreadable{1, 156};
+// Config row 1: the saved crop sizes (editor/CropSizes.h).
+constexpr int CropSizesCell = 13;
+
+TCell* CropSizesSetting()
+{
+    return ConfigDT && ConfigDT->ItemCount() > 1 && ConfigDT->Items(1)->ItemCount() > CropSizesCell
+               ? &ConfigDT->Items(1)->Items(CropSizesCell)
+               : nullptr;
+}
 
 } // namespace
 
@@ -122,4 +133,36 @@ void TfrmImageEditor::AddCropRatioItems(QMenu& Menu)
     Fixed->menuAction()->setChecked(FCropRatioIndex > 0);
     Choice(Menu, LangText(tx::CropNoRestraint), ka::FirstCropRatioIndex);
     Choice(Menu, LangText(tx::CropOriginalRatio), 0);
+
+    TCell* Setting = CropSizesSetting();
+    const std::vector<QSize> Sizes = Setting ? ka::ParseCropSizes(Setting->Text()) : std::vector<QSize>();
+    QMenu* Apply = Menu.addMenu(LangText(tx::CropApplySize));
+    Apply->setEnabled(!Sizes.empty());
+    for (const QSize& Size : Sizes)
+        Apply->addAction(QStringLiteral("%1 × %2").arg(Size.width()).arg(Size.height()), this,
+                         [this, Size] { Guarded([&] { CropSizeCommand(Size); }); });
+    QAction* Save = Menu.addAction(LangText(tx::CropSaveSize), this, [this] {
+        Guarded([&] {
+            TCell* Cell = CropSizesSetting();
+            const TImgShape* Frame = Document() ? Document()->Shape() : nullptr;
+            if (!Cell || !Frame || Frame->ShapeType() != TShapeType::shCrop)
+                return;
+            std::vector<QSize> Saved = ka::ParseCropSizes(Cell->Text());
+            ka::RememberCropSize(Saved, QSize(Frame->Width(), Frame->Height()));
+            Cell->SetText(ka::CropSizesText(Saved));
+        });
+    });
+    Save->setEnabled(Setting != nullptr);
+}
+
+void TfrmImageEditor::CropSizeCommand(QSize Size)
+{
+    TImageDraw* Doc = Document();
+    if (!Doc || !Doc->Shape() || Doc->Shape()->ShapeType() != TShapeType::shCrop)
+        return;
+    // A size of its own frees the ratio.
+    Doc->ShapeSetSize(Size.width(), Size.height());
+    FCropRatioIndex = ka::FirstCropRatioIndex;
+    Doc->SetCropRateIndex(FCropRatioIndex);
+    AfterEdit();
 }

@@ -552,6 +552,7 @@ public:
     // IsFromClipboard (the system clipboard's picture), or when no objects
     // were copied (the copied image); IsCenterXY centres it on (X, Y).
     void Paste(int X, int Y, const TBitmap32* ABmp = nullptr, bool IsFromClipboard = false, bool IsCenterXY = false);
+    // Objects were copied, or a picture was, or the clipboard holds one.
     bool PasteEnabled() const;
     // Adds an object from a complete property row text, moved by
     // (OffsetX, OffsetY) and pulled back so that it stays reachable on the

@@ -333,3 +333,27 @@ TEST(StickerDocument, CropLabelSitsInsideTheFrameNearTheTopOfTheView)
         EXPECT_EQ(Overlay.pixel(46, C.LabelTop - 1), 0u);
     }
 }
+
+TEST(StickerDocument, CropOfALargePictureToASmallPartAsksForARefit)
+{
+    struct TCase {
+        QSize Kept;
+        bool Refit;
+    } const Cases[] = {
+        {{1000, 1000}, true},   // a quarter of 4,000,000 pixels
+        {{2000, 1500}, false},  // three quarters
+    };
+    for (const TCase& C : Cases) {
+        TImageDraw Doc(test::NewPicture(2000, 2000));
+        std::optional<bool> Refit;
+        Doc.OnProcessingDone = [&Refit](TImageDraw*, TProcessingMode Mode, bool Flag) {
+            if (Mode == TProcessingMode::pmCrop)
+                Refit = Flag;
+        };
+        Doc.CreateShape(TShapeType::shCrop);
+        Doc.DrawShape(0, 0, C.Kept.width() - 1, C.Kept.height() - 1);
+        Doc.CreateShapeOver(false);
+        Doc.Crop();
+        EXPECT_EQ(Refit, C.Refit) << C.Kept.width() << 'x' << C.Kept.height();
+    }
+}

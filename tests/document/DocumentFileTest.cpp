@@ -394,7 +394,8 @@ TEST(DocumentFile, DamagedStickerBlocksAreRefusedAndTheRestKept)
         ASSERT_EQ(Read.StickerImages.size(), 2u);
         EXPECT_EQ(!Read.StickerImages[0].Empty(), C.FirstKept);
         EXPECT_EQ(!Read.StickerImages[1].Empty(), C.SecondKept);
-        if (C.SecondKept)
+        if (C.SecondKept) {
             EXPECT_TRUE(test::SamePixels(Read.StickerImages[1], S.Second));
+        }
     }
 }

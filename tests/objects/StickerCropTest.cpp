@@ -184,8 +184,9 @@ TEST(CropRatio, PresetsGiveTheirRates)
     for (const TCase& C : Cases) {
         const std::optional<float> Rate = ka::CropRatioRate(C.Index, 600, 400);
         ASSERT_EQ(Rate.has_value(), C.Rate.has_value()) << C.Index;
-        if (Rate)
+        if (Rate) {
             EXPECT_FLOAT_EQ(*Rate, *C.Rate) << C.Index;
+        }
     }
     // The picture's own ratio of an empty picture is no ratio at all.
     EXPECT_EQ(ka::CropRatioRate(0, 0, 0), ka::FreeCropRate);

@@ -1,6 +1,7 @@
 #include "cli/DocumentCommands.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -178,8 +179,12 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
             Said.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
             out << " text \"" << Said << '"';
         }
+        if (const auto* Sticker = dynamic_cast<const TImgSmall*>(Shape))
+            out << " picture " << Sticker->SrcBmp().Width() << " x " << Sticker->SrcBmp().Height();
         out << '\n';
     }
+    if (Doc.RefusedStickerCount() > 0)
+        out << "damaged stickers left out " << Doc.RefusedStickerCount() << '\n';
     return 0;
 }
 

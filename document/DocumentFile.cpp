@@ -2,6 +2,8 @@
 
 #include "common/KaErrors.h"
 #include "common/KaFileWrite.h"
+#include "objects/RowCells.h"
+#include "objects/ShapeFactory.h"
 #include "raster/KaBmp32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaCrypUtils.h"
@@ -13,6 +15,7 @@
 #include <QtCore/QtEndian>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -148,6 +151,38 @@ void ReadTables(TBackReader& Reader, const TDocumentTables& Tables, TDocumentLay
         FileInfoFromProps(Tables.DT, Tables.FileDT);
 }
 
+bool IsStickerRow(const TRow& Row)
+{
+    return StoredShapeType(Row) == TShapeType::shSmall;
+}
+
+// The sticker blocks from the start of Blocks, one per sticker row. A block
+// that cannot be decoded is refused alone; a size that does not fit the
+// bytes left loses the place of every later block, so they are refused too.
+std::vector<TBitmap32> ReadStickerBlocks(QByteArrayView Blocks, const TDataTable& DT)
+{
+    std::vector<TBitmap32> Images;
+    qint64 Pos = 0;
+    bool PlaceKnown = true;
+    for (int i = 0; i < DT.ItemCount(); ++i) {
+        const TRow& Row = *DT.Items(i);
+        if (!IsStickerRow(Row))
+            continue;
+        TBitmap32& Image = Images.emplace_back();
+        const int Size = ReadChoiceCell(Row, StickerSizeColumn, -1, 0, std::numeric_limits<int>::max());
+        if (!PlaceKnown || Size < 0 || Size > Blocks.size() - Pos) {
+            PlaceKnown = false;
+            continue;
+        }
+        const QByteArrayView Block = Blocks.sliced(Pos, Size);
+        Pos += Size;
+        if (std::optional<QByteArray> Stream = ZlibExpand(Block, MaxBitmapStreamSize))
+            if (std::optional<TBitmap32> Bitmap = DecodeBmp32WithAlpha(*Stream))
+                Image = std::move(*Bitmap);
+    }
+    return Images;
+}
+
 void ReadSelections(TBackReader& Reader, const TDocumentTables& Tables)
 {
     Tables.SelectionDT.Clear();
@@ -166,7 +201,8 @@ void ReadSelections(TBackReader& Reader, const TDocumentTables& Tables)
 } // namespace
 
 QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp, const QByteArray& OriFileBytes,
-                         const TBitmap32& SrcBmp, TDocumentLayout Layout)
+                         const TBitmap32& SrcBmp, const std::vector<TBitmap32>& StickerImages,
+                         TDocumentLayout Layout)
 {
     const bool IsFile = Layout == TDocumentLayout::File;
     TDataTable& DT = Tables.DT;
@@ -178,6 +214,17 @@ QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp,
     const QByteArray Src = BitmapBlock(SrcBmp, IsFile);
     DT.Props(SrcBmpSizeCell).SetValue(int(Src.size()));
     Out += Src;
+
+    auto Sticker = StickerImages.begin();
+    for (int i = 0; i < DT.ItemCount(); ++i) {
+        TRow& Row = *DT.Items(i);
+        if (!IsStickerRow(Row))
+            continue;
+        const QByteArray Block = BitmapBlock(Sticker != StickerImages.end() ? *Sticker++ : TBitmap32(), true);
+        EnsureCellCount(Row, StickerSizeColumn + 1);
+        Row.Items(StickerSizeColumn).SetValue(int(Block.size()));
+        Out += Block;
+    }
 
     const QByteArray Selection =
         SelectionOpen.toByteArray() + Tables.SelectionDT.ToString(true).toUtf8() + SelectionClose.toByteArray();
@@ -277,6 +324,8 @@ TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& T
     }
     const qint64 Size = SizeCell(Tables.DT, SrcBmpSizeCell, Front.size() - Pos, "working picture size");
     Pictures.SrcBmp = DecodeBitmapBlock(Front.sliced(Pos, Size), IsFile, "working picture unreadable");
+    Pos += Size;
+    Pictures.StickerImages = ReadStickerBlocks(Front.sliced(Pos), Tables.DT);
     // Without its own block the original is the working picture, so that
     // restoring the original never gives an empty picture.
     if (Pictures.OriBmp.Empty())

@@ -1,8 +1,9 @@
 #pragma once
 // The document file beside a picture (the picture path followed by ".qlda")
 // and the in-memory document stream that parks an open picture. Both hold,
-// front to back: the original-image block, the working-picture block, the
-// selection block, the object-table text and its length, the file-
+// front to back: the original-image block, the working-picture block, one
+// block per image sticker (in row order, always zlib-compressed; cell 44 of
+// the sticker's row holds its size), the selection block, the object-table text and its length, the file-
 // information text and its length; all integers 32-bit little-endian, so
 // the blocks are found from the end. The file compresses the picture blocks
 // with zlib, enciphers the file information and ends with DocumentMagic;
@@ -24,6 +25,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace ka {
 
@@ -39,6 +41,8 @@ inline constexpr int SrcBmpSizeCell = 2;
 inline constexpr int OriBmpSizeCell = 3;
 inline constexpr int OriFileNameCell = 4;
 inline constexpr int SelectionSizeCell = 47;
+// Cell of a sticker's row that holds the size of its picture block.
+inline constexpr int StickerSizeColumn = 44;
 inline constexpr int DocumentPropCount = 50;
 
 inline constexpr int FileInfoRows = 5;
@@ -70,12 +74,17 @@ struct TDocumentPictures {
     // OriBmp's pixels (DT cell OriFileNameCell names the file); else empty.
     QByteArray OriFileBytes;
     TBitmap32 SrcBmp;
+    // One picture per sticker row of DT, in row order; an empty one where
+    // the sticker's block was refused (damaged, or its size did not fit).
+    std::vector<TBitmap32> StickerImages;
 };
 
 // The document in Layout. The size cells of DT are set first, so DT's
 // text describes the blocks in front of it. FileDT is written as it is.
+// StickerImages holds the picture of each sticker row of DT, in row order.
 QByteArray WriteDocument(const TDocumentTables& Tables, const TBitmap32& OriBmp, const QByteArray& OriFileBytes,
-                         const TBitmap32& SrcBmp, TDocumentLayout Layout);
+                         const TBitmap32& SrcBmp, const std::vector<TBitmap32>& StickerImages,
+                         TDocumentLayout Layout);
 
 // Fills the tables from Bytes and returns the pictures; throws
 // EDocumentFileError for anything damaged. Afterwards FileDT row 0 has at

@@ -125,7 +125,8 @@ void TImageDraw::WriteDocumentFile()
     ShapesToRows();
     StampFirstSave(*FFileDT.Items(0));
     ka::WriteWholeFile(FProfile,
-               ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::File));
+               ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, StickerImages(),
+                                   ka::TDocumentLayout::File));
 }
 
 QByteArray TImageDraw::SaveToStream()
@@ -134,5 +135,6 @@ QByteArray TImageDraw::SaveToStream()
     // are put down first, else parking would lose them.
     FlattenSelectionBitmap(true);
     ShapesToRows();
-    return ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, ka::TDocumentLayout::Stream);
+    return ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, StickerImages(),
+                              ka::TDocumentLayout::Stream);
 }

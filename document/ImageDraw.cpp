@@ -5,9 +5,11 @@
 #include "document/OverlayPainter.h"
 #include "document/RowMigration.h"
 
+#include "objects/ImageCrop.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
+#include "objects/ShapeGeometry.h"
 #include "objects/ShapeRows.h"
 
 #include "common/KaMath.h"
@@ -20,6 +22,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +125,7 @@ void TImageDraw::LoadDocument(const QByteArray& Bytes, ka::TDocumentLayout Layou
     FOriBmp = std::move(Pictures.OriBmp);
     FOriBmpFileMS = std::move(Pictures.OriFileBytes);
     FSrcBmp = std::move(Pictures.SrcBmp);
+    FLoadedStickerImages = std::move(Pictures.StickerImages);
 }
 
 void TImageDraw::PrepareReadRows(bool FromStream)
@@ -137,6 +141,7 @@ void TImageDraw::PrepareReadRows(bool FromStream)
     Version.SetValue(ka::MigrateShapeRows(FDT, StoredVersion));
     ka::ResetDerivedCells(FDT);
     RowsToShapes(-1);
+    TakeStickerImages(std::exchange(FLoadedStickerImages, {}));
     if (StoredVersion < ka::FirstPicturePointsVersion)
         UpgradeCalloutPoints();
     // The editor's watermark is laid anew on every opening, never kept.
@@ -251,12 +256,22 @@ void TImageDraw::InitBitmap()
 void TImageDraw::Draw()
 {
     std::vector<TDrawnShape> Shapes = PrepareShapes(true);
-    const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect();
-    const QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes);
+    const TImgCrop* CropFrame = DarkeningCropFrame();
+    std::optional<QRect> CropShown;
+    if (CropFrame)
+        CropShown = ka::ToQRect(CropFrame->SRect()).intersected(FSrcBmp.BoundsRect());
+    // The darkening appears or goes everywhere at once; a moved frame
+    // changes only where it was and where it is.
+    const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect() ||
+                              CropShown.has_value() != FShownCropRect.has_value();
+    QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes);
+    if (!WholePicture && CropShown && *CropShown != *FShownCropRect)
+        Dirty |= *CropShown | *FShownCropRect;
+    FShownCropRect = CropShown;
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
     FLastDrawRect = Dirty;
-    if (FDrawnShapes.empty() && FWMBmp.Empty()) {
+    if (FDrawnShapes.empty() && FWMBmp.Empty() && !CropFrame) {
         // Nothing lies over the picture: the view shows its pixels, shared
         // with it until either changes.
         FBitmap.SharePixels(FSrcBmp);
@@ -270,7 +285,13 @@ void TImageDraw::Draw()
         // The canvas colour is not painted in: the view shows it under
         // Bitmap, and saving flattens onto it.
         ka::FillRect(FBitmap, Dirty, TransparentWhite);
-        ka::CopyRect(FSrcBmp, Dirty, FBitmap, Dirty.topLeft());
+        if (CropFrame) {
+            ka::CopyRect(CropFrame->AdjustSrcBmp(), Dirty, FBitmap, Dirty.topLeft());
+            const QRect Kept = Dirty.intersected(*CropShown);
+            ka::CopyRect(FSrcBmp, Kept, FBitmap, Kept.topLeft());
+        } else {
+            ka::CopyRect(FSrcBmp, Dirty, FBitmap, Dirty.topLeft());
+        }
         ka::DrawBitmap(FWMBmp, Dirty, FBitmap, Dirty.topLeft());
         for (const TDrawnShape& Drawn : FDrawnShapes)
             if (Drawn.Rect.intersects(Dirty))

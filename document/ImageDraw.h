@@ -40,6 +40,7 @@
 #include <vector>
 
 class QPainter;
+class TImgCrop;
 class TImgSelection;
 class TImgShape;
 
@@ -136,6 +137,9 @@ public:
     // Replaces the clipboard's content by a picture on opaque white: with
     // bMerged the composed picture (Bitmap), else the working picture.
     void CopyImageToClipboard(bool bMerged) const;
+    // Replaces the clipboard's content by the current sticker's picture on
+    // opaque white; nothing when the current object is no sticker.
+    void CopySmallToClipboard() const;
     // Replaces the clipboard's content by the text S.
     static void CopyText(const QString& S);
     // Fires OnShapeStateChanged, then SetChanged(true).
@@ -553,12 +557,44 @@ public:
     static const TBitmap32* CopiedImage();
     // Adds copies of the copied objects, their group's top-left corner
     // moved to (X, Y) and their layout kept.
-    void Paste(int X, int Y);
+    // A picture is pasted instead, as a sticker, when ABmp is given, when
+    // IsFromClipboard (the system clipboard's picture), or when no objects
+    // were copied (the copied image); IsCenterXY centres it on (X, Y).
+    void Paste(int X, int Y, const TBitmap32* ABmp = nullptr, bool IsFromClipboard = false, bool IsCenterXY = false);
+    // Objects were copied, or a picture was, or the clipboard holds one.
     bool PasteEnabled() const;
     // Adds an object from a complete property row text, moved by
     // (OffsetX, OffsetY) and pulled back so that it stays reachable on the
     // picture; false for a row whose kind has no object.
-    bool CreateShapeAuto(const QString& S, int OffsetX, int OffsetY);
+    // A sticker's row takes a copy of Image as its picture.
+    bool CreateShapeAuto(const QString& S, int OffsetX, int OffsetY, const TBitmap32* Image = nullptr);
+
+    // Stickers (document/StickerImages.cpp). The operations on the current
+    // object do nothing unless it is a sticker.
+    // The picture of every sticker row, in row order (empty for a row
+    // without object): what documents and undo steps keep beside DT.
+    std::vector<TBitmap32> StickerImages() const;
+    // Mirrors the current sticker's picture: Mode 0 left-right, else top-bottom.
+    void FlipShape(int Mode);
+    // The current sticker takes a copy of B32 and its size, keeping its
+    // top-left corner.
+    void SmallReplaceBy(const TBitmap32& B32);
+    // Stickers dropped on loading because their picture block was damaged.
+    int RefusedStickerCount() const { return FRefusedStickerCount; }
+
+    // The crop frame (document/CropFrame.cpp). The ratio index of the
+    // editor's crop menu (see objects/CropRatio.h); a change sets the ratio
+    // a crop frame is dragged and resized with.
+    int CropRateIndex() const override { return FCropRateIndex; }
+    void SetCropRateIndex(int Value);
+    float CropFixedRate() const override { return FCropFixedRate; }
+    // The part of the picture a crop keeps: the crop frame's rectangle, or
+    // else the bounds of the region selection, within the picture.
+    QRect CropRect() const;
+    // Crops the working picture to CropRect and moves the objects with it;
+    // OnProcessingDone(pmCrop) tells whether a large picture became much
+    // smaller. Removing the crop frame and the undo step are the caller's.
+    void Crop();
 
     // Copying the properties of one object onto others
     // (document/ObjectProperties.cpp).
@@ -657,6 +693,18 @@ private:
     enum class TLoadedFrom { DocumentStream, DocumentFile, PictureFile, NewPicture };
     TLoadedFrom LoadSource(TDocumentSource& Source);
     void LoadDocument(const QByteArray& Bytes, ka::TDocumentLayout Layout);
+    // Gives the sticker rows their pictures, read with the rows (in row
+    // order); a sticker whose picture was refused is removed.
+    void TakeStickerImages(const std::vector<TBitmap32>& Images);
+    // Adds a sticker showing a copy of Image at its own size with its
+    // top-left corner at (X, Y), or centred there; false (nothing added)
+    // for an empty picture or one above the picture limit.
+    bool PasteSticker(int X, int Y, const TBitmap32& Image, bool IsCenterXY);
+    // A new or loaded crop frame gets the darkened picture it shows around itself.
+    void PrepareCropFrame(TImgShape& Frame) const;
+    // The crop frame around which Draw shows the picture darkened: the
+    // current object, of style 0, with a darkened copy that fits; else null.
+    const TImgCrop* DarkeningCropFrame() const;
     // Construction of the objects of rows read from a document: drops a
     // live region selection unless FromStream, resets the cells objects
     // recompute, migrates rows of older versions (the version cell of
@@ -756,6 +804,9 @@ private:
     // What Bitmap shows; FComposeAll when that is not known.
     std::vector<TDrawnShape> FDrawnShapes;
     bool FComposeAll = true;
+    // The crop frame rectangle Bitmap shows undarkened; none when Bitmap
+    // shows no darkening.
+    std::optional<QRect> FShownCropRect;
     QRect FLastDrawRect;
     TBitmap32 FEffectMaskBmp;
     TBitmap32 FFrameMaskBmp;
@@ -839,4 +890,10 @@ private:
     // none when objects were made anew and must be reported whatever their ids.
     std::optional<std::vector<int>> FReportedSelectedIds;
     bool FSelectionExpanding = false;
+    // The sticker pictures read with the rows, until the rows have objects.
+    std::vector<TBitmap32> FLoadedStickerImages;
+    int FRefusedStickerCount = 0;
+    // No ratio chosen yet: the first choice of any index takes effect.
+    int FCropRateIndex = -2;
+    float FCropFixedRate = -1;
 };

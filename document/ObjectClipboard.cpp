@@ -3,9 +3,12 @@
 
 #include "document/ImageDraw.h"
 
+#include "objects/ImageSmall.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
+
+#include "platform/Clipboard.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,10 +20,16 @@ constexpr int TopColumn = 11;
 // How much of an object pasted beyond the picture is pulled back inside.
 constexpr int PulledBackInside = 20;
 
-// The row texts of the copied objects, in row order.
-std::vector<QString>& CopiedRows()
+// A copied object: its row text, and a sticker's picture.
+struct TCopiedObject {
+    QString Row;
+    TBitmap32 Image;
+};
+
+// The copied objects, in row order.
+std::vector<TCopiedObject>& CopiedRows()
 {
-    static std::vector<QString> Rows;
+    static std::vector<TCopiedObject> Rows;
     return Rows;
 }
 
@@ -53,14 +62,16 @@ void TImageDraw::CopyShape()
 {
     ShapesToRows();
     CopiedImageStore().reset();
-    std::vector<QString>& Rows = CopiedRows();
+    std::vector<TCopiedObject>& Rows = CopiedRows();
     Rows.clear();
     for (int i = 0; i < FDT.ItemCount(); ++i) {
         const TImgShape* S = ShapeAt(i);
         // A crop frame or region selection belongs to its picture and must
         // stay the last row: it is never copied.
-        if (S && S->Selected() && !ka::IsFrameKind(S->ShapeType()))
-            Rows.push_back(FDT.Items(i)->ToString());
+        if (!S || !S->Selected() || ka::IsFrameKind(S->ShapeType()))
+            continue;
+        const auto* Sticker = dynamic_cast<const TImgSmall*>(S);
+        Rows.push_back({FDT.Items(i)->ToString(), Sticker ? Sticker->SrcBmp() : TBitmap32()});
     }
 }
 
@@ -72,32 +83,44 @@ void TImageDraw::CutShape()
 
 bool TImageDraw::PasteEnabled() const
 {
-    return !CopiedRows().empty();
+    return !CopiedRows().empty() || CopiedImage() || ka::ClipboardBitmapSize();
 }
 
-void TImageDraw::Paste(int X, int Y)
+void TImageDraw::Paste(int X, int Y, const TBitmap32* ABmp, bool IsFromClipboard, bool IsCenterXY)
 {
-    const std::vector<QString>& Rows = CopiedRows();
-    if (Rows.empty())
+    const std::vector<TCopiedObject>& Rows = CopiedRows();
+    if (Rows.empty() || ABmp || IsFromClipboard) {
+        TBitmap32 FromClipboard;
+        if (!ABmp && (IsFromClipboard || !CopiedImage())) {
+            FromClipboard = TBitmap32::FromImage(ka::ClipboardImage());
+            ABmp = &FromClipboard;
+        }
+        if (!ABmp)
+            ABmp = CopiedImage();
+        if (!PasteSticker(X, Y, *ABmp, IsCenterXY))
+            return;
+        SetChanged(true);
+        ShapeSelectStateChanged(true);
         return;
+    }
     // The group's top-left corner lands on (X, Y).
     int MinLeft = std::numeric_limits<int>::max();
     int MinTop = std::numeric_limits<int>::max();
     TRow Probe;
-    for (const QString& Text : Rows) {
-        Probe.Init(Text, u',');
+    for (const TCopiedObject& Copied : Rows) {
+        Probe.Init(Copied.Row, u',');
         MinLeft = std::min(MinLeft, ka::ReadClampedCell(Probe, LeftColumn, 0, -TImgShape::MaxCoordinate,
                                                         TImgShape::MaxCoordinate));
         MinTop = std::min(MinTop, ka::ReadClampedCell(Probe, TopColumn, 0, -TImgShape::MaxCoordinate,
                                                       TImgShape::MaxCoordinate));
     }
-    for (const QString& Text : Rows)
-        CreateShapeAuto(Text, X - MinLeft, Y - MinTop);
+    for (const TCopiedObject& Copied : Rows)
+        CreateShapeAuto(Copied.Row, X - MinLeft, Y - MinTop, Copied.Image.Empty() ? nullptr : &Copied.Image);
     SetChanged(true);
     ShapeSelectStateChanged(true);
 }
 
-bool TImageDraw::CreateShapeAuto(const QString& S, int OffsetX, int OffsetY)
+bool TImageDraw::CreateShapeAuto(const QString& S, int OffsetX, int OffsetY, const TBitmap32* Image)
 {
     TRow& Row = *FDT.AddItem(std::make_unique<TRow>());
     Row.Init(S, u',');
@@ -109,6 +132,8 @@ bool TImageDraw::CreateShapeAuto(const QString& S, int OffsetX, int OffsetY)
         FDT.RemoveItemByIndex(Index);
         return false;
     }
+    if (auto* Sticker = dynamic_cast<TImgSmall*>(Made); Sticker && Image)
+        Sticker->SetSrcBmp(*Image);
     if (OffsetX != 0 || OffsetY != 0) {
         Made->OffsetShape(OffsetX, OffsetY);
         const TRect& R = Made->SRect();

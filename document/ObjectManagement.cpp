@@ -6,6 +6,7 @@
 
 #include "document/PointObjects.h"
 
+#include "objects/CropRatio.h"
 #include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
@@ -191,6 +192,8 @@ void TImageDraw::RowsToShapes(int Index)
         ka::PreparePointObject(*Shape, FPencilEditable, FPencilDebounce);
         if (ka::IsFrameKind(*Type))
             Shape->Select();
+        if (*Type == TShapeType::shCrop)
+            PrepareCropFrame(*Shape);
         if (ka::IsLineKind(*Type) || *Type == TShapeType::shFreeShape)
             Shape->CalcRect();
         Shape->SetLoading(false);
@@ -232,6 +235,8 @@ void TImageDraw::CreateShape(TShapeType AType)
     if (AType == TShapeType::shRectangle || AType == TShapeType::shEllipse || AType == TShapeType::shText ||
         AType == TShapeType::shCallout)
         NewShape->InitPoints(false);
+    if (AType == TShapeType::shCrop)
+        PrepareCropFrame(*NewShape);
     NewShape->WriteRow(Row);
     ka::HangShape(Row, std::move(NewShape));
 
@@ -247,6 +252,8 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
     if (FShapeCreating && ka::FollowCreatingMove(*Current, X2, Y2, FPressSht)) {
         Current->SetChanged2(true);
     } else if (FShapeCreating) {
+        if (Current->ShapeType() == TShapeType::shCrop)
+            Y2 = ka::CropDragEndRow(X1, Y1, X2, Y2, FCropFixedRate);
         TRect R{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) + 1, std::max(Y1, Y2) + 1};
         const TShapeType Type = Current->ShapeType();
         const bool Box = Type == TShapeType::shRectangle || Type == TShapeType::shEllipse;

@@ -120,6 +120,15 @@ double Middle(const TRow& Row, int LowCell, int HighCell)
     return Low + (High - Low) / 2;
 }
 
+} // namespace
+
+const QString& DefaultEffectCells()
+{
+    return EffectDefaults;
+}
+
+namespace {
+
 void AddEffectDefaults(TRow& Row)
 {
     for (const QString& Value : EffectDefaults.split(u','))

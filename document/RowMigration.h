@@ -4,6 +4,7 @@
 // a row too short for a step is left as it is rather than read or written
 // beyond its end.
 
+class QString;
 class TDataTable;
 class TRow;
 
@@ -23,6 +24,10 @@ void MigrateRowToVersion15(TRow& Row);
 // Texts and callouts get the text effect defaults. Rows below 66 cells are
 // left alone.
 void MigrateRowToVersion16(TRow& Row);
+
+// The effect cells 70..99 of an object made without a row of its own (an
+// older row, a pasted picture), as one row text.
+const QString& DefaultEffectCells();
 
 // Every row of DT migrated from Version (steps for versions 1 to 14, then
 // below 16, in that order); returns the version the rows have

@@ -206,15 +206,7 @@ void TImageDraw::LiftSelectionForMove()
 
 bool TImageDraw::CropEnabled() const
 {
-    if (CropExists()) {
-        const TImgShape* Crop = ShapeAt(FDT.ItemCount() - 1);
-        if (!Crop)
-            return false;
-        const TRect& R = Crop->SRect();
-        return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top).intersects(FSrcBmp.BoundsRect());
-    }
-    const TImgSelection* Selection = RegionSelection();
-    return Selection && Selection->RegionRect().intersects(FSrcBmp.BoundsRect());
+    return !CropRect().isEmpty();
 }
 
 QRect TImageDraw::SelectionAntTick()

@@ -59,12 +59,20 @@ void TImageDraw::SaveUndo()
     if (const auto Last = LatestUndoCopy(*FUndoDT, FUndoIndex, &TUndoCopies::Selection); !Last || *Last != Selection)
         Copies->Selection = std::make_shared<const TUndoSelection>(std::move(Selection));
 
+    // Unchanged pictures share their pixels with the step before: the
+    // comparison costs little then.
+    std::vector<TBitmap32> Stickers = StickerImages();
+    if (const auto Last = LatestUndoCopy(*FUndoDT, FUndoIndex, &TUndoCopies::StickerImages);
+        !Last || !SamePictures(*Last, Stickers))
+        Copies->StickerImages = std::make_shared<const std::vector<TBitmap32>>(std::move(Stickers));
+
     Copies->FloatingPixels = FloatingPixelsCopy();
 
     // A step that would give back the state of the current one is no step:
     // undoing it would seem to do nothing, and the redo tail stays.
     const TUndoCopies* Current = FUndoIndex >= 0 ? UndoCopiesOf(*FUndoDT, FUndoIndex) : nullptr;
     if (Current && !Copies->Objects && !Copies->Picture && !Copies->Original && !Copies->Selection &&
+        !Copies->StickerImages &&
         Copies->FloatingPixels == Current->FloatingPixels) {
         FModified = false;
         FSaveUndoDone = true;
@@ -171,6 +179,8 @@ void TImageDraw::RestoreUndoCopies()
     if (const auto Objects = LatestUndoCopy(History, FUndoIndex, &TUndoCopies::Objects))
         FDT.Init(*Objects);
     RowsToShapes(-1);
+    if (const auto Stickers = LatestUndoCopy(History, FUndoIndex, &TUndoCopies::StickerImages))
+        TakeStickerImages(*Stickers);
 
     // Lifted pixels come back with their selection: the picture of the step
     // already has the hole they left.

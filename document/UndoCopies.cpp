@@ -14,6 +14,8 @@ void TUndoCopies::InheritFrom(const TUndoCopies& Older)
         Original = Older.Original;
     if (!Selection)
         Selection = Older.Selection;
+    if (!StickerImages)
+        StickerImages = Older.StickerImages;
 }
 
 TUndoCopies* UndoCopiesOf(const TDataTable& History, int Index)
@@ -31,4 +33,9 @@ bool SamePixels(const TBitmap32& A, const TBitmap32& B)
         return true;
     const qsizetype Count = qsizetype(A.Width()) * A.Height();
     return std::equal(A.Bits(), A.Bits() + Count, B.Bits());
+}
+
+bool SamePictures(const std::vector<TBitmap32>& A, const std::vector<TBitmap32>& B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), SamePixels);
 }

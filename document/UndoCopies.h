@@ -38,6 +38,8 @@ struct TUndoCopies {
     std::shared_ptr<const TBitmap32> Picture;
     std::shared_ptr<const TUndoOriginal> Original;
     std::shared_ptr<const TUndoSelection> Selection;
+    // The pictures of the sticker rows of Objects, in row order.
+    std::shared_ptr<const std::vector<TBitmap32>> StickerImages;
     // The pixels a region selection carries lifted off the picture at this
     // step; unlike the copies above, null means none (a step shares the
     // step before's copy while they did not change).
@@ -64,3 +66,5 @@ std::shared_ptr<const T> LatestUndoCopy(const TDataTable& History, int Index,
 
 // Same size and pixels.
 bool SamePixels(const TBitmap32& A, const TBitmap32& B);
+// As many pictures, each with the same size and pixels as its partner.
+bool SamePictures(const std::vector<TBitmap32>& A, const std::vector<TBitmap32>& B);

@@ -188,6 +188,14 @@ inline constexpr TTextId StatusImageBits{1, 1183};  // lblImageBits
 inline constexpr TTextId StatusObject{1, 1184};     // lblObject: left, top, width x height
 inline constexpr TTextId StatusAngle{1, 1185};      // lblAngle
 
+// The crop frame's ratio menu, and stickers.
+inline constexpr TTextId CropRestrainRatio{1, 9700}; // "约束比例"
+inline constexpr TTextId CropNoRestraint{1, 9701};   // "不受约束"
+inline constexpr TTextId CropOriginalRatio{1, 9702}; // "原始比例"
+inline constexpr TTextId StickersRefused{1, 9703};   // damaged stickers left out; %1 their count
+inline constexpr TTextId CropApplySize{1, 9704};     // "应用大小": the saved sizes
+inline constexpr TTextId CropSaveSize{1, 9705};      // "保存大小"
+
 // Messages of the window.
 inline constexpr TTextId MsgCommandFailed{1, 1190}; // an operation failed; its reason follows
 

@@ -53,6 +53,12 @@ bool TfrmImageEditor::ViewKeyPress(QKeyEvent* Event)
             DeleteCommand();
         }
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!Doc->CropExists())
+            return false;
+        CropCommand();
+        return true;
     case Qt::Key_F3:
         FView->SetZoomPercent(FView->ZoomPercent() == 100 ? 1600 : 100);
         return true;
@@ -183,9 +189,12 @@ void TfrmImageEditor::CopyCommand()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
-    if (!Doc->SelectionExists())
+    if (!Doc->SelectionExists()) {
         Doc->CopyShape();
-    else if (SelectionOpAllowed())
+        // A sticker's picture also goes to other programs.
+        if (Doc->ShapeType() == TShapeType::shSmall)
+            Doc->CopySmallToClipboard();
+    } else if (SelectionOpAllowed())
         Doc->CopySelection(false);
 }
 
@@ -200,7 +209,7 @@ void TfrmImageEditor::PasteCommand()
         Doc->Paste(FX2, FY2);
     } else {
         const QPoint Centre = ViewCenter();
-        Doc->Paste(Centre.x(), Centre.y());
+        Doc->Paste(Centre.x(), Centre.y(), nullptr, false, true);
     }
     AfterEdit();
 }

@@ -44,7 +44,12 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
         UpdateCommandState();
     };
     Doc.OnTimeStringChanged = [this](TImageDraw* Sender) { lblMsg1->setText(Sender->TimeString()); };
-    Doc.OnProcessingDone = [this](TImageDraw*, TProcessingMode, bool) { UpdateImageSizeLabel(); };
+    Doc.OnProcessingDone = [this](TImageDraw*, TProcessingMode Mode, bool Refit) {
+        UpdateImageSizeLabel();
+        // A large picture cropped to a small part of it is shown whole again.
+        if (Mode == TProcessingMode::pmCrop && Refit)
+            FView->FitToWindow();
+    };
     ApplyPencilOptions(Doc);
 }
 

@@ -46,6 +46,15 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
         };
     };
 
+    const bool C = Doc->CropExists();
+    if (C || (S && !B))
+        Item(nullptr, tx::EditCrop, [this] { CropCommand(); }, Doc->CropEnabled());
+    if (N > 0 && Doc->ShapeType() == TShapeType::shSmall) {
+        Item(nullptr, tx::EditReplaceBy, [this] { ReplaceStickerCommand(); });
+        QMenu* Flip = Menu.addMenu(LangText(tx::EditFlip));
+        Item(Flip, tx::FlipHorizontal, Edit([Doc] { Doc->FlipShape(0); }));
+        Item(Flip, tx::FlipVertical, Edit([Doc] { Doc->FlipShape(1); }));
+    }
     if (N > 0) {
         QMenu* Order = Menu.addMenu(LangText(tx::EditOrder));
         Item(Order, tx::EditBringToFront, Edit([Doc] { Doc->BringToFront(); }));
@@ -59,10 +68,14 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
             Item(Align, AlignTexts[Mode], Edit([Doc, Mode] { Doc->AlignShape(Mode); }));
         Menu.addSeparator();
     }
-    Item(nullptr, tx::EditCut, [this] { CutCommand(); }, N > 0 || (S && !B));
-    Item(nullptr, tx::EditCopy, [this] { CopyCommand(); }, S || N > 0);
-    Item(nullptr, tx::EditPaste, [this] { PasteCommand(); }, Doc->PasteEnabled());
-    Item(nullptr, tx::EditDelete, [this] { DeleteCommand(); }, S || N > 0);
+    if (C) {
+        AddCropRatioItems(Menu);
+    } else {
+        Item(nullptr, tx::EditCut, [this] { CutCommand(); }, N > 0 || (S && !B));
+        Item(nullptr, tx::EditCopy, [this] { CopyCommand(); }, S || N > 0);
+        Item(nullptr, tx::EditPaste, [this] { PasteCommand(); }, Doc->PasteEnabled());
+        Item(nullptr, tx::EditDelete, [this] { DeleteCommand(); }, S || N > 0);
+    }
     Menu.addSeparator();
     if (N > 0) {
         Item(nullptr, tx::EditCopyProperty, [Doc] { Doc->CopyProperty(); });
@@ -78,7 +91,7 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
             Doc->Draw();
         });
         Item(nullptr, tx::EditFlatten, Edit([Doc] { Doc->Flatten(false); }));
-    } else {
+    } else if (!C) {
         Item(nullptr, tx::EditSelectImageAll, Edit([Doc] { Doc->SelectImage(true); }), !B);
         Item(nullptr, tx::EditSelectImageInvert, Edit([Doc] { Doc->SelectImage(false); }), S && !B);
         Item(nullptr, tx::EditLoadSelection, [this, Doc] {
@@ -101,13 +114,13 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
                 Doc->SaveSelection(Name);
         }, S);
     }
-    if (!S) {
+    if (!S && !C) {
         const bool Editable = Doc->ShapeEditableCount() > 0;
         Item(nullptr, tx::EditSelectAllObjects, [this] { SelectAllObjects(); }, Editable);
         if (Editable)
             Item(nullptr, tx::EditFlattenAll, Edit([Doc] { Doc->Flatten(true); }));
     }
-    if (N == 0 && !S) {
+    if (N == 0 && !S && !C) {
         Menu.addSeparator();
         QMenu* Guides = Menu.addMenu(LangText(tx::EditGuides));
         Item(Guides, tx::EditHorzGuide, Edit([this, Doc] { Doc->CreateGuides(FX, FY, true); }));

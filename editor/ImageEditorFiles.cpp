@@ -48,7 +48,10 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
     Doc.SetShadowDT(FPresets.ShadowDT.get());
     Doc.SetReflectDT(FPresets.ReflectDT.get());
     Doc.SetObjGradientDT(FPresets.ObjGradientDT.get());
+    Doc.SetCropRateIndex(FCropRatioIndex);
     BindDocument(Doc);
+    if (Doc.RefusedStickerCount() > 0)
+        Inform(LangText(tx::StickersRefused).arg(Doc.RefusedStickerCount()));
 }
 
 void TfrmImageEditor::DocumentGoing()

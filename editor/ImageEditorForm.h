@@ -176,6 +176,21 @@ private:
     bool SelectionOpAllowed();
     void AfterEdit();
 
+    // --- stickers and the crop frame (ImageEditorStickers.cpp)
+    QMenu* CreatePasteMenu();
+    // A picture file the user chooses, decoded; nothing when cancelled or
+    // unreadable (the user is told).
+    std::optional<TBitmap32> ChoosePicture(const QString& Title);
+    // Image, or the clipboard's picture, as a sticker in the middle of the view.
+    void PasteImageCommand(TBitmap32 Image, bool FromClipboard);
+    void ReplaceStickerCommand();
+    void CropCommand();
+    // Index as in objects/CropRatio.h; the crop frame takes the ratio at once.
+    void CropRatioCommand(int Index);
+    // The ratios, and the saved sizes with saving the frame's size.
+    void AddCropRatioItems(QMenu& Menu);
+    void CropSizeCommand(QSize Size);
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 
@@ -254,6 +269,8 @@ private:
     int FXA = 0, FYA = 0; // view point of the last press
     int FX2 = 0, FY2 = 0;
     int FX2A = -1, FY2A = -1;
+    // The crop ratio chosen (objects/CropRatio.h); every picture gets it.
+    int FCropRatioIndex = -1;
     bool FMouseDownLeft = false;
     bool FMouseDownLeftAndMoved = false;
     bool FShapeMoved = false;

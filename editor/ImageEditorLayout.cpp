@@ -128,6 +128,7 @@ void TfrmImageEditor::CreateCommandBar()
     actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
     MenuButton(Bar, CommandIcon(TCommandIcon::Copy), LangText(tx::CmdCopy), CreateCopyMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Paste), LangText(tx::CmdPaste), CreatePasteMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 

@@ -44,7 +44,7 @@ constexpr TToolSpec ToolSpecs[] = {
     {TToolGroup::tgShape, Tag(shText), tx::ToolText, true, true},
     {TToolGroup::tgTools, Tag(shGradientFill), tx::ToolGradientFill, true, false},
     {TToolGroup::tgTools, Tag(shFill), tx::ToolFill, true, false},
-    {TToolGroup::tgTools, Tag(shCrop), tx::ToolCrop, true, false},
+    {TToolGroup::tgTools, Tag(shCrop), tx::ToolCrop, true, true},
     {TToolGroup::tgTools, Tag(shZoom), tx::ToolZoom, true, true},
     {TToolGroup::tgTools, Tag(shPencil), tx::ToolPencil, true, false},
     {TToolGroup::tgTools, Tag(shBrush), tx::ToolBrush, false, false, Tag(shPencil)},

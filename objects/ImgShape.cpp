@@ -105,8 +105,12 @@ void TImgShape::Click()
             FStartY = FPointsA[Handle].y();
             FStartX0 = (Handle == 1 || Handle == 4) ? FRect.Left : FRect.Right;
             FStartY0 = (Handle == 1 || Handle == 2) ? FRect.Top : FRect.Bottom;
-            // A flat object has no ratio to keep.
-            FStartRate = Height() != 0 ? float(Width()) / float(Height()) : -1.0f;
+            // A flat object has no ratio to keep; a crop frame keeps the
+            // document's ratio, or none when that is free.
+            if (FShapeType == TShapeType::shCrop && FParent)
+                FStartRate = FParent->CropFixedRate();
+            else
+                FStartRate = Height() != 0 ? float(Width()) / float(Height()) : -1.0f;
         }
     }
     Select();

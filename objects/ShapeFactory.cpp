@@ -1,5 +1,6 @@
 #include "objects/ShapeFactory.h"
 
+#include "objects/ImageCrop.h"
 #include "objects/ImageEllipse.h"
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
@@ -7,6 +8,7 @@
 #include "objects/ImagePolygon.h"
 #include "objects/ImageRectangle.h"
 #include "objects/ImageSelection.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImageText.h"
 #include "objects/RowCells.h"
 
@@ -59,6 +61,10 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         return std::make_unique<TImgLines>(Owner, ShapeId);
     case TShapeType::shPolygon:
         return std::make_unique<TImgPolygon>(Owner, ShapeId);
+    case TShapeType::shSmall:
+        return std::make_unique<TImgSmall>(Owner, ShapeId);
+    case TShapeType::shCrop:
+        return std::make_unique<TImgCrop>(Owner, ShapeId);
     default:
         return nullptr;
     }

@@ -7,6 +7,8 @@
 
 #include "common/KaGeometry.h"
 
+#include <QtCore/QRect>
+
 #include <optional>
 
 namespace ka {
@@ -17,6 +19,12 @@ TPoint RotateAbout(const TFloatPoint& C, const TPoint& P, double Angle);
 
 // The bounds of R's four corners turned by Angle about C.
 TRect RotatedBounds(const TRect& R, const TFloatPoint& C, double Angle);
+
+// R as a QRect (right and bottom exclusive in both).
+inline QRect ToQRect(const TRect& R)
+{
+    return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+}
 
 // The exact centre of R.
 TFloatPoint RectCentre(const TRect& R);

@@ -30,6 +30,10 @@ public:
     virtual TRow& SelectedIds() = 0;
     // Shift is held: a sticker's corner drag keeps its ratio.
     virtual bool PressSht() const = 0;
+    // The width / height a crop frame is held to, -1 when free, and the
+    // index of the ratio the user chose (-2 before any choice).
+    virtual float CropFixedRate() const { return -1; }
+    virtual int CropRateIndex() const { return -2; }
     // An object's handles changed kind (its ControlMode); marks the document changed.
     virtual void ShapeStateChanged() = 0;
     // The document's language: 0 (Chinese) paints letters unhinted.

@@ -72,7 +72,7 @@ TEST(DocumentClipboard, CopiedImageAndCopiedObjectsExcludeEachOther)
     Doc->CopyImage();
     ASSERT_NE(TImageDraw::CopiedImage(), nullptr);
     EXPECT_TRUE(test::SamePixels(*TImageDraw::CopiedImage(), Doc->Bitmap()));
-    EXPECT_FALSE(Doc->PasteEnabled()); // no objects to paste
+    EXPECT_TRUE(Doc->PasteEnabled()); // the copied image pastes as a sticker
     Doc->CopyShape();
     EXPECT_EQ(TImageDraw::CopiedImage(), nullptr);
 }

@@ -49,7 +49,7 @@ struct TSmallDocument {
         SelectionDT.AddItem(u"first,0.0.2.2,-1,0,,,,"_s);
     }
     ka::TDocumentTables Tables() { return {DT, FileDT, SelectionDT}; }
-    QByteArray Write(ka::TDocumentLayout Layout) { return ka::WriteDocument(Tables(), OriBmp, {}, SrcBmp, Layout); }
+    QByteArray Write(ka::TDocumentLayout Layout) { return ka::WriteDocument(Tables(), OriBmp, {}, SrcBmp, {}, Layout); }
 };
 
 // A document file assembled piece by piece, to damage one piece.
@@ -302,4 +302,100 @@ TEST(DocumentFile, AnInflatedBlockIsCappedAtThePictureLimit)
     EXPECT_THROW(ka::ReadDocument(Assemble(Ori + Bomb, DT, Doc.FileDT), {OutDT, FileDT, SelectionDT},
                                   ka::TDocumentLayout::File),
                  ka::EDocumentFileError);
+}
+
+namespace {
+
+// A document with two stickers (rows 0 and 2) around a rectangle (row 1),
+// assembled from its blocks so that a test can damage any of them.
+struct TStickerDocument {
+    TSmallDocument Doc;
+    TBitmap32 First = test::Gradient(3, 2);
+    TBitmap32 Second = test::Gradient(2, 5);
+    QByteArray Front; // the picture blocks, before the sticker blocks
+    std::vector<QByteArray> Blocks;
+
+    TStickerDocument()
+    {
+        Doc.DT.Clear();
+        Doc.DT.AddItem(u"1,8"_s);
+        Doc.DT.AddItem(u"2,3"_s);
+        Doc.DT.AddItem(u"3,8"_s);
+        const QByteArray Good = ka::WriteDocument(Doc.Tables(), Doc.OriBmp, {}, Doc.SrcBmp, {First, Second},
+                                                  ka::TDocumentLayout::File);
+        Front = Good.left(Doc.DT.Props(ka::OriBmpSizeCell).Value() + Doc.DT.Props(ka::SrcBmpSizeCell).Value());
+        qsizetype Pos = Front.size();
+        for (const int Row : {0, 2}) {
+            const int Size = Doc.DT.Items(Row)->Items(ka::StickerSizeColumn).Value();
+            Blocks.push_back(Good.mid(Pos, Size));
+            Pos += Size;
+        }
+        Doc.DT.Props(ka::SelectionSizeCell).SetValue(0);
+    }
+
+    // The file with the size cells of the two sticker rows as given.
+    QByteArray Bytes(const QString& FirstSize, const QString& SecondSize) const
+    {
+        TDataTable DT;
+        DT.Init(Doc.DT.ToString(true));
+        DT.Items(0)->Items(ka::StickerSizeColumn).SetText(FirstSize);
+        DT.Items(2)->Items(ka::StickerSizeColumn).SetText(SecondSize);
+        return Assemble(Front + Blocks[0] + Blocks[1], DT, Doc.FileDT);
+    }
+    QString Size(int Sticker) const { return QString::number(Blocks[size_t(Sticker)].size()); }
+};
+
+} // namespace
+
+TEST(DocumentFile, StickerPicturesComeBackInRowOrder)
+{
+    const TStickerDocument S;
+    TDataTable DT, FileDT, SelectionDT;
+    const ka::TDocumentPictures Read =
+        ka::ReadDocument(S.Bytes(S.Size(0), S.Size(1)), {DT, FileDT, SelectionDT}, ka::TDocumentLayout::File);
+    ASSERT_EQ(Read.StickerImages.size(), 2u);
+    EXPECT_TRUE(test::SamePixels(Read.StickerImages[0], S.First));
+    EXPECT_TRUE(test::SamePixels(Read.StickerImages[1], S.Second));
+}
+
+TEST(DocumentFile, DamagedStickerBlocksAreRefusedAndTheRestKept)
+{
+    const TStickerDocument S;
+    const int First = S.Blocks[0].size();
+    // A huge picture in a well-formed block.
+    QByteArray Huge = ka::EncodeBmp32WithAlpha(test::Gradient(2, 2));
+    qToLittleEndian<std::int32_t>(100'000, Huge.data() + 18);
+    qToLittleEndian<std::int32_t>(100'000, Huge.data() + 22);
+    const QByteArray HugeBlock = ka::ZlibCompress(Huge);
+    TDataTable HugeDT;
+    HugeDT.Init(S.Doc.DT.ToString(true));
+    HugeDT.Items(0)->Items(ka::StickerSizeColumn).SetValue(int(HugeBlock.size()));
+    HugeDT.Items(2)->Items(ka::StickerSizeColumn).SetText(S.Size(1));
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        bool FirstKept, SecondKept;
+    } const Cases[] = {
+        {"second size past the blocks", S.Bytes(S.Size(0), u"99999"_s), true, false},
+        {"first size huge", S.Bytes(u"2147483647"_s, S.Size(1)), false, false},
+        {"first size negative", S.Bytes(u"-5"_s, S.Size(1)), false, false},
+        {"first size not a number", S.Bytes(u"big"_s, S.Size(1)), false, false},
+        {"first size one byte short", S.Bytes(QString::number(First - 1), S.Size(1)), false, false},
+        {"first picture above the pixel limit", Assemble(S.Front + HugeBlock + S.Blocks[1], HugeDT, S.Doc.FileDT),
+         false, true},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TDataTable DT, FileDT, SelectionDT;
+        const ka::TDocumentPictures Read =
+            ka::ReadDocument(C.Bytes, {DT, FileDT, SelectionDT}, ka::TDocumentLayout::File);
+        EXPECT_TRUE(test::SamePixels(Read.SrcBmp, S.Doc.SrcBmp));
+        EXPECT_EQ(DT.ItemCount(), 3);
+        ASSERT_EQ(Read.StickerImages.size(), 2u);
+        EXPECT_EQ(!Read.StickerImages[0].Empty(), C.FirstKept);
+        EXPECT_EQ(!Read.StickerImages[1].Empty(), C.SecondKept);
+        if (C.SecondKept) {
+            EXPECT_TRUE(test::SamePixels(Read.StickerImages[1], S.Second));
+        }
+    }
 }

@@ -280,7 +280,7 @@ TEST_F(DocumentSaveTest, CalloutPointsOfOlderDocumentsMoveIntoThePicture)
     Doc->FileDT().Items(0)->Items(0).SetValue(12);
     TDocumentSource Older;
     Older.DocumentStream = ka::WriteDocument({Doc->DT(), Doc->FileDT(), Doc->SelectionDT()}, Doc->OriBmp(),
-                                             Doc->OriBmpFileBytes(), Doc->SrcBmp(), ka::TDocumentLayout::Stream);
+                                             Doc->OriBmpFileBytes(), Doc->SrcBmp(), {}, ka::TDocumentLayout::Stream);
 
     auto Back = Open(std::move(Older));
     const auto& Callout = static_cast<const TImgText&>(*ka::ShapeOf(*Back->DT().Items(0)));
@@ -301,7 +301,7 @@ TEST_F(DocumentSaveTest, AStoredWatermarkObjectIsDroppedOnOpening)
     Doc->DT().Items(0)->Items(2).SetText(u"Watermark"_s);
     TDocumentSource Parked;
     Parked.DocumentStream = ka::WriteDocument({Doc->DT(), Doc->FileDT(), Doc->SelectionDT()}, Doc->OriBmp(),
-                                              Doc->OriBmpFileBytes(), Doc->SrcBmp(), ka::TDocumentLayout::Stream);
+                                              Doc->OriBmpFileBytes(), Doc->SrcBmp(), {}, ka::TDocumentLayout::Stream);
     auto Back = Open(std::move(Parked));
     ASSERT_EQ(Back->ShapeCount(), 1);
     EXPECT_EQ(ka::ShapeOf(*Back->DT().Items(0))->ShapeType(), TShapeType::shEllipse);

@@ -1,9 +1,9 @@
 // make_document_corpus DIR: writes a few small, valid documents into DIR,
 // the seeds of the document reader's fuzzing. Each layout is covered with
 // pictures kept as pixels and as a picture file's bytes, with and without
-// objects and saved selections; one document of each layout holds an
-// object of every kind as the editor makes them, once more as a file of
-// an older version that is migrated when read.
+// objects, sticker pictures and saved selections; one document of each
+// layout holds an object of every kind as the editor makes them, once more
+// as a file of an older version that is migrated when read.
 
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
@@ -50,6 +50,7 @@ struct TSeed {
     bool KeepFileBytes;
     int Objects;
     bool Selection;
+    int Stickers = 0;
 };
 
 QByteArray Document(const TSeed& Seed)
@@ -60,6 +61,11 @@ QByteArray Document(const TSeed& Seed)
     DT.SetPropCount(ka::DocumentPropCount);
     for (int i = 0; i < Seed.Objects; ++i)
         DT.AddItem(u"%1,3,%2.%2.%3.%3,255,0,,"_s.arg(i + 1).arg(i).arg(i + 4));
+    std::vector<TBitmap32> Stickers;
+    for (int i = 0; i < Seed.Stickers; ++i) {
+        DT.AddItem(u"%1,8"_s.arg(Seed.Objects + i + 1));
+        Stickers.push_back(Picture(2 + i, 1));
+    }
     if (Seed.Selection)
         SelectionDT.AddItem(u"named,0.0.2.2,-1,0,,,,"_s);
     const TBitmap32 Ori = Picture(3, 2);
@@ -68,7 +74,7 @@ QByteArray Document(const TSeed& Seed)
         OriBytes = PngBytes(Ori);
         DT.Props(ka::OriFileNameCell).SetText(u"seed.png"_s);
     }
-    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Seed.Layout);
+    return ka::WriteDocument({DT, FileDT, SelectionDT}, Ori, OriBytes, Picture(2, 3), Stickers, Seed.Layout);
 }
 
 // The documents of a small picture with an object of every kind the
@@ -101,7 +107,7 @@ std::vector<std::pair<const char*, QByteArray>> EditedDocuments()
     const QByteArray Stream = Doc.SaveToStream();
     const auto File = [&] {
         return ka::WriteDocument({Doc.DT(), Doc.FileDT(), Doc.SelectionDT()}, Doc.OriBmp(), {}, Doc.SrcBmp(),
-                                 ka::TDocumentLayout::File);
+                                 Doc.StickerImages(), ka::TDocumentLayout::File);
     };
     const QByteArray Current = File();
     Doc.FileDT().Items(0)->Items(ka::FileVersionCell).SetValue(ka::FirstEffectsVersion - 1);
@@ -139,6 +145,8 @@ int main(int argc, char* argv[])
         {"file-old", File, 10, false, 0, false},
         {"stream-pixels", Stream, ka::DocumentVersion, false, 3, true},
         {"stream-png", Stream, ka::DocumentVersion, true, 0, false},
+        {"file-stickers", File, ka::DocumentVersion, false, 1, false, 2},
+        {"stream-stickers", Stream, ka::DocumentVersion, false, 0, true, 1},
     };
     for (const TSeed& Seed : Seeds)
         if (!WriteSeed(Dir, Seed.Name, Document(Seed)))

@@ -325,6 +325,8 @@ public:
     void SetPressAlt(bool Value) { FPressAlt = Value; }
     bool PressSht() const override { return FPressSht; }
     void SetPressSht(bool Value) { FPressSht = Value; }
+    bool PressCtl() const override { return FPressCtl; }
+    void SetPressCtl(bool Value) { FPressCtl = Value; }
     // From a mouse press on the picture until its release or until the edit
     // menu closes.
     bool Busing() const { return FBusing; }
@@ -788,6 +790,7 @@ private:
     bool FLeftMouseDown = false;
     bool FPressAlt = false;
     bool FPressSht = false;
+    bool FPressCtl = false;
     bool FBusing = false;
     int FCanvasCtrIndex = 0;
     int FCanvasCtrDx = 0;

@@ -1,6 +1,7 @@
 #include "objects/ShapeFactory.h"
 
 #include "objects/ImageEllipse.h"
+#include "objects/ImageFreeShape.h"
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
 #include "objects/ImageRectangle.h"
@@ -53,6 +54,8 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         text->SetShapeType(Type);
         return text;
     }
+    case TShapeType::shFreeShape:
+        return std::make_unique<TImgFreeShape>(Owner, ShapeId);
     default:
         return nullptr;
     }

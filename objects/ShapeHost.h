@@ -30,6 +30,9 @@ public:
     virtual TRow& SelectedIds() = 0;
     // Shift is held: a sticker's corner drag keeps its ratio.
     virtual bool PressSht() const = 0;
+    // Ctrl is held: a free shape's node joins the selection, and a tangent
+    // drag turns the node's other tangent along.
+    virtual bool PressCtl() const { return false; }
     // An object's handles changed kind (its ControlMode); marks the document changed.
     virtual void ShapeStateChanged() = 0;
     // The document's language: 0 (Chinese) paints letters unhinted.

@@ -1,6 +1,7 @@
 #include "cli/DocumentCommands.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageFreeShape.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -178,6 +179,8 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
             Said.replace(u'\\', u"\\\\"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
             out << " text \"" << Said << '"';
         }
+        if (const auto* Free = dynamic_cast<const TImgFreeShape*>(Shape))
+            out << " segments " << Free->BezierCount() << (Free->Closed() ? " closed" : " open");
         out << '\n';
     }
     return 0;

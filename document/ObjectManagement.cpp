@@ -279,14 +279,21 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
 void TImageDraw::CreateShapeOver(bool bInvalid)
 {
     if (bInvalid) {
+        const bool FreeShape = CurrentFreeShape() != nullptr;
         DeleteShapeById(FShapeId);
+        if (FreeShape)
+            FreeShapeClearAppendState();
         SetModified(false);
         if (OnShapeModified)
             OnShapeModified(this);
     } else if (TImgShape* Current = Shape()) {
+        if (TImgFreeShape* Free = CurrentFreeShape())
+            Current = FinishFreeShape(*Free);
         if (BoundsFollowPoints(Current->ShapeType())) {
             Current->CalcRect();
             Current->CalcCenterPoint();
+            if (Current->ShapeType() == TShapeType::shFreeShape)
+                Current->CalcPointsRatio();
         }
         Current->SetCreating(false);
         // Pencil strokes stay unselected so that the next stroke can follow.
@@ -306,6 +313,9 @@ void TImageDraw::AdjustShapeOver()
     if (BoundsFollowPoints(Current->ShapeType())) {
         Current->CalcRect();
         Current->CalcCenterPoint();
+        // A free shape's points follow its new box from here on.
+        if (Current->ShapeType() == TShapeType::shFreeShape)
+            Current->CalcPointsRatio();
     }
     Current->SetAdjusting(false);
 }

@@ -30,7 +30,8 @@ TFreeShapePanel::TFreeShapePanel(QWidget* Parent) : QWidget(Parent)
         auto* B = new QToolButton(this);
         B->setText(LangText(Text));
         B->setObjectName(QString::fromLatin1(Name));
-        B->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        B->setToolTip(B->text());
         return B;
     };
     auto* Modes = new QButtonGroup(this);
@@ -40,7 +41,7 @@ TFreeShapePanel::TFreeShapePanel(QWidget* Parent) : QWidget(Parent)
         FModes[i] = Button(ModeTexts[i], ModeNames[i]);
         FModes[i]->setCheckable(true);
         Modes->addButton(FModes[i], ModeOf[i]);
-        Grid->addWidget(FModes[i], 0, i);
+        Grid->addWidget(FModes[i], i / 2, i % 2);
     }
     connect(Modes, &QButtonGroup::idClicked, this, &TFreeShapePanel::ControlModeClicked);
 
@@ -52,13 +53,13 @@ TFreeShapePanel::TFreeShapePanel(QWidget* Parent) : QWidget(Parent)
     FHideTangent = Button(tx::FreeShapeRetractTangents, "sbFreeShapeHideTangent");
     FClose = Button(tx::FreeShapeClosePath, "sbFreeShapeCloseShape");
     FBreak = Button(tx::FreeShapeBreakNode, "sbFreeShapeBreakNode");
-    Grid->addWidget(FAddNode, 1, 0);
-    Grid->addWidget(FDeleteNode, 1, 1);
-    Grid->addWidget(FHideTangent, 1, 2);
-    Grid->addWidget(FSmooth, 2, 0);
-    Grid->addWidget(FCorner, 2, 1);
-    Grid->addWidget(FClose, 3, 0);
-    Grid->addWidget(FBreak, 3, 1);
+    // Two to a row: the side column is as narrow as the tool groups.
+    QToolButton* const InOrder[] = {FAddNode, FDeleteNode, FSmooth, FCorner, FHideTangent, FClose, FBreak};
+    int Cell = 3;
+    for (QToolButton* B : InOrder) {
+        Grid->addWidget(B, Cell / 2, Cell % 2);
+        ++Cell;
+    }
     connect(FAddNode, &QToolButton::toggled, this, &TFreeShapePanel::AddNodeToggled);
     connect(FDeleteNode, &QToolButton::clicked, this, &TFreeShapePanel::DeleteNodeClicked);
     connect(FSmooth, &QToolButton::clicked, this, [this] { Q_EMIT CommonTangentClicked(true); });

@@ -157,6 +157,8 @@ private:
     // A new free shape was just created by a press: its first node.
     void FreeShapeStarted();
     void FreeShapeEnd(TImgFreeShape& Drawn);
+    // Another tool chosen while a free shape is drawn: the path ends there.
+    void EndFreeShapeDrawing();
     void FreeShapeAltReleased();
 
     // --- keys and commands (ImageEditorCommands.cpp)

@@ -28,9 +28,8 @@ bool TooShort(const TImgFreeShape& Shape)
 TImgFreeShape* TfrmImageEditor::DrawnFreeShape() const
 {
     const TImageDraw* Doc = Document();
-    if (!Doc || !Doc->ShapeCreating() || FShapeType != TShapeType::shFreeShape)
-        return nullptr;
-    return Doc->CurrentFreeShape();
+    TImgFreeShape* Free = Doc && Doc->ShapeCreating() ? Doc->CurrentFreeShape() : nullptr;
+    return Free && Free->Creating() ? Free : nullptr;
 }
 
 void TfrmImageEditor::ConnectFreeShapePanel()
@@ -195,6 +194,12 @@ void TfrmImageEditor::FreeShapeEnd(TImgFreeShape& Drawn)
     CommitPendingUndo();
     RefreshFreeShapePanel();
     UpdateImageCursor();
+}
+
+void TfrmImageEditor::EndFreeShapeDrawing()
+{
+    if (TImgFreeShape* Drawn = DrawnFreeShape())
+        FreeShapeEnd(*Drawn);
 }
 
 void TfrmImageEditor::FreeShapeAltReleased()

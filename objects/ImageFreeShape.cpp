@@ -31,6 +31,13 @@ int FromFraction(int Origin, int Size, double Fraction)
     return std::clamp(ka::RoundToInt(V) + Origin, -TImgShape::MaxCoordinate, TImgShape::MaxCoordinate);
 }
 
+// P lies in the hit square of node N (left and top inclusive).
+bool OnNode(TPoint P, TPoint N)
+{
+    constexpr int r = TImgFreeShape::HandleRadius;
+    return P.x() >= N.x() - r && P.x() < N.x() + r && P.y() >= N.y() - r && P.y() < N.y() + r;
+}
+
 // (V - Origin) / Size; a flat box (a straight horizontal or vertical
 // path) has no extent to divide by, and every point lies on its side.
 double ToFraction(int V, int Origin, int Size)
@@ -302,20 +309,12 @@ bool TImgFreeShape::PtInShape(int X, int Y)
 
 bool TImgFreeShape::PtInFirstPoint(TPoint P) const
 {
-    if (FBeDT.empty())
-        return false;
-    const TPoint N = FBeDT.front().P[0];
-    return P.x() >= N.x() - HandleRadius && P.x() < N.x() + HandleRadius && P.y() >= N.y() - HandleRadius &&
-           P.y() < N.y() + HandleRadius;
+    return !FBeDT.empty() && OnNode(P, FBeDT.front().P[0]);
 }
 
 bool TImgFreeShape::PtInLastPoint(TPoint P) const
 {
-    if (FBeDT.empty())
-        return false;
-    const TPoint N = FBeDT.back().P[3];
-    return P.x() >= N.x() - HandleRadius && P.x() < N.x() + HandleRadius && P.y() >= N.y() - HandleRadius &&
-           P.y() < N.y() + HandleRadius;
+    return !FBeDT.empty() && OnNode(P, FBeDT.back().P[3]);
 }
 
 void TImgFreeShape::RotateToCurrent()

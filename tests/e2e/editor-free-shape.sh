@@ -26,11 +26,7 @@ info=$("$cli" info "$tmp/shot.png")
 echo "$info"
 grep -q '^free-shape .* segments 3 open$' <<<"$info" || fail "no open free shape of three segments"
 
-start
-xdotool mousemove --sync 640 500 click 1   # the view takes the keys
-xdotool key --clearmodifiers ctrl+a Right Right ctrl+s
-sleep 1
-quit
+nudge_all_and_save
 before=$(grep '^free-shape' <<<"$info")
 after=$("$cli" info "$tmp/shot.png" | grep '^free-shape')
 [ "$before" != "$after" ] || fail "the free shape did not move after the restart: $after"

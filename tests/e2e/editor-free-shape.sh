@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drawing a free shape with the pen: clicks place nodes, a drag pulls out a
-# node's tangent, a double click ends the path. Saved with Ctrl+S, the
-# document holds one open free shape of three segments; after a restart
-# it is an editable object still.
+# node's tangent, a double click ends the path; then a node is inserted on
+# its last segment. Saved with Ctrl+S, the document holds one open free
+# shape of four segments; after a restart it is an editable object still.
 set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
@@ -18,13 +18,16 @@ xdotool mousemove --sync 600 450 click 1
 sleep 0.2
 xdotool mousemove --sync 420 460 click --repeat 2 --delay 80 1
 sleep 0.5
+click_tool 130 487                       # the panel's "Add Node"
+xdotool mousemove --sync 510 455 click 1
+sleep 0.3
 xdotool key --clearmodifiers ctrl+s
 sleep 1
 quit
 
 info=$("$cli" info "$tmp/shot.png")
 echo "$info"
-grep -q '^free-shape .* segments 3 open$' <<<"$info" || fail "no open free shape of three segments"
+grep -q '^free-shape .* segments 4 open$' <<<"$info" || fail "no open free shape of four segments"
 
 nudge_all_and_save
 before=$(grep '^free-shape' <<<"$info")

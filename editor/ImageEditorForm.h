@@ -159,7 +159,8 @@ private:
     void FreeShapeEnd(TImgFreeShape& Drawn);
     // Another tool chosen while a free shape is drawn: the path ends there.
     void EndFreeShapeDrawing();
-    void FreeShapeAltReleased();
+    // Alt went down or up outside drawing: the append marks follow.
+    void FreeShapeAltChanged(bool Down);
 
     // --- keys and commands (ImageEditorCommands.cpp)
     bool ViewKeyPress(QKeyEvent* Event);

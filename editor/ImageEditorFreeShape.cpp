@@ -143,13 +143,8 @@ bool TfrmImageEditor::FreeShapeMove()
     }
     if (FShapeType != TShapeType::shFreeShape || FMouseDownLeft)
         return false;
-    if (FPressAlt) {
-        bool Appending = false;
-        if (Doc->FreeShapeCheckAppendState(Appending)) {
-            FShapeAppending = Appending;
-            Doc->Draw();
-        }
-    }
+    if (FPressAlt)
+        FreeShapeAltChanged(true);
     if (TImgFreeShape* Free = Doc->CurrentFreeShape(); Free && Free->PointAdding()) {
         FView->viewport()->setCursor(Free->PtInPath(FX2, FY2) ? Qt::PointingHandCursor : Qt::CrossCursor);
         return true;
@@ -202,12 +197,23 @@ void TfrmImageEditor::EndFreeShapeDrawing()
         FreeShapeEnd(*Drawn);
 }
 
-void TfrmImageEditor::FreeShapeAltReleased()
+void TfrmImageEditor::FreeShapeAltChanged(bool Down)
 {
     TImageDraw* Doc = Document();
-    if (!Doc || Doc->ShapeCreating() || !FShapeAppending)
+    if (!Doc || Doc->ShapeCreating())
         return;
-    FShapeAppending = false;
-    Doc->FreeShapeClearAppendState();
-    Doc->Draw();
+    if (!Down) {
+        const bool WasAppending = FShapeAppending;
+        FShapeAppending = false;
+        Doc->FreeShapeClearAppendState();
+        if (WasAppending)
+            Doc->Draw();
+        return;
+    }
+    // Alt over an open end of a free shape marks it to be continued.
+    bool Appending = false;
+    if (FShapeType == TShapeType::shFreeShape && !FMouseDownLeft && Doc->FreeShapeCheckAppendState(Appending)) {
+        FShapeAppending = Appending;
+        Doc->Draw();
+    }
 }

@@ -51,15 +51,15 @@ void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)
 {
     FPressCtl = Modifiers & Qt::ControlModifier;
     FPressSht = Modifiers & Qt::ShiftModifier;
-    const bool AltReleased = FPressAlt && !(Modifiers & Qt::AltModifier);
+    const bool AltChanged = FPressAlt != bool(Modifiers & Qt::AltModifier);
     FPressAlt = Modifiers & Qt::AltModifier;
-    if (AltReleased)
-        FreeShapeAltReleased();
     if (TImageDraw* Doc = Document()) {
         Doc->SetPressSht(FPressSht);
         Doc->SetPressCtl(FPressCtl);
         Doc->SetPressAlt(FPressAlt);
     }
+    if (AltChanged)
+        FreeShapeAltChanged(FPressAlt);
 }
 
 void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)

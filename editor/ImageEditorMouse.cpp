@@ -220,9 +220,11 @@ void TfrmImageEditor::PressCreates(const TViewMouseEvent& E)
                            FShapeType != TShapeType::shZoom && FShapeType != TShapeType::shHand &&
                            FShapeType != TShapeType::shRuler;
     // With one object selected, a press of the free-shape tool beside it
-    // only ends the selection (unless it continues an open end).
-    const bool FreeShapeWaits =
-        FShapeType == TShapeType::shFreeShape && Doc->ObjectSelectedCount() == 1 && !FShapeAppending;
+    // only ends the selection (unless it continues an open end); a path
+    // starts on the picture only.
+    const bool OnPicture = FX >= 0 && FY >= 0 && FX < Doc->Width() && FY < Doc->Height();
+    const bool FreeShapeWaits = FShapeType == TShapeType::shFreeShape &&
+                                ((Doc->ObjectSelectedCount() == 1 && !FShapeAppending) || !OnPicture);
     if (FModifySelection == 0 && Doc->DeleteSelectionCropShape(true)) {
         FDeleteSelectionOrCopSuccess = true;
         Doc->SetSaveUndoDone(false);

@@ -2,6 +2,8 @@
 
 #include "objects/ImageFreeShape.h"
 
+#include "common/Color32.h"
+
 #include <gtest/gtest.h>
 
 using test::TObjectsFixture;
@@ -108,4 +110,18 @@ TEST(FreeShapeEditing, LeavingTheTransformModeBakesTheRotation)
     const TRect R = Shape->SRect();
     EXPECT_EQ(R.Right - R.Left, 0);
     EXPECT_EQ(R.Bottom - R.Top, 80);
+}
+
+TEST(FreeShapeEditing, TheCompositionPaintsThePathInItsColour)
+{
+    TObjectsFixture F;
+    const TColor32 Before = F.Doc.Bitmap().Pixel(70, 30);
+    const TColor32 Away = F.Doc.Bitmap().Pixel(70, 90);
+    Draw(F, {{20, 30}, {120, 30}});
+    F.Doc.SelectShape(TSelectMode::selNone, -1);
+    F.Doc.Draw();
+    const TColor32 After = F.Doc.Bitmap().Pixel(70, 30);
+    EXPECT_NE(After, Before);
+    EXPECT_EQ(F.Doc.Bitmap().Pixel(70, 90), Away);
+    EXPECT_GT(ka::RedOf(After), ka::BlueOf(After));
 }

@@ -66,7 +66,6 @@ public:
     bool SetCommonTangent(bool Value);
     bool HideTangent();
     void DeleteSelectPoints();
-    void DeleteBezierByIndex(int Index);
     // Finds the path point nearest (X, Y) (picture coordinates), where
     // AddNodePoint would insert a node.
     bool PtInPath(int X, int Y);
@@ -100,26 +99,21 @@ public:
     void SetFinalPointAdding(bool Value) { FFinalPointAdding = Value; }
     bool TerminateCreate() const { return FTerminateCreate; }
     void SetTerminateCreate(bool Value) { FTerminateCreate = Value; }
-    bool Appending() const { return FAppending; }
     void SetAppending(bool Value) { FAppending = Value; }
     bool AppendFromStartPoint() const { return FAppendFromStartPoint; }
     void SetAppendFromStartPoint(bool Value) { FAppendFromStartPoint = Value; }
     bool AppendFromEndPoint() const { return FAppendFromEndPoint; }
     void SetAppendFromEndPoint(bool Value) { FAppendFromEndPoint = Value; }
-    TPoint PointMoved() const { return FPointMoved; }
     void SetPointMoved(TPoint Value) { FPointMoved = Value; }
     // While drawing: the button that placed the last node is still down.
-    bool ButtonDown() const { return FButtonDown; }
     void SetButtonDown(bool Value) { FButtonDown = Value; }
     bool PointAdding() const { return FPointAdding; }
     void SetPointAdding(bool Value) { FPointAdding = Value; }
     TPoint PointAdded() const { return FPointAdded; }
     int PointAddToBeIndex() const { return FPointAddToBeIndex; }
-    float T() const { return FT; }
 
     // The samples of every segment, brought up to date with the points.
     const std::vector<TPoint>& CalcBezierPoints();
-    const std::vector<std::vector<TPoint>>& PathPoints() const { return FPathPoints; }
 
 protected:
     void ReadKindColumns(const TRow& Row) override;

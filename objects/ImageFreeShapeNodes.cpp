@@ -280,15 +280,6 @@ void TImgFreeShape::DeleteSelectPoints()
     PathChanged();
 }
 
-void TImgFreeShape::DeleteBezierByIndex(int Index)
-{
-    if (Index < 0 || Index >= int(FBeDT.size()))
-        return;
-    FBeDT.erase(FBeDT.begin() + Index);
-    FBeIndex = int(FBeDT.size()) - 1;
-    PathChanged();
-}
-
 bool TImgFreeShape::PtInPath(int X, int Y)
 {
     const TRect& R = FRect;

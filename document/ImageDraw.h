@@ -459,6 +459,15 @@ public:
     // End of a handle drag.
     void AdjustShapeOver();
 
+    // Pencil strokes (shLines): whether finished strokes stay editable
+    // objects (a change applies to every stroke there is; fixed strokes
+    // cannot be selected), and whether a finished stroke is thinned and
+    // drawn as a curve.
+    bool PencilEditable() const { return FPencilEditable; }
+    void SetPencilEditable(bool Value);
+    bool PencilDebounce() const { return FPencilDebounce; }
+    void SetPencilDebounce(bool Value) { FPencilDebounce = Value; }
+
     // --- free shapes (document/FreeShapeEditing.cpp); the operations act
     // on the current object and do nothing unless it is a free shape.
 
@@ -853,6 +862,8 @@ private:
     int FShapeId = -1;
     TShapeType FObjectType = TShapeType::shNone;
     bool FShapeCreating = false;
+    bool FPencilEditable = true;
+    bool FPencilDebounce = true;
     // The selection as last reported, so that only changes are reported;
     // none when objects were made anew and must be reported whatever their ids.
     std::optional<std::vector<int>> FReportedSelectedIds;

@@ -4,6 +4,8 @@
 
 #include "document/ImageDraw.h"
 
+#include "document/PointObjects.h"
+
 #include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
@@ -186,6 +188,7 @@ void TImageDraw::RowsToShapes(int Index)
         Shape->SetShapeType(*Type);
         Shape->SetLoading(true);
         Shape->ReadRow(Row);
+        ka::PreparePointObject(*Shape, FPencilEditable, FPencilDebounce);
         if (ka::IsFrameKind(*Type))
             Shape->Select();
         if (ka::IsLineKind(*Type) || *Type == TShapeType::shFreeShape)
@@ -225,6 +228,7 @@ void TImageDraw::CreateShape(TShapeType AType)
 
     NewShape->ReadRow(Row);
     NewShape->ApplyEffectPresets(FShadowDT, FReflectDT, FObjGradientDT);
+    ka::PreparePointObject(*NewShape, FPencilEditable, FPencilDebounce);
     if (AType == TShapeType::shRectangle || AType == TShapeType::shEllipse || AType == TShapeType::shText ||
         AType == TShapeType::shCallout)
         NewShape->InitPoints(false);
@@ -240,7 +244,9 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
     TImgShape* Current = Shape();
     if (!Current)
         return;
-    if (FShapeCreating) {
+    if (FShapeCreating && ka::FollowCreatingMove(*Current, X2, Y2, FPressSht)) {
+        Current->SetChanged2(true);
+    } else if (FShapeCreating) {
         TRect R{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2) + 1, std::max(Y1, Y2) + 1};
         const TShapeType Type = Current->ShapeType();
         const bool Box = Type == TShapeType::shRectangle || Type == TShapeType::shEllipse;
@@ -289,11 +295,11 @@ void TImageDraw::CreateShapeOver(bool bInvalid)
     } else if (TImgShape* Current = Shape()) {
         if (TImgFreeShape* Free = CurrentFreeShape())
             Current = FinishFreeShape(*Free);
+        ka::FinishPointObject(*Current);
         if (BoundsFollowPoints(Current->ShapeType())) {
             Current->CalcRect();
             Current->CalcCenterPoint();
-            if (Current->ShapeType() == TShapeType::shFreeShape)
-                Current->CalcPointsRatio();
+            Current->CalcPointsRatio();
         }
         Current->SetCreating(false);
         // Pencil strokes stay unselected so that the next stroke can follow.

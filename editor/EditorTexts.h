@@ -191,6 +191,25 @@ inline constexpr TTextId StatusAngle{1, 1185};      // lblAngle
 // Messages of the window.
 inline constexpr TTextId MsgCommandFailed{1, 1190}; // an operation failed; its reason follows
 
+// Polygon styles, in the order the polygon tool's menu lists them, and the pencil options.
+inline constexpr TTextId PolygonClosed{1, 9600};
+inline constexpr TTextId PolygonOpen{1, 9601};
+inline constexpr TTextId PolygonDiamond{1, 9602};
+inline constexpr TTextId PolygonTriangle{1, 9603};
+inline constexpr TTextId PolygonSquare{1, 9604};
+inline constexpr TTextId PolygonPentagon{1, 9605};
+inline constexpr TTextId PolygonHexagon{1, 9606};
+inline constexpr TTextId PolygonHeptagon{1, 9607};
+inline constexpr TTextId PolygonOctagon{1, 9608};
+inline constexpr TTextId PolygonStar3{1, 9609};
+inline constexpr TTextId PolygonStar4{1, 9610};
+inline constexpr TTextId PolygonStar5{1, 9611};
+inline constexpr TTextId PolygonStar6{1, 9612};
+inline constexpr TTextId PolygonStar7{1, 9613};
+inline constexpr TTextId PolygonStar8{1, 9614};
+inline constexpr TTextId PencilEditable{1, 9615};
+inline constexpr TTextId PencilDebounce{1, 9616};
+
 // The free-shape panel: its caption, then its buttons.
 inline constexpr TTextId FreeShapeCaption{1, 9650};
 inline constexpr TTextId FreeShapeTransform{1, 9651};

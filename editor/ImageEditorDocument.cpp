@@ -46,6 +46,7 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
     };
     Doc.OnTimeStringChanged = [this](TImageDraw* Sender) { lblMsg1->setText(Sender->TimeString()); };
     Doc.OnProcessingDone = [this](TImageDraw*, TProcessingMode, bool) { UpdateImageSizeLabel(); };
+    ApplyPencilOptions(Doc);
 }
 
 void TfrmImageEditor::ShapeSelected()

@@ -125,6 +125,23 @@ private:
     // The panel shows the selected text's attributes (after typing in place).
     void ShowTextAttributes();
 
+    // --- pencil strokes and polygons (ImageEditorPoints.cpp)
+    // The menus of the polyline and polygon tool buttons.
+    void AttachPointToolMenus();
+    // The document takes the pencil options of the configuration.
+    void ApplyPencilOptions(TImageDraw& Doc) const;
+    // The polygon tool's style, from its row of the tool defaults.
+    int PolygonType() const;
+    // A polygon of a clicked style is being clicked corner by corner.
+    bool PolygonClicking() const;
+    // A press while a polygon is clicked: the left one adds the corner at
+    // the preview point, the right one gives the polygon up.
+    void PolygonCornerPress(bool Left);
+    // The press that starts a stroke or a clicked polygon is its first point.
+    void PointObjectStarted();
+    // A double click ends a clicked polygon: kept with 3 corners or more.
+    void PolygonDoubleClicked();
+
     // --- the mouse on the view (ImageEditorMouse.cpp)
     void ImageMouseDown(const TViewMouseEvent& E);
     void ImageMouseMove(const TViewMouseEvent& E);

@@ -65,6 +65,7 @@ void TfrmImageEditor::CreateLayout()
     auto* SideColumn = new QVBoxLayout(Side);
     SideColumn->setContentsMargins(0, 0, 0, 0);
     FToolPanels = new TToolPanels(Side);
+    AttachPointToolMenus();
     SideColumn->addWidget(FToolPanels);
     FTextPanel = new TTextPanel(Side);
     SideColumn->addWidget(FTextPanel);

@@ -11,6 +11,7 @@
 
 #include "app/Global.h"
 #include "document/ImageDraw.h"
+#include "objects/ImageLines.h"
 #include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
@@ -43,8 +44,8 @@ const TRow* EditorConfig()
 bool TfrmImageEditor::MultiClickCreating() const
 {
     const TImageDraw* Doc = Document();
-    return Doc && Doc->ShapeCreating() && FShapeType == TShapeType::shSelection &&
-           IsMultiClickSelection(SelectionKind());
+    return PolygonClicking() || (Doc && Doc->ShapeCreating() && FShapeType == TShapeType::shSelection &&
+                                 IsMultiClickSelection(SelectionKind()));
 }
 
 void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)
@@ -116,6 +117,9 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
         Doc->ClickShape(TSelectMode::selOne, Selection->Id());
         Doc->MovePrepare();
         MenuAllowed = false;
+    } else if (PolygonClicking()) {
+        PolygonCornerPress(Left);
+        return;
     } else if (MultiClickCreating()) {
         auto* Selection = static_cast<TImgSelection*>(Doc->Shape());
         if (!Left) {
@@ -140,6 +144,7 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
         FMouseDownLeft = true;
         if (FShapeType != TShapeType::shHand)
             FAutoScroll->start();
+        PointObjectStarted();
         if (Doc->ShapeCreating() && FShapeType == TShapeType::shSelection) {
             auto* Selection = static_cast<TImgSelection*>(Doc->Shape());
             const int Kind = SelectionKind();
@@ -279,6 +284,13 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
     }
     if (FreeShapeMove())
         return;
+    if (PolygonClicking()) {
+        // The next corner follows the mouse until it is clicked; Shift
+        // held now straightens it.
+        SetModifierKey(E.Modifiers);
+        Doc->DrawShape(FX, FY, FX2, FY2);
+        return;
+    }
     if (MultiClickCreating()) {
         // The next corner follows the mouse until it is clicked.
         static_cast<TImgSelection*>(Doc->Shape())->SetPointMoved({FX2, FY2});
@@ -333,9 +345,12 @@ void TfrmImageEditor::DragMoves(const TViewMouseEvent& /*E*/)
 
 bool TfrmImageEditor::CreationInvalid() const
 {
+    const TImageDraw* Doc = Document();
+    // A click of the pencil is a dot, except for the nibs, which draw none.
+    if (const auto* Stroke = dynamic_cast<const TImgLines*>(Doc->Shape()); Stroke && FShapeType == TShapeType::shLines)
+        return Stroke->StyleId() >= 2 && Stroke->PointsCount() < 2;
     if (FShapeType != TShapeType::shSelection)
         return std::abs(FX2 - FX) < 3 && std::abs(FY2 - FY) < 3;
-    const TImageDraw* Doc = Document();
     const auto* Selection = static_cast<const TImgSelection*>(Doc->Shape());
     switch (SelectionKind()) {
     case ka::skRectangle:
@@ -430,11 +445,15 @@ void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& E)
             BeginInPlaceText(Doc->ShapeId(), P);
         return;
     }
-    const auto* Selection = static_cast<const TImgSelection*>(Doc->Shape());
-    if (Selection->Points().size() < 3)
-        Doc->CreateShapeOver(true);
-    else
-        Doc->CreateSelectionOver();
+    if (PolygonClicking()) {
+        PolygonDoubleClicked();
+    } else {
+        const auto* Selection = static_cast<const TImgSelection*>(Doc->Shape());
+        if (Selection->Points().size() < 3)
+            Doc->CreateShapeOver(true);
+        else
+            Doc->CreateSelectionOver();
+    }
     Doc->Draw();
     FAutoScroll->stop();
     FMouseDownLeft = false;

@@ -30,6 +30,7 @@ constexpr int FillColorCell = 15;
 
 // The cursor numbers of the tools and the document's answer "the tool's own".
 constexpr int CursorZoom = 10;
+constexpr int CursorPencil = 11;
 constexpr int CursorHand = 14;
 constexpr int CursorRotate = 20;
 constexpr int CursorCross = 30;
@@ -235,6 +236,8 @@ void TfrmImageEditor::UpdateImageCursor()
             Cursor = ToolCursor(Kind == ka::skNodeLasso ? CursorNodeLasso : Base + Variant);
         } else if (FShapeType == TShapeType::shZoom) {
             Cursor = ToolCursor(CursorZoom);
+        } else if (FShapeType == TShapeType::shLines) {
+            Cursor = ToolCursor(CursorPencil);
         } else if (FShapeType == TShapeType::shHand) {
             Cursor = ToolCursor(CursorHand);
         } else if (FShapeType == TShapeType::shRuler) {

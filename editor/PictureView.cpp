@@ -280,6 +280,7 @@ bool TPictureView::viewportEvent(QEvent* Event)
 
 void TPictureView::mousePressEvent(QMouseEvent* Event)
 {
+    FPressed |= Event->button();
     Q_EMIT MouseDown(ViewMouse(*Event));
 }
 
@@ -290,12 +291,21 @@ void TPictureView::mouseMoveEvent(QMouseEvent* Event)
 
 void TPictureView::mouseReleaseEvent(QMouseEvent* Event)
 {
+    FPressed &= ~Event->button();
     Q_EMIT MouseUp(ViewMouse(*Event));
 }
 
 void TPictureView::mouseDoubleClickEvent(QMouseEvent* Event)
 {
-    Q_EMIT DoubleClick(ViewMouse(*Event));
+    // The press handlers expect both presses of a double click, the second
+    // one after the double click (which marks it to be passed over); some
+    // platforms send the double click in place of that press.
+    const bool PressArrived = FPressed & Event->button();
+    FPressed |= Event->button();
+    const TViewMouseEvent E = ViewMouse(*Event);
+    Q_EMIT DoubleClick(E);
+    if (!PressArrived)
+        Q_EMIT MouseDown(E);
 }
 
 void TPictureView::wheelEvent(QWheelEvent* Event)

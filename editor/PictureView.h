@@ -75,7 +75,9 @@ Q_SIGNALS:
     void MouseDown(const TViewMouseEvent& Event);
     void MouseMove(const TViewMouseEvent& Event);
     void MouseUp(const TViewMouseEvent& Event);
-    // Takes the place of the second press; its release follows as MouseUp.
+    // The second press of a double click: DoubleClick, then MouseDown as
+    // well when the platform gave no press of its own; its release follows
+    // as MouseUp.
     void DoubleClick(const TViewMouseEvent& Event);
     void MouseLeave();
     // Every wheel turn but Ctrl+wheel, which zooms about the mouse.
@@ -112,4 +114,7 @@ private:
     QRegion FOverlayRegion;
     // Ctrl+wheel turns not yet worth a zoom step.
     int FWheelZoomRemainder = 0;
+    // Buttons pressed and not yet released, to tell whether a double click
+    // came with its second press or in its place.
+    Qt::MouseButtons FPressed;
 };

@@ -1,6 +1,7 @@
 #include "objects/ImageLine.h"
 
 #include "objects/BezierSamples.h"
+#include "objects/PointPaths.h"
 #include "objects/RowCells.h"
 
 #include "common/KaMath.h"
@@ -233,12 +234,7 @@ void TImgLine::Draw(TBitmap32* ToBitmap)
 
 QRect TImgLine::PaintedRect() const
 {
-    QRect Result = TImgShape::PaintedRect();
-    const QRectF B = Outline().boundingRect();
-    if (!B.isEmpty())
-        Result |= QRect(QPoint(int(std::floor(B.left())), int(std::floor(B.top()))),
-                        QPoint(int(std::ceil(B.right())), int(std::ceil(B.bottom()))));
-    return Result;
+    return TImgShape::PaintedRect() | ka::OutwardRect(Outline().boundingRect());
 }
 
 bool TImgLine::HasHandle(int Handle) const

@@ -4,6 +4,8 @@
 #include "objects/ImageFreeShape.h"
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
+#include "objects/ImageLines.h"
+#include "objects/ImagePolygon.h"
 #include "objects/ImageRectangle.h"
 #include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
@@ -54,6 +56,10 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         text->SetShapeType(Type);
         return text;
     }
+    case TShapeType::shLines:
+        return std::make_unique<TImgLines>(Owner, ShapeId);
+    case TShapeType::shPolygon:
+        return std::make_unique<TImgPolygon>(Owner, ShapeId);
     case TShapeType::shFreeShape:
         return std::make_unique<TImgFreeShape>(Owner, ShapeId);
     default:

@@ -238,7 +238,7 @@ TEST(ObjectEditing, CutObjectsPasteIntoAnotherDocument)
 TEST(ObjectEditing, ADamagedClipboardRowAddsNothing)
 {
     TObjectsFixture F;
-    for (const QString& Row : {u""_s, u"1,abc"_s, u"1,10"_s /* zoom tool */})
+    for (const QString& Row : {u""_s, u"1,abc"_s, u"1,6"_s /* zoom tool */})
         EXPECT_FALSE(F.Doc.CreateShapeAuto(Row, 5, 5));
     EXPECT_EQ(F.Doc.DT().ItemCount(), 0);
 }

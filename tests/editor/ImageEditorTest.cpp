@@ -13,6 +13,8 @@
 
 #include "app/Global.h"
 #include "document/ImageDraw.h"
+#include "objects/ImageLines.h"
+#include "objects/ImagePolygon.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -149,6 +151,97 @@ TEST_F(ImageEditorTest, ADragUnderThreePixelsMakesNothing)
     EXPECT_EQ(Doc()->UndoCount(), Steps);
     Drag({50, 50}, {53, 50});
     EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+TEST_F(ImageEditorTest, ThePolylineToolDrawsStrokesOfOnePointPerClickOrMove)
+{
+    ChooseTool(TShapeType::shLines);
+    const int Steps = Doc()->UndoCount();
+    Click({50, 60});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Dot = static_cast<const TImgLines&>(ShapeAt(0));
+    EXPECT_EQ(Dot.Points(), std::vector<TPoint>{TPoint(50, 60)});
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+
+    Drag({100, 100}, {160, 130});
+    ASSERT_EQ(Doc()->ShapeCount(), 2);
+    const auto& Stroke = static_cast<const TImgLines&>(ShapeAt(1));
+    EXPECT_EQ(Stroke.Points().front(), TPoint(100, 100));
+    EXPECT_EQ(Stroke.Points().back(), TPoint(160, 130));
+    EXPECT_FALSE(Stroke.Selected());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 2);
+}
+
+TEST_F(ImageEditorTest, APolygonIsClickedCornerByCornerAndEndsWithADoubleClick)
+{
+    ChooseTool(TShapeType::shPolygon);
+    const int Steps = Doc()->UndoCount();
+    const auto DoubleClick = [this](QPoint At) {
+        // A double click: press and release, then the double click in place
+        // of the second press, then its release.
+        Click(At);
+        QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf(At));
+        QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf(At));
+    };
+    const std::vector<TPoint> Corners{{40, 40}, {140, 50}, {120, 150}, {50, 120}};
+    for (size_t i = 0; i + 1 < Corners.size(); ++i)
+        Click(Corners[i]);
+    EXPECT_TRUE(Doc()->ShapeCreating());
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    DoubleClick(Corners.back());
+    EXPECT_FALSE(Doc()->ShapeCreating());
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Polygon = static_cast<const TImgPolygon&>(ShapeAt(0));
+    EXPECT_EQ(Polygon.Points(), Corners);
+    EXPECT_TRUE(Polygon.Selected());
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+
+    // Two corners are no polygon; a right press gives one up too.
+    Doc()->SelectShape(TSelectMode::selNone, -1);
+    Click({200, 200});
+    DoubleClick({260, 210});
+    EXPECT_FALSE(Doc()->ShapeCreating());
+    Click({200, 200});
+    Click({260, 210});
+    QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({250, 250}));
+    EXPECT_FALSE(Doc()->ShapeCreating());
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+}
+
+TEST_F(ImageEditorTest, APolygonsCornerIsDraggedOnItsOwnInOneStep)
+{
+    ChooseTool(TShapeType::shPolygon);
+    for (const QPoint At : {QPoint(40, 40), QPoint(140, 40)})
+        Click(At);
+    Click({90, 120});
+    QTest::mouseDClick(Port(), Qt::LeftButton, {}, ViewOf({90, 120}));
+    QTest::mouseRelease(Port(), Qt::LeftButton, {}, ViewOf({90, 120}));
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const int Steps = Doc()->UndoCount();
+    Drag({140, 40}, {170, 60});
+    const auto& Polygon = static_cast<const TImgPolygon&>(ShapeAt(0));
+    EXPECT_EQ(Polygon.Points(), (std::vector<TPoint>{{40, 40}, {170, 60}, {90, 120}}));
+    EXPECT_EQ(Polygon.SRect(), (TRect{40, 40, 170, 120}));
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+}
+
+TEST_F(ImageEditorTest, ThePolygonToolsMenuChoosesAStarDraggedOutAsABox)
+{
+    QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgShape, int(TShapeType::shPolygon));
+    ASSERT_NE(Button->menu(), nullptr);
+    QAction* Star = nullptr;
+    for (QAction* Action : Button->menu()->actions())
+        if (Action->text() == LangText(tx::PolygonStar5))
+            Star = Action;
+    ASSERT_NE(Star, nullptr);
+    Star->trigger();
+    EXPECT_EQ(Window.CurrentTool(), TShapeType::shPolygon);
+    Drag({50, 50}, {149, 109});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    const auto& Polygon = static_cast<const TImgPolygon&>(ShapeAt(0));
+    EXPECT_EQ(Polygon.StyleId(), 4);
+    EXPECT_EQ(Polygon.PointsCount(), 10);
 }
 
 TEST_F(ImageEditorTest, ObjectsAreMovedNudgedDeletedAndBroughtBack)

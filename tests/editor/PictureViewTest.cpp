@@ -252,6 +252,31 @@ TEST(PictureView, MouseEventsArriveInViewPixels)
     EXPECT_EQ(Double->second.Button, Qt::LeftButton);
 }
 
+TEST(PictureView, ADoubleClickIsFollowedByItsSecondPressUnlessThatCameFirst)
+{
+    TViewFixture F(NewPicture(200, 100), QSize(300, 200));
+    std::string Seen;
+    const auto Record = [&Seen](char Kind) { return [&Seen, Kind](const TViewMouseEvent&) { Seen += Kind; }; };
+    QObject::connect(&F.View, &TPictureView::MouseDown, Record('d'));
+    QObject::connect(&F.View, &TPictureView::MouseUp, Record('u'));
+    QObject::connect(&F.View, &TPictureView::DoubleClick, Record('2'));
+    QWidget* Port = F.View.viewport();
+
+    // The double click in place of the second press.
+    QTest::mouseClick(Port, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseDClick(Port, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseRelease(Port, Qt::LeftButton, {}, QPoint(7, 8));
+    EXPECT_EQ(Seen, "du2du");
+
+    // The second press first, then the double click.
+    Seen.clear();
+    QTest::mouseClick(Port, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mousePress(Port, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseDClick(Port, Qt::LeftButton, {}, QPoint(9, 9));
+    QTest::mouseRelease(Port, Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_EQ(Seen, "dud2u");
+}
+
 // 6000 x 5000 at 1600 % would be 96000 x 80000 pixels scaled: the view must
 // paint its few hundred pixels straight from the picture.
 TEST(PictureView, PaintsAHugeZoomPixelForPixel)

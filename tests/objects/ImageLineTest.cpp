@@ -30,16 +30,6 @@ void Place(TImgLine& Line, TShapeType Type, int Style, TPoint P1, TPoint P4, int
     Line.CalcCenterPoint();
 }
 
-std::vector<QPoint> PaintedPixels(const TBitmap32& Bmp)
-{
-    std::vector<QPoint> Painted;
-    for (int y = 0; y < Bmp.Height(); ++y)
-        for (int x = 0; x < Bmp.Width(); ++x)
-            if (ka::AlphaOf(Bmp.Pixel(x, y)) != 0)
-                Painted.emplace_back(x, y);
-    return Painted;
-}
-
 } // namespace
 
 TEST(ArrowHeads, SizesFollowTheWidth)
@@ -179,7 +169,7 @@ TEST(ImgLine, PointSizedLineIsHarmless)
                 const QRect Drawn = Line.DrawnRect(false);
                 const bool Dotted = Style % 3 == 1 || (Style % 3 == 2 && (Type == TShapeType::shLine || Style >= 12));
                 const QRect DotArea(14, 14, 13, 13);
-                for (const QPoint& P : PaintedPixels(Host.Bitmap())) {
+                for (const QPoint& P : test::PaintedPixels(Host.Bitmap())) {
                     ASSERT_TRUE(Dotted) << P.x() << "," << P.y();
                     ASSERT_TRUE(DotArea.contains(P) && Drawn.contains(P)) << P.x() << "," << P.y();
                 }
@@ -278,7 +268,7 @@ TEST(ImgLine, FillsThatMeanNothingForALinePaintNothing)
         Line.SetGradientOpacity(u"100/100"_s);
         Line.SetGradientPosition(u"0/1"_s);
         Line.Draw(nullptr);
-        EXPECT_EQ(PaintedPixels(Bmp).empty(), Mode != TGradientFillMode::gfLinear);
+        EXPECT_EQ(test::PaintedPixels(Bmp).empty(), Mode != TGradientFillMode::gfLinear);
     }
 }
 
@@ -323,5 +313,5 @@ TEST(ShapeFactory, ArrowsAndLinesAreLinesOfTheirKind)
         ASSERT_NE(dynamic_cast<TImgLine*>(shape.get()), nullptr);
         EXPECT_EQ(shape->ShapeType(), type);
     }
-    EXPECT_EQ(ka::CreateShapeOfType(TShapeType::shPolygon, &host, 1), nullptr); // no class yet
+    EXPECT_EQ(ka::CreateShapeOfType(TShapeType::shZoom, &host, 1), nullptr); // a tool, no object
 }

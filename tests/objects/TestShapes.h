@@ -62,6 +62,17 @@ public:
     std::vector<TDrawCall> Calls;
 };
 
+// The pixels painted (alpha not 0), row by row.
+inline std::vector<QPoint> PaintedPixels(const TBitmap32& Bmp)
+{
+    std::vector<QPoint> Painted;
+    for (int y = 0; y < Bmp.Height(); ++y)
+        for (int x = 0; x < Bmp.Width(); ++x)
+            if (ka::AlphaOf(Bmp.Pixel(x, y)) != 0)
+                Painted.emplace_back(x, y);
+    return Painted;
+}
+
 // The document as an object sees it: view = picture x Scale + Offset.
 class TTestHost : public TShapeHost {
 public:

@@ -2,7 +2,8 @@
 # Drawing a free shape with the pen: clicks place nodes, a drag pulls out a
 # node's tangent, a double click ends the path; then a node is inserted on
 # its last segment. Saved with Ctrl+S, the document holds one open free
-# shape of four segments; after a restart it is an editable object still.
+# shape of four segments, which the command line draws; after a restart
+# it is an editable object still.
 set -euo pipefail
 quillet=$1 cli=$2
 tmp=$(mktemp -d)
@@ -28,6 +29,8 @@ quit
 info=$("$cli" info "$tmp/shot.png")
 echo "$info"
 grep -q '^free-shape .* segments 4 open$' <<<"$info" || fail "no open free shape of four segments"
+"$cli" render "$tmp/shot.png" "$tmp/drawn.png" >/dev/null || fail "render refused the picture with its free shape"
+[ -s "$tmp/drawn.png" ] || fail "render wrote nothing"
 
 nudge_all_and_save
 before=$(grep '^free-shape' <<<"$info")

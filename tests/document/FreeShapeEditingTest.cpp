@@ -125,3 +125,22 @@ TEST(FreeShapeEditing, TheCompositionPaintsThePathInItsColour)
     EXPECT_EQ(F.Doc.Bitmap().Pixel(70, 90), Away);
     EXPECT_GT(ka::RedOf(After), ka::BlueOf(After));
 }
+
+TEST(FreeShapeEditing, ACopyPastedElsewhereKeepsItsPathMoved)
+{
+    TObjectsFixture F;
+    TImgFreeShape* Shape = Draw(F, {{20, 30}, {60, 30}, {60, 70}});
+    const std::vector<TBezierSegment> Rows = Shape->BeDT();
+    F.Doc.CopyShape();
+    F.Doc.Paste(100, 80);
+    ASSERT_EQ(F.Doc.DT().ItemCount(), 2);
+    const auto* Pasted = dynamic_cast<const TImgFreeShape*>(ka::ShapeOf(*F.Doc.DT().Items(1)));
+    ASSERT_NE(Pasted, nullptr);
+    ASSERT_EQ(Pasted->BezierCount(), 2);
+    const TPoint By = Pasted->BeDT()[0].P[0] - Rows[0].P[0];
+    EXPECT_EQ(By, TPoint(80, 50));
+    for (size_t i = 0; i < Rows.size(); ++i)
+        for (size_t p = 0; p < 4; ++p)
+            EXPECT_EQ(Pasted->BeDT()[i].P[p], Rows[i].P[p] + By);
+    EXPECT_EQ(Pasted->SRect(), (TRect{100, 80, 140, 120}));
+}

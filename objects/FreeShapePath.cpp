@@ -59,7 +59,10 @@ QString FreeShapePathToText(const TFreeShapePath& Path)
 TFreeShapePath FreeShapePathFromText(const QString& S, int MaxCoordinate)
 {
     TFreeShapePath Path;
-    if (!S.startsWith(u'#') || S.count(u'>') >= MaxFreeShapeSegments)
+    // Counted before anything is split, so that a hostile form of millions
+    // of cells is never parsed into as many pieces.
+    const qsizetype MaxCells = qsizetype(MaxFreeShapeSegments + 1) * RowCells;
+    if (!S.startsWith(u'#') || S.count(u'>') >= MaxFreeShapeSegments || S.count(u'<') > MaxCells)
         return Path;
     QString Text = S;
     Text.replace(u'<', u',').replace(u'>', u'|');

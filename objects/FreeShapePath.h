@@ -48,7 +48,7 @@ constexpr int MaxFreeShapeSegments = 4096;
 
 QString FreeShapePathToText(const TFreeShapePath& Path);
 // A damaged form gives an empty path: a row without its four points, a
-// number that is not one, too many rows. Coordinates are kept within
+// number that is not one, too many rows or cells. Coordinates are kept within
 // +-MaxCoordinate, each segment starts where the previous one ends, the
 // control mode is one of 1, 2, 4 and the selected point one of the path's.
 TFreeShapePath FreeShapePathFromText(const QString& S, int MaxCoordinate);

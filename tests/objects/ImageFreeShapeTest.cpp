@@ -346,6 +346,7 @@ TEST(FreeShapeStoredForm, DamagedFormsAreRefusedOrMadeSafe)
 {
     constexpr int Max = TImgShape::MaxCoordinate;
     const QString TooMany = u"#2#"_s + QString(u"1<1<2<2<3<3<4<4>"_s).repeated(ka::MaxFreeShapeSegments + 1);
+    const QString TooWide = u"#2#1<1<2<2<3<3<4<4"_s + QString(u"<"_s).repeated(200000);
     struct TCase {
         const char* Name;
         QString Form;
@@ -360,6 +361,7 @@ TEST(FreeShapeStoredForm, DamagedFormsAreRefusedOrMadeSafe)
         {"a row without its points", u"#2#1<2<3"_s, 0, 2, -1, false},
         {"letters for numbers", u"#2#a<b<c<d<e<f<g<h"_s, 0, 2, -1, false},
         {"too many rows", TooMany, 0, 2, -1, false},
+        {"too many cells", TooWide, 0, 2, -1, false},
         {"no property cells", u"##0<0<1<1<2<2<3<3"_s, 1, 2, -1, false},
         {"bad mode and selection", u"#7<99<<<<<<<<-1#0<0<1<1<2<2<3<3"_s, 1, 2, -1, true},
         {"skew mode kept", u"#4<1#0<0<1<1<2<2<3<3"_s, 1, 4, 1, false},

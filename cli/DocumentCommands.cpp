@@ -1,6 +1,7 @@
 #include "cli/DocumentCommands.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageFreeShape.h"
 #include "objects/ImageSmall.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
@@ -181,6 +182,8 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
         }
         if (const auto* Sticker = dynamic_cast<const TImgSmall*>(Shape))
             out << " picture " << Sticker->SrcBmp().Width() << " x " << Sticker->SrcBmp().Height();
+        if (const auto* Free = dynamic_cast<const TImgFreeShape*>(Shape))
+            out << " segments " << Free->BezierCount() << (Free->Closed() ? " closed" : " open");
         out << '\n';
     }
     if (Doc.RefusedStickerCount() > 0)

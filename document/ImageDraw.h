@@ -43,6 +43,7 @@ class QPainter;
 class TImgCrop;
 class TImgSelection;
 class TImgShape;
+class TImgFreeShape;
 
 class TImageDraw : public TShapeHost {
 public:
@@ -329,6 +330,8 @@ public:
     void SetPressAlt(bool Value) { FPressAlt = Value; }
     bool PressSht() const override { return FPressSht; }
     void SetPressSht(bool Value) { FPressSht = Value; }
+    bool PressCtl() const override { return FPressCtl; }
+    void SetPressCtl(bool Value) { FPressCtl = Value; }
     // From a mouse press on the picture until its release or until the edit
     // menu closes.
     bool Busing() const { return FBusing; }
@@ -468,6 +471,27 @@ public:
     void SetPencilEditable(bool Value);
     bool PencilDebounce() const { return FPencilDebounce; }
     void SetPencilDebounce(bool Value) { FPencilDebounce = Value; }
+
+    // --- free shapes (document/FreeShapeEditing.cpp); the operations act
+    // on the current object and do nothing unless it is a free shape.
+
+    // The current object as a free shape, or null.
+    TImgFreeShape* CurrentFreeShape() const;
+    // Alt over an open end of an unfixed open free shape at (MovedX,
+    // MovedY): sets or clears that shape's append mark. True when a mark
+    // changed; bAppending tells whether one is set now.
+    bool FreeShapeCheckAppendState(bool& bAppending);
+    void FreeShapeClearAppendState();
+    bool FreeShapeSetCommonTangent(bool Value);
+    bool FreeShapeHideTangent();
+    // Switches the current free shape's control mode (1, 2 or 4); leaving
+    // the transform mode bakes the rotation into the points. False when
+    // the mode is the current one.
+    bool FreeShapeSetControlMode(int Mode);
+    void FreeShapeCloseShape();
+    void FreeShapeBreakNode();
+    // Deletes the selected nodes; the whole object when no segment remains.
+    void FreeShapeDeleteNode();
 
     // The object under the mouse becomes current: handles of selected
     // objects win over bodies, upper objects over lower; fixed ones are
@@ -686,6 +710,10 @@ public:
     TNotifyEvent OnViewChanged;
 
 private:
+    // Ends the drawing of a free shape; when an older free shape waits to
+    // be continued, the new one joins it and is deleted. The shape that
+    // remains.
+    TImgShape* FinishFreeShape(TImgFreeShape& Drawn);
     // The end of SetProperty and SetPropertyStr.
     void AfterPropertiesSet(bool AnyChanged, bool IsDraw);
     // The sources of construction; each leaves SrcBmp, the original image
@@ -848,6 +876,7 @@ private:
     bool FLeftMouseDown = false;
     bool FPressAlt = false;
     bool FPressSht = false;
+    bool FPressCtl = false;
     bool FBusing = false;
     int FCanvasCtrIndex = 0;
     int FCanvasCtrDx = 0;

@@ -292,11 +292,16 @@ void TImageDraw::DrawShape(int X1, int Y1, int X2, int Y2)
 void TImageDraw::CreateShapeOver(bool bInvalid)
 {
     if (bInvalid) {
+        const bool FreeShape = CurrentFreeShape() != nullptr;
         DeleteShapeById(FShapeId);
+        if (FreeShape)
+            FreeShapeClearAppendState();
         SetModified(false);
         if (OnShapeModified)
             OnShapeModified(this);
     } else if (TImgShape* Current = Shape()) {
+        if (TImgFreeShape* Free = CurrentFreeShape())
+            Current = FinishFreeShape(*Free);
         ka::FinishPointObject(*Current);
         if (BoundsFollowPoints(Current->ShapeType())) {
             Current->CalcRect();
@@ -321,6 +326,9 @@ void TImageDraw::AdjustShapeOver()
     if (BoundsFollowPoints(Current->ShapeType())) {
         Current->CalcRect();
         Current->CalcCenterPoint();
+        // A free shape's points follow its new box from here on.
+        if (Current->ShapeType() == TShapeType::shFreeShape)
+            Current->CalcPointsRatio();
     }
     Current->SetAdjusting(false);
 }

@@ -218,4 +218,17 @@ inline constexpr TTextId PolygonStar8{1, 9614};
 inline constexpr TTextId PencilEditable{1, 9615};
 inline constexpr TTextId PencilDebounce{1, 9616};
 
+// The free-shape panel: its caption, then its buttons.
+inline constexpr TTextId FreeShapeCaption{1, 9650};
+inline constexpr TTextId FreeShapeTransform{1, 9651};
+inline constexpr TTextId FreeShapeEditNodes{1, 9652};
+inline constexpr TTextId FreeShapeSkew{1, 9653};
+inline constexpr TTextId FreeShapeAddNode{1, 9654};
+inline constexpr TTextId FreeShapeDeleteNode{1, 9655};
+inline constexpr TTextId FreeShapeSmoothNode{1, 9656};
+inline constexpr TTextId FreeShapeCornerNode{1, 9657};
+inline constexpr TTextId FreeShapeRetractTangents{1, 9658};
+inline constexpr TTextId FreeShapeClosePath{1, 9659};
+inline constexpr TTextId FreeShapeBreakNode{1, 9660};
+
 } // namespace tx

@@ -243,7 +243,7 @@ void TfrmImageEditor::EscapeCommand()
     }
     if (!Doc)
         return;
-    if (Doc->ShapeCreating() && (FMouseDownLeft || MultiClickCreating())) {
+    if (Doc->ShapeCreating() && (FMouseDownLeft || MultiClickCreating() || DrawnFreeShape())) {
         // The object being made is given up: no object, no step.
         Doc->CreateShapeOver(true);
         FCancelCreatingShape = true;

@@ -35,6 +35,7 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
 {
     Doc.OnShapeSelected = [this](TImageDraw*) { Guarded([this] { ShapeSelected(); }); };
     Doc.OnShapeModified = [this](TImageDraw*) { Guarded([this] { ShapeModified(); }); };
+    Doc.OnShapeStateChanged = [this](TImageDraw*) { Guarded([this] { RefreshFreeShapePanel(); }); };
     // The open-file list follows the changed mark already.
     Doc.OnChanged = [this, ListFollows = Doc.OnChanged](TImageDraw* Sender) {
         if (ListFollows)
@@ -76,6 +77,7 @@ void TfrmImageEditor::ShapeSelected()
     }
     LoadToolStyle();
     SyncToolButtons();
+    RefreshFreeShapePanel();
 }
 
 void TfrmImageEditor::ShapeModified()

@@ -33,7 +33,9 @@ class QSlider;
 class QToolBar;
 class QTimer;
 class QToolButton;
+class TFreeShapePanel;
 class TImageDraw;
+class TImgFreeShape;
 class TInPlaceText;
 class TPictureView;
 class TTextPanel;
@@ -159,6 +161,24 @@ private:
     void AutoScrollTick();
     void SetModifierKey(Qt::KeyboardModifiers Modifiers);
 
+    // --- the free-shape tool and panel (ImageEditorFreeShape.cpp)
+    void ConnectFreeShapePanel();
+    void RefreshFreeShapePanel();
+    // The free shape being drawn with the free-shape tool, or null.
+    TImgFreeShape* DrawnFreeShape() const;
+    // Each true when the free-shape tool took the event.
+    bool FreeShapePress(const TViewMouseEvent& E);
+    bool FreeShapeMove();
+    bool FreeShapeRelease();
+    bool FreeShapeDoubleClick();
+    // A new free shape was just created by a press: its first node.
+    void FreeShapeStarted();
+    void FreeShapeEnd(TImgFreeShape& Drawn);
+    // Another tool chosen while a free shape is drawn: the path ends there.
+    void EndFreeShapeDrawing();
+    // Alt went down or up outside drawing: the append marks follow.
+    void FreeShapeAltChanged(bool Down);
+
     // --- keys and commands (ImageEditorCommands.cpp)
     bool ViewKeyPress(QKeyEvent* Event);
     void UndoCommand();
@@ -240,6 +260,7 @@ private:
     TPictureView* FView = nullptr;
     TToolPanels* FToolPanels = nullptr;
     TTextPanel* FTextPanel = nullptr;
+    TFreeShapePanel* FFreeShapePanel = nullptr;
     TInPlaceText* FInPlace = nullptr; // child of the view
     QLabel* lblXY = nullptr;
     QLabel* lblARGB = nullptr;
@@ -281,6 +302,8 @@ private:
     int FModifySelection = 0;
     bool FDeleteSelectionOrCopSuccess = false;
     bool FPressCtl = false, FPressSht = false, FPressAlt = false;
+    // Alt rests on an open end of a free shape: the next one continues it.
+    bool FShapeAppending = false;
     // Set while the zoom controls follow a zoom change, so they do not zoom again.
     bool FPending = false;
 };

@@ -4,6 +4,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/FreeShapePanel.h"
 #include "editor/Icons.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -68,6 +69,9 @@ void TfrmImageEditor::CreateLayout()
     SideColumn->addWidget(FToolPanels);
     FTextPanel = new TTextPanel(Side);
     SideColumn->addWidget(FTextPanel);
+    FFreeShapePanel = new TFreeShapePanel(Side);
+    SideColumn->addWidget(FFreeShapePanel);
+    ConnectFreeShapePanel();
     SideColumn->addStretch();
     Left->setWidget(Side);
     // Room for the tool groups beside a scroll bar, which appears on small screens.

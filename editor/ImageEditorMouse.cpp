@@ -52,11 +52,15 @@ void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)
 {
     FPressCtl = Modifiers & Qt::ControlModifier;
     FPressSht = Modifiers & Qt::ShiftModifier;
+    const bool AltChanged = FPressAlt != bool(Modifiers & Qt::AltModifier);
     FPressAlt = Modifiers & Qt::AltModifier;
     if (TImageDraw* Doc = Document()) {
         Doc->SetPressSht(FPressSht);
+        Doc->SetPressCtl(FPressCtl);
         Doc->SetPressAlt(FPressAlt);
     }
+    if (AltChanged)
+        FreeShapeAltChanged(FPressAlt);
 }
 
 void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
@@ -80,7 +84,7 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     if (FShapeType == TShapeType::shZoom)
         return;
     // A drag-created object ignores further presses; multi-click ones take them.
-    if (Doc->ShapeCreating() && !MultiClickCreating())
+    if (Doc->ShapeCreating() && !MultiClickCreating() && !DrawnFreeShape())
         return;
 
     FXA = E.Pos.x();
@@ -93,6 +97,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     Doc->SetRulerCreating(false);
     Doc->SetTimeString(QString());
 
+    if (FreeShapePress(E))
+        return;
     bool MenuAllowed = true;
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
     if (FShapeType == TShapeType::shHand || GuidePicked) {
@@ -218,6 +224,12 @@ void TfrmImageEditor::PressCreates(const TViewMouseEvent& E)
     const bool MayCreate = FShapeType != TShapeType::shNone && FShapeType != TShapeType::shSmall &&
                            FShapeType != TShapeType::shZoom && FShapeType != TShapeType::shHand &&
                            FShapeType != TShapeType::shRuler;
+    // With one object selected, a press of the free-shape tool beside it
+    // only ends the selection (unless it continues an open end); a path
+    // starts on the picture only.
+    const bool OnPicture = FX >= 0 && FY >= 0 && FX < Doc->Width() && FY < Doc->Height();
+    const bool FreeShapeWaits = FShapeType == TShapeType::shFreeShape &&
+                                ((Doc->ObjectSelectedCount() == 1 && !FShapeAppending) || !OnPicture);
     if (FModifySelection == 0 && Doc->DeleteSelectionCropShape(true)) {
         FDeleteSelectionOrCopSuccess = true;
         Doc->SetSaveUndoDone(false);
@@ -227,10 +239,11 @@ void TfrmImageEditor::PressCreates(const TViewMouseEvent& E)
     else
         LoadToolStyle();
     Doc->Draw();
-    if (E.Button == Qt::LeftButton && MayCreate) {
+    if (E.Button == Qt::LeftButton && MayCreate && !FreeShapeWaits) {
         Doc->CreateShape(FShapeType);
         if (FShapeType == TShapeType::shSelection && Doc->Shape())
             Doc->Shape()->SetStyleId(SelectionKind());
+        FreeShapeStarted();
         FX2 = FX;
         FY2 = FY;
     }
@@ -269,6 +282,8 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
         }
         return;
     }
+    if (FreeShapeMove())
+        return;
     if (PolygonClicking()) {
         // The next corner follows the mouse until it is clicked; Shift
         // held now straightens it.
@@ -377,7 +392,7 @@ void TfrmImageEditor::ImageMouseUp(const TViewMouseEvent& E)
         ZoomToolRelease(E);
         return;
     }
-    if (MultiClickCreating())
+    if (MultiClickCreating() || FreeShapeRelease())
         return;
     FAutoScroll->stop();
     if (FMouseDownLeft)
@@ -420,7 +435,7 @@ void TfrmImageEditor::ImageDblClick(const TViewMouseEvent& E)
 {
     FDblClick = true;
     TImageDraw* Doc = Document();
-    if (!Doc)
+    if (!Doc || FreeShapeDoubleClick())
         return;
     if (!MultiClickCreating()) {
         // A double click on a text or callout puts a caret in it.

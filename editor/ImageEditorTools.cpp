@@ -84,6 +84,7 @@ int TfrmImageEditor::SelectionKind() const
 void TfrmImageEditor::ShapeToolClicked(int Tag)
 {
     CommitTextEdits();
+    EndFreeShapeDrawing();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -97,6 +98,7 @@ void TfrmImageEditor::ShapeToolClicked(int Tag)
 void TfrmImageEditor::SelectionToolClicked(int Kind)
 {
     CommitTextEdits();
+    EndFreeShapeDrawing();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);

@@ -36,7 +36,7 @@ constexpr TToolSpec ToolSpecs[] = {
     {TToolGroup::tgShape, Tag(shRectangle), tx::ToolRectangle, true, true},
     {TToolGroup::tgShape, Tag(shEllipse), tx::ToolEllipse, true, true},
     {TToolGroup::tgShape, Tag(shPolygon), tx::ToolPolygon, true, true},
-    {TToolGroup::tgShape, Tag(shFreeShape), tx::ToolFreeShape, true, false},
+    {TToolGroup::tgShape, Tag(shFreeShape), tx::ToolFreeShape, true, true},
     {TToolGroup::tgShape, Tag(shLine), tx::ToolLine, true, true},
     {TToolGroup::tgShape, Tag(shHLRect), tx::ToolHighlightBox, true, true},
     {TToolGroup::tgShape, Tag(shCallout), tx::ToolCallout, true, true},

@@ -2,6 +2,7 @@
 
 #include "objects/ImageCrop.h"
 #include "objects/ImageEllipse.h"
+#include "objects/ImageFreeShape.h"
 #include "objects/ImageHLRect.h"
 #include "objects/ImageLine.h"
 #include "objects/ImageLines.h"
@@ -65,6 +66,8 @@ std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner,
         return std::make_unique<TImgSmall>(Owner, ShapeId);
     case TShapeType::shCrop:
         return std::make_unique<TImgCrop>(Owner, ShapeId);
+    case TShapeType::shFreeShape:
+        return std::make_unique<TImgFreeShape>(Owner, ShapeId);
     default:
         return nullptr;
     }

@@ -34,6 +34,9 @@ public:
     // index of the ratio the user chose (-2 before any choice).
     virtual float CropFixedRate() const { return -1; }
     virtual int CropRateIndex() const { return -2; }
+    // Ctrl is held: a free shape's node joins the selection, and a tangent
+    // drag turns the node's other tangent along.
+    virtual bool PressCtl() const { return false; }
     // An object's handles changed kind (its ControlMode); marks the document changed.
     virtual void ShapeStateChanged() = 0;
     // The document's language: 0 (Chinese) paints letters unhinted.

@@ -102,7 +102,7 @@ void PaintClosedOutline(TBitmap32& Target, const TClosedOutline& Shape, const TS
     if (Style.Angle != 0)
         painter.SetRotation(Style.Angle, Style.CenterPoint);
     QPainterPath path = Shape.Path;
-    path.setFillRule(Qt::OddEvenFill);
+    path.setFillRule(Shape.FillRule);
     if (Style.DrawMode2 != 0) {
         PaintEdgingMask(painter, path, Style);
         return;

@@ -63,6 +63,8 @@ struct TClosedOutline {
     bool RadialPerFigure = false;
     // Open lines stroked with the outline pen after the outline.
     QPainterPath OutlineOnly;
+    // Self-crossing free shapes fill by winding.
+    Qt::FillRule FillRule = Qt::OddEvenFill;
 };
 
 namespace ka {

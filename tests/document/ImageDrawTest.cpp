@@ -193,7 +193,7 @@ TEST_F(PictureFileTest, CanvasCellsThatAreNotNumbersGiveTheDefaultCanvas)
         DT.Props(TImageDraw::CanvasColorCell).SetText(QString::fromLatin1(C.Color));
         DT.Props(TImageDraw::CanvasTransparentCell).SetText(QString::fromLatin1(C.Transparent));
         ka::WriteWholeFile(FFile + u".qlda"_s,
-                           ka::WriteDocument({DT, FileDT, SelectionDT}, FPicture, {}, FPicture,
+                           ka::WriteDocument({DT, FileDT, SelectionDT}, FPicture, {}, FPicture, {},
                                              ka::TDocumentLayout::File));
         TImageDraw Doc(Source());
         Doc.InitBitmap();

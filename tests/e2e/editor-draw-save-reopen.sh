@@ -23,11 +23,7 @@ grep -q '^arrow' <<<"$info" || fail "no arrow in the document"
 grep -q '^text' <<<"$info" || fail "no text in the document"
 before=$(grep '^text' <<<"$info")
 
-start
-xdotool mousemove --sync 640 500 click 1   # the view takes the keys
-xdotool key --clearmodifiers ctrl+a Right Right ctrl+s
-sleep 1
-quit
+nudge_all_and_save
 after=$("$cli" info "$tmp/shot.png" | grep '^text')
 [ "$before" != "$after" ] || fail "the text box did not move after the restart: $after"
 echo "reopened editable: $after"

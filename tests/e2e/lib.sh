@@ -45,5 +45,13 @@ drag() {
   xdotool mouseup 1
   sleep 0.3
 }
+# A session that moves every object two pixels right and saves.
+nudge_all_and_save() {
+  start
+  xdotool mousemove --sync 640 500 click 1   # the view takes the keys
+  xdotool key --clearmodifiers ctrl+a Right Right ctrl+s
+  sleep 1
+  quit
+}
 # The tool buttons sit at fixed places in the maximised window.
 click_tool() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.2; }

@@ -91,6 +91,7 @@ public:
     const TBitmap32& CtrBmpAV() const override { return FGlyph; }
     TRow& SelectedIds() override { return FSelectedIds; }
     bool PressSht() const override { return Shift; }
+    bool PressCtl() const override { return Ctrl; }
     void ShapeStateChanged() override { ++StateChanges; }
     int LanguageIndex() const override { return Language; }
 
@@ -98,6 +99,7 @@ public:
     int Language = 1;
     QPoint Offset;
     bool Shift = false;
+    bool Ctrl = false;
     int StateChanges = 0;
 
 private:

@@ -1,5 +1,8 @@
 #include "app/HandOver.h"
 
+#include "common/KaFileUtils.h"
+
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <limits>
@@ -24,4 +27,16 @@ std::optional<int> ParseCallerId(qint64 Value)
     if (Value < std::numeric_limits<int>::min() || Value > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(Value);
+}
+
+QStringList CommandLineArguments(int Argc, const char* const* Argv, QString& Refused)
+{
+    QStringList Args;
+    for (int i = 1; i < Argc; ++i)
+        Args << QFile::decodeName(Argv[i]);
+    if (Argc > 1 && !ka::KeepsFileNameBytes(QByteArray(Argv[1]))) {
+        Refused = Args.first();
+        return {};
+    }
+    return Args;
 }

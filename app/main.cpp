@@ -1,4 +1,6 @@
 #include "app/Global.h"
+#include "app/HandOver.h"
+#include "app/LangText.h"
 #include "editor/ImageEditorForm.h"
 
 #include <QtWidgets/QApplication>
@@ -18,7 +20,11 @@ int main(int argc, char* argv[])
             return 0;
         TfrmImageEditor editor;
         editor.showMaximized();
-        editor.OpenFirstPicture(QApplication::arguments().mid(1));
+        QString Refused;
+        const QStringList Args = CommandLineArguments(argc, argv, Refused);
+        if (!Refused.isEmpty())
+            QMessageBox::information(&editor, AppTitle, LangText(0, 9800).arg(Refused));
+        editor.OpenFirstPicture(Args);
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillet: %s\n", e.what());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 TEST(HandOver, OnlyAbsolutePathsToExistingFiles)
@@ -39,4 +41,25 @@ TEST(HandOver, CallerIdsMustBeIntegers)
     EXPECT_EQ(ParseCallerId(u"99999999999"_s), std::nullopt);
     EXPECT_EQ(ParseCallerId(qint64(7)), 7);
     EXPECT_EQ(ParseCallerId(qint64(1) << 40), std::nullopt);
+}
+
+// A name that is not valid in the file-name encoding would come back as
+// another name; it is refused, with the caller id that came with it.
+TEST(HandOver, CommandLinePictureNamesMustSurviveAsText)
+{
+    struct Case {
+        std::vector<const char*> Argv;
+        QStringList Args;
+        bool Refused;
+    } Cases[] = {
+        {{"quillet"}, {}, false},
+        {{"quillet", "shot.png", "2"}, {u"shot.png"_s, u"2"_s}, false},
+        {{"quillet", "\xe5\x9b\xbe.png"}, {u"\u56fe.png"_s}, false},
+        {{"quillet", "o\xfe.png", "2"}, {}, true},
+    };
+    for (const Case& c : Cases) {
+        QString Refused;
+        EXPECT_EQ(CommandLineArguments(int(c.Argv.size()), c.Argv.data(), Refused), c.Args);
+        EXPECT_EQ(!Refused.isEmpty(), c.Refused);
+    }
 }

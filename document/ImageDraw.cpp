@@ -13,6 +13,7 @@
 #include "common/KaMath.h"
 #include "common/KaOutsideFile.h"
 #include "raster/BitmapDraw.h"
+#include "raster/PaintStroke.h"
 
 #include <QtCore/QFileInfo>
 
@@ -248,7 +249,8 @@ void TImageDraw::Draw()
 {
     std::vector<TDrawnShape> Shapes = PrepareShapes(true);
     const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect();
-    const QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes);
+    const QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes).united(FSrcBmpDirty);
+    FSrcBmpDirty = QRect();
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
     FLastDrawRect = Dirty;

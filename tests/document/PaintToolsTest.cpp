@@ -71,6 +71,24 @@ TEST(PaintTools, AClickPaintsOneSquareAndUndoGivesBackTheExactPixels)
     EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Before));
 }
 
+TEST(PaintTools, TheViewRepaintsWhatEachMovePainted)
+{
+    TPaintFixture F(TProcessBitmapMode::pbmPencil, 3);
+    F.Doc.SetLeftMouseDown(true);
+    F.Doc.ProcessBitmapBegin(10, 10, 255, Red, -1);
+    F.Doc.ProcessBitmap(false, 10, 10);
+    F.Doc.ProcessBitmap(true, 40, 10);
+    EXPECT_TRUE(F.Doc.LastDrawRect().contains(QRect(10, 10, 33, 3)));
+    EXPECT_EQ(F.Doc.Bitmap().Pixel(25, 11), Red);
+    // With an object over the picture the view is composed, not shared.
+    F.Add({100, 100, 120, 120});
+    F.Doc.Draw();
+    F.Doc.ProcessBitmap(true, 40, 60);
+    EXPECT_TRUE(F.Doc.LastDrawRect().contains(QRect(40, 10, 3, 53)));
+    EXPECT_EQ(F.Doc.Bitmap().Pixel(41, 30), Red);
+    F.Doc.ProcessBitmapEnd();
+}
+
 TEST(PaintTools, ShiftClickJoinsThePreviousStrokeAndShiftDragLocks)
 {
     TPaintFixture F;
@@ -200,13 +218,16 @@ TEST(PaintTools, AGradientStaysInsideTheSelection)
 TEST(PaintTools, AGradientOnLiftedPixelsLandsWhereTheyAreShown)
 {
     TPaintFixture F;
-    F.Select({10, 10, 10, 10});
+    F.Select({30, 30, 10, 10});
     TImgSelection* Selection = F.Doc.RegionSelection();
+    // A feathered cut floats with a margin: its pixels are shown offset.
+    Selection->SetFeatherAmount(3);
     Selection->SetUseMoveSelection(true);
     F.Doc.MovePrepare();
     Selection->Click();
-    F.Doc.MoveSelection(12, 12, 42, 12);
+    F.Doc.MoveSelection(32, 32, 62, 32);
     ASSERT_TRUE(Selection->SelBitmap());
+    ASSERT_NE(Selection->SelBitmapOX(), 0);
     const QPoint Shown = Selection->RegionRect().topLeft() - QPoint(Selection->SelBitmapOX(), Selection->SelBitmapOY());
     // A ramp along x whose colour tells the column.
     F.Doc.SetGradientStartX(0);
@@ -218,8 +239,8 @@ TEST(PaintTools, AGradientOnLiftedPixelsLandsWhereTheyAreShown)
     ka::PaintGradientFill(Expected, {0, 0}, {0, 0}, {255, 0}, 0, BlackToWhite());
     const TBitmap32& Floating = *Selection->SelBitmap();
     for (int X = 0; X < Floating.Width(); ++X) {
-        const TColor32 P = Floating.Pixel(X, 3);
-        if (Selection->RegionHandle().Contains(Shown.x() + X, Shown.y() + 3))
+        const TColor32 P = Floating.Pixel(X, Floating.Height() / 2);
+        if (Selection->RegionHandle().Contains(Shown.x() + X, Shown.y() + Floating.Height() / 2))
             EXPECT_EQ(P, Expected.Pixel(Shown.x() + X, 0)) << X;
     }
     EXPECT_TRUE(Selection->BitmapChanged());

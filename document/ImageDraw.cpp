@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -248,8 +249,11 @@ void TImageDraw::InitBitmap()
 void TImageDraw::Draw()
 {
     std::vector<TDrawnShape> Shapes = PrepareShapes(true);
-    const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect();
-    const QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes).united(FSrcBmpDirty);
+    // A view that gave up its share of the picture's pixels for painting
+    // takes them back below; only what was painted needs repainting.
+    const bool ShareReleased = std::exchange(FViewShareReleased, false) && Shapes.empty() && FWMBmp.Empty();
+    const bool WholePicture = FComposeAll || (!ShareReleased && FBitmap.BoundsRect() != FSrcBmp.BoundsRect());
+    const QRect Dirty = WholePicture ? FSrcBmp.BoundsRect() : ChangedRect(Shapes).united(FSrcBmpDirty);
     FSrcBmpDirty = QRect();
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
@@ -259,6 +263,8 @@ void TImageDraw::Draw()
         // with it until either changes.
         FBitmap.SharePixels(FSrcBmp);
     } else if (!Dirty.isEmpty()) {
+        if (FBitmap.BoundsRect() != FSrcBmp.BoundsRect())
+            FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height());
         // Nothing outside Dirty changes, whatever an object paints.
         struct TClip {
             TBitmap32& Bitmap;

@@ -806,6 +806,7 @@ private:
     bool FComposeAll = true;
     // Pixels of SrcBmp painted since the last Draw, recomposed with it.
     QRect FSrcBmpDirty;
+    bool FViewShareReleased = false;
     QRect FLastDrawRect;
     TBitmap32 FEffectMaskBmp;
     TBitmap32 FFrameMaskBmp;

@@ -21,8 +21,10 @@ std::optional<TPixelRegion> TImageDraw::PaintingRegion() const
 
 void TImageDraw::ReleaseViewShare()
 {
-    if (FBitmap.SharesPixelsWith(FSrcBmp))
+    if (FBitmap.SharesPixelsWith(FSrcBmp)) {
         FBitmap.SharePixels(TBitmap32());
+        FViewShareReleased = true;
+    }
 }
 
 void TImageDraw::SrcBmpPainted(const QRect& Rect)

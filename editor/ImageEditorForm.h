@@ -35,6 +35,8 @@ class QTimer;
 class QToolButton;
 class TImageDraw;
 class TInPlaceText;
+class TRow;
+struct TGradientStops;
 class TPictureView;
 class TTextPanel;
 class TToolPanels;
@@ -196,6 +198,17 @@ private:
     void SaveCommand();
     void SaveAsCommand();
     void ClosePictureCommand();
+
+    // --- painting tools, fill and gradient (ImageEditorPaint.cpp); the
+    // mouse handlers pass their events on, true when the tool took it
+    static bool IsPaintingTool(TShapeType Tool);
+    const TRow* ToolRow(TShapeType Tool) const;
+    void PrepareToolOnDocument(TImageDraw& Doc, TShapeType Tool);
+    bool PaintToolPress(const TViewMouseEvent& E);
+    bool PaintToolMove(const TViewMouseEvent& E);
+    bool PaintToolRelease();
+    int GradientMode() const;
+    TGradientStops ChosenGradientStops() const;
 
     // --- tables and files
     TPresetTables FPresets;

@@ -91,6 +91,10 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     FMouseDownLeftAndMoved = false;
     Doc->SetRulerCreating(false);
     Doc->SetTimeString(QString());
+    if (PaintToolPress(E)) {
+        Doc->SetBusing(true);
+        return;
+    }
 
     bool MenuAllowed = true;
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
@@ -264,6 +268,8 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
         }
         return;
     }
+    if (PaintToolMove(E))
+        return;
     if (MultiClickCreating()) {
         // The next corner follows the mouse until it is clicked.
         static_cast<TImgSelection*>(Doc->Shape())->SetPointMoved({FX2, FY2});
@@ -381,6 +387,8 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
     TImageDraw* Doc = Document();
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
     if (FShapeType == TShapeType::shHand || Doc->RulerCreating() || Doc->RulerPickMode() >= 0 || GuidePicked)
+        return;
+    if (PaintToolRelease())
         return;
     if (Doc->ShapeCreating()) {
         const bool Invalid = CreationInvalid();

@@ -53,7 +53,7 @@ void FillBench(benchmark::State& State, const TBitmap32& Source, int Tolerance)
         Work = Source;
         Work.Unshare();
         State.ResumeTiming();
-        ka::SpanFill(Work, {0, 0}, Tolerance, 0xFFFF0000u);
+        ka::SpanFill(Work, {1, 0}, Tolerance, 0xFFFF0000u);
         benchmark::DoNotOptimize(Work.Bits());
     }
     State.SetItemsProcessed(State.iterations() * qsizetype(Source.Width()) * Source.Height());
@@ -119,9 +119,36 @@ void BM_BrushStrokePerMove(benchmark::State& State)
         Doc.ProcessBitmapEnd();
         State.ResumeTiming();
     }
-    State.counters["ms_per_move"] =
-        benchmark::Counter(double(Moves) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["per_move"] = benchmark::Counter(double(Moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BrushStrokePerMove)->Arg(35)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The press that starts a stroke on the 12-megapixel picture: the start
+// copy and the stroke layer are made and the first tip laid.
+void BM_BrushStrokePress(benchmark::State& State)
+{
+    TDocumentSource Source;
+    Source.Width = PictureWidth;
+    Source.Height = PictureHeight;
+    TImageDraw Doc(Source);
+    Doc.InitBitmap();
+    Doc.Draw();
+    Doc.SetProcessMode(TProcessBitmapMode::pbmBrush);
+    Doc.SetProcessWidth(35);
+    Doc.SetLeftMouseDown(true);
+    for (auto _ : State) {
+        Doc.ProcessBitmapBegin(500, 1500, 200, 0xFF2060C0u, 1);
+        Doc.ProcessBitmap(false, 500, 1500);
+        State.PauseTiming();
+        Doc.ProcessBitmapEnd();
+        TBitmap32 Kept = Doc.SrcBmp(); // as an undo step keeps it: shared again
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BrushStrokePress)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

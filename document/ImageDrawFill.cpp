@@ -11,23 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Calls Fn(Y, Left, Right) for the runs of Region within Clip.
-template <class TFn>
-void ForEachRunIn(const TPixelRegion& Region, const QRect& Clip, TFn&& Fn)
-{
-    for (int B = 0; B < Region.BandCount(); ++B)
-        for (int Y = std::max(Region.BandTop(B), Clip.top()); Y < std::min(Region.BandBottom(B), Clip.bottom() + 1); ++Y)
-            for (const TPixelRun& Run : Region.BandRuns(B)) {
-                const int L = std::max(Run.Left, Clip.left()), R = std::min(Run.Right, Clip.right() + 1);
-                if (L < R)
-                    Fn(Y, L, R);
-            }
-}
-
-} // namespace
-
 void TImageDraw::Fill(int X, int Y, TColor32 Color)
 {
     const TColor32 FillColor = Color | 0xFF000000u;
@@ -36,7 +19,7 @@ void TImageDraw::Fill(int X, int Y, TColor32 Color)
     if (const std::optional<TPixelRegion> Region = PaintingRegion()) {
         // Every selected pixel, connected or not; lifted pixels stay as they are.
         Filled = Region->Bounds().intersected(FSrcBmp.BoundsRect());
-        ForEachRunIn(*Region, Filled, [this, FillColor](int Row, int L, int R) {
+        ForEachRowRun(*Region, Filled, [this, FillColor](int Row, int L, int R) {
             std::fill(FSrcBmp.ScanLine(Row) + L, FSrcBmp.ScanLine(Row) + R, FillColor);
         });
     } else {
@@ -93,7 +76,7 @@ void TImageDraw::GradientDo(int Mode, const TGradientStops& Stops)
     if (!ka::PaintGradientFill(Painted, Box.topLeft(), Start, End, Mode, Stops))
         return;
     ReleaseViewShare();
-    ForEachRunIn(Region, Box, [&](int Row, int L, int R) {
+    ForEachRowRun(Region, Box, [&](int Row, int L, int R) {
         std::copy_n(std::as_const(Painted).ScanLine(Row - Box.top()) + (L - Box.left()), R - L, FSrcBmp.ScanLine(Row) + L);
     });
     SrcBmpPainted(Box);

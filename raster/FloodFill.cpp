@@ -32,11 +32,10 @@ std::vector<QPoint> MarkedPixels(const std::vector<std::uint8_t>& Mask, int Widt
 std::vector<QPoint> RegionPixels(const TPixelRegion& Region)
 {
     std::vector<QPoint> Points;
-    for (int B = 0; B < Region.BandCount(); ++B)
-        for (int Y = Region.BandTop(B); Y < Region.BandBottom(B); ++Y)
-            for (const TPixelRun& Run : Region.BandRuns(B))
-                for (int X = Run.Left; X < Run.Right; ++X)
-                    Points.emplace_back(X, Y);
+    ForEachRowRun(Region, Region.Bounds(), [&Points](int Y, int L, int R) {
+        for (int X = L; X < R; ++X)
+            Points.emplace_back(X, Y);
+    });
     return Points;
 }
 

@@ -29,17 +29,11 @@ TPaintStroke::TPaintStroke(TBitmap32& Target, const TStrokeSettings& Settings, s
     if (FLimited) {
         FAllowedRect = Allowed->Bounds().intersected(Target.BoundsRect());
         FAllowedMask.assign(size_t(std::max(0, FAllowedRect.width())) * size_t(std::max(0, FAllowedRect.height())), 0);
-        for (int B = 0; B < Allowed->BandCount(); ++B)
-            for (int Y = std::max(Allowed->BandTop(B), FAllowedRect.top());
-                 Y < std::min(Allowed->BandBottom(B), FAllowedRect.bottom() + 1); ++Y)
-                for (const TPixelRun& Run : Allowed->BandRuns(B)) {
-                    const int L = std::max(Run.Left, FAllowedRect.left());
-                    const int R = std::min(Run.Right, FAllowedRect.right() + 1);
-                    if (L < R)
-                        std::memset(FAllowedMask.data() + size_t(Y - FAllowedRect.top()) * size_t(FAllowedRect.width()) +
-                                        size_t(L - FAllowedRect.left()),
-                                    1, size_t(R - L));
-                }
+        ForEachRowRun(*Allowed, FAllowedRect, [this](int Y, int L, int R) {
+            std::memset(FAllowedMask.data() + size_t(Y - FAllowedRect.top()) * size_t(FAllowedRect.width()) +
+                            size_t(L - FAllowedRect.left()),
+                        1, size_t(R - L));
+        });
     }
     const bool Blends = Mode != TProcessBitmapMode::pbmEraser &&
                         !(Mode == TProcessBitmapMode::pbmPencil && FSettings.Opacity == 255);

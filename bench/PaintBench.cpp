@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -92,20 +93,28 @@ void BM_BrushDabLargestTip(benchmark::State& State)
 }
 BENCHMARK(BM_BrushDabLargestTip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A white 12-megapixel picture with the brush chosen, the button down.
+std::unique_ptr<TImageDraw> BrushDocument(int Width)
+{
+    TDocumentSource Source;
+    Source.Width = PictureWidth;
+    Source.Height = PictureHeight;
+    auto Doc = std::make_unique<TImageDraw>(Source);
+    Doc->InitBitmap();
+    Doc->Draw();
+    Doc->SetProcessMode(TProcessBitmapMode::pbmBrush);
+    Doc->SetProcessWidth(Width);
+    Doc->SetLeftMouseDown(true);
+    return Doc;
+}
+
 // A 2000-pixel brush stroke (width 35, the tool's default) across the
 // picture in moves of 8 pixels, through the document as the editor drives
 // it, view recomposition included; the time is per mouse move.
 void BM_BrushStrokePerMove(benchmark::State& State)
 {
-    TDocumentSource Source;
-    Source.Width = PictureWidth;
-    Source.Height = PictureHeight;
-    TImageDraw Doc(Source);
-    Doc.InitBitmap();
-    Doc.Draw();
-    Doc.SetProcessMode(TProcessBitmapMode::pbmBrush);
-    Doc.SetProcessWidth(int(State.range(0)));
-    Doc.SetLeftMouseDown(true);
+    const std::unique_ptr<TImageDraw> Painted = BrushDocument(int(State.range(0)));
+    TImageDraw& Doc = *Painted;
     constexpr int Step = 8, Length = 2000;
     qsizetype Moves = 0;
     for (auto _ : State) {
@@ -123,23 +132,13 @@ void BM_BrushStrokePerMove(benchmark::State& State)
 }
 BENCHMARK(BM_BrushStrokePerMove)->Arg(35)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-
-namespace {
 
 // The press that starts a stroke on the 12-megapixel picture: the start
 // copy and the stroke layer are made and the first tip laid.
 void BM_BrushStrokePress(benchmark::State& State)
 {
-    TDocumentSource Source;
-    Source.Width = PictureWidth;
-    Source.Height = PictureHeight;
-    TImageDraw Doc(Source);
-    Doc.InitBitmap();
-    Doc.Draw();
-    Doc.SetProcessMode(TProcessBitmapMode::pbmBrush);
-    Doc.SetProcessWidth(35);
-    Doc.SetLeftMouseDown(true);
+    const std::unique_ptr<TImageDraw> Painted = BrushDocument(35);
+    TImageDraw& Doc = *Painted;
     for (auto _ : State) {
         Doc.ProcessBitmapBegin(500, 1500, 200, 0xFF2060C0u, 1);
         Doc.ProcessBitmap(false, 500, 1500);

@@ -15,6 +15,7 @@
 #include "common/KaMath.h"
 #include "common/KaOutsideFile.h"
 #include "raster/BitmapDraw.h"
+#include "raster/PaintStroke.h"
 
 #include <QtCore/QFileInfo>
 
@@ -260,14 +261,19 @@ void TImageDraw::Draw()
     std::optional<QRect> CropShown;
     if (CropFrame)
         CropShown = ka::ToQRect(CropFrame->SRect()).intersected(FSrcBmp.BoundsRect());
+    // A view that gave up its share of the picture's pixels for painting
+    // takes them back below; only what was painted needs repainting.
+    const bool ShareReleased =
+        std::exchange(FViewShareReleased, false) && Shapes.empty() && FWMBmp.Empty() && !CropFrame;
     // The darkening appears or goes everywhere at once; a moved frame
     // changes only where it was and where it is.
-    const bool WholePicture = FComposeAll || FBitmap.BoundsRect() != FSrcBmp.BoundsRect() ||
+    const bool WholePicture = FComposeAll || (!ShareReleased && FBitmap.BoundsRect() != FSrcBmp.BoundsRect()) ||
                               CropShown.has_value() != FShownCropRect.has_value();
-    QRect Dirty = WholePicture ? FBitmap.BoundsRect() : ChangedRect(Shapes);
+    QRect Dirty = WholePicture ? FSrcBmp.BoundsRect() : ChangedRect(Shapes).united(FSrcBmpDirty);
     if (!WholePicture && CropShown && *CropShown != *FShownCropRect)
         Dirty |= *CropShown | *FShownCropRect;
     FShownCropRect = CropShown;
+    FSrcBmpDirty = QRect();
     FDrawnShapes = std::move(Shapes);
     FComposeAll = false;
     FLastDrawRect = Dirty;
@@ -276,6 +282,8 @@ void TImageDraw::Draw()
         // with it until either changes.
         FBitmap.SharePixels(FSrcBmp);
     } else if (!Dirty.isEmpty()) {
+        if (FBitmap.BoundsRect() != FSrcBmp.BoundsRect())
+            FBitmap.SetSize(FSrcBmp.Width(), FSrcBmp.Height());
         // Nothing outside Dirty changes, whatever an object paints.
         struct TClip {
             TBitmap32& Bitmap;

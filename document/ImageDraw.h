@@ -24,6 +24,7 @@
 
 #include "raster/Bitmap32.h"
 #include "raster/KaImageFiles.h"
+#include "raster/PixelRegion.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QByteArray>
@@ -41,9 +42,11 @@
 
 class QPainter;
 class TImgCrop;
+class TImgFreeShape;
 class TImgSelection;
 class TImgShape;
-class TImgFreeShape;
+class TPaintStroke;
+struct TGradientStops;
 
 class TImageDraw : public TShapeHost {
 public:
@@ -363,7 +366,8 @@ public:
     void SetProcessStampStartX(int Value) { FProcessStampStartX = Value; }
     int ProcessStampStartY() const { return FProcessStampStartY; }
     void SetProcessStampStartY(int Value) { FProcessStampStartY = Value; }
-    // The point picked as clone source, none before one was picked.
+    // The point picked as clone source, none before one was picked. The
+    // source and its picture are kept for every document of the process.
     std::optional<QPoint> CloneSource() const { return FCloneSource; }
     void SetCloneSource(std::optional<QPoint> Value) { FCloneSource = Value; }
 
@@ -381,6 +385,51 @@ public:
     void SetGradientStartX(int Value) { FGradientStartX = Value; }
     int GradientStartY() const { return FGradientStartY; }
     void SetGradientStartY(int Value) { FGradientStartY = Value; }
+
+    // --- painting tools, fills and gradients (document/ImageDrawPaint.cpp,
+    // document/ImageDrawFill.cpp). With a region selection they change only
+    // the selected pixels.
+
+    // Flow of brush and clone stamp, 1..100.
+    int ProcessBrushFlow() const { return FProcessBrushFlow; }
+    void SetProcessBrushFlow(int Value) { FProcessBrushFlow = Value; }
+    // The last point of the last stroke; ProcessX is NoPosition when none
+    // was painted since the tool was chosen.
+    int ProcessX() const { return FProcessX; }
+    void SetProcessX(int Value) { FProcessX = Value; }
+    int ProcessY() const { return FProcessY; }
+    // The brush table the styles come from; not owned. Without one, or for
+    // a row beyond it, the built-in round tips serve.
+    void SetBrushDT(const TDataTable* Value) { FBrushDT = Value; }
+    // Alt+click with the clone stamp: the working picture as it is now and
+    // (X, Y) become the clone source; the next stroke sets the start.
+    void PickCloneSource(int X, int Y);
+    // Starts a stroke at (X, Y) with the colour's channels at Opacity and
+    // the brush style StyleIndex (-1 for pencil and eraser). False when the
+    // style is refused (a spacing divisor below 1): the stroke paints nothing.
+    bool ProcessBitmapBegin(int X, int Y, int Opacity, TColor32 FillColor, int StyleIndex);
+    // A press (IsMove false) or a move to (X, Y) while the left button is down.
+    void ProcessBitmap(bool IsMove, int X, int Y);
+    // Stamps every point from the last stroke point to (X, Y).
+    void ProcessBitmapByLine(int X, int Y);
+    // One stamp with its top-left corner at (X, Y).
+    void ProcessBitmapDo(int X, int Y);
+    // Ends the stroke and frees its bitmaps.
+    void ProcessBitmapEnd();
+    bool ProcessStroking() const { return FStroke != nullptr; }
+
+    // Fill tool: with a region selection every selected pixel takes Color
+    // (opaque); else the 4-connected area around (X, Y) whose colours are
+    // within FillTolerance of the pixel there. Nothing outside the picture.
+    void Fill(int X, int Y, TColor32 Color);
+    int FillTolerance() const { return FFillTolerance; }
+    void SetFillTolerance(int Value) { FFillTolerance = Value; }
+    // The gradient tool: Stops laid from (GradientStartX, GradientStartY)
+    // to (MovedX, MovedY) in Mode (0 linear, 1 radial, 3 reflected, 4
+    // diamond; others paint nothing); a lifted selection takes it in its
+    // floating pixels, else a selection limits it. Nothing for a drag that
+    // ends where it began.
+    void GradientDo(int Mode, const TGradientStops& Stops);
 
     // --- guides, in picture pixels; every change is kept in DT's guide
     // cells and marks the document changed without an undo step
@@ -714,6 +763,15 @@ private:
     // be continued, the new one joins it and is deleted. The shape that
     // remains.
     TImgShape* FinishFreeShape(TImgFreeShape& Drawn);
+
+    // Painting helpers (document/ImageDrawPaint.cpp): the region a
+    // selection limits painting to, the view's share of SrcBmp's pixels
+    // given up before SrcBmp is written (so that a stamp does not copy the
+    // whole picture), and the end of a change of SrcBmp's pixels in Rect.
+    std::optional<TPixelRegion> PaintingRegion() const;
+    void ReleaseViewShare();
+    void SrcBmpPainted(const QRect& Rect);
+
     // The end of SetProperty and SetPropertyStr.
     void AfterPropertiesSet(bool AnyChanged, bool IsDraw);
     // The sources of construction; each leaves SrcBmp, the original image
@@ -835,6 +893,9 @@ private:
     // The crop frame rectangle Bitmap shows undarkened; none when Bitmap
     // shows no darkening.
     std::optional<QRect> FShownCropRect;
+    // Pixels of SrcBmp painted since the last Draw, recomposed with it.
+    QRect FSrcBmpDirty;
+    bool FViewShareReleased = false;
     QRect FLastDrawRect;
     TBitmap32 FEffectMaskBmp;
     TBitmap32 FFrameMaskBmp;
@@ -887,7 +948,17 @@ private:
     int FProcessWidth = 1;
     int FProcessStampStartX = NoPosition;
     int FProcessStampStartY = NoPosition;
-    std::optional<QPoint> FCloneSource;
+    static inline std::optional<QPoint> FCloneSource;
+    static inline std::shared_ptr<const TBitmap32> FClonePixels;
+    int FProcessBrushFlow = 100;
+    int FProcessX = NoPosition;
+    int FProcessY = NoPosition;
+    int FProcessDownX = 0;
+    int FProcessDownY = 0;
+    int FProcessDirection = 0; // Shift lock: 0 free, 1 horizontal, 2 vertical
+    const TDataTable* FBrushDT = nullptr;
+    std::unique_ptr<TPaintStroke> FStroke;
+    int FFillTolerance = 32;
     TEffectMode FEffectMode = TEffectMode::emNone;
     QRect FEffectDrawRect;
     TColor32 FEffectDrawColor = 0xFFFF0000;

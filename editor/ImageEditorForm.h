@@ -37,6 +37,8 @@ class TFreeShapePanel;
 class TImageDraw;
 class TImgFreeShape;
 class TInPlaceText;
+class TRow;
+struct TGradientStops;
 class TPictureView;
 class TTextPanel;
 class TToolPanels;
@@ -248,6 +250,17 @@ private:
     void SaveCommand();
     void SaveAsCommand();
     void ClosePictureCommand();
+
+    // --- painting tools, fill and gradient (ImageEditorPaint.cpp); the
+    // mouse handlers pass their events on, true when the tool took it
+    static bool IsPaintingTool(TShapeType Tool);
+    const TRow* ToolRow(TShapeType Tool) const;
+    void PrepareToolOnDocument(TImageDraw& Doc, TShapeType Tool);
+    bool PaintToolPress(const TViewMouseEvent& E);
+    bool PaintToolMove(const TViewMouseEvent& E);
+    bool PaintToolRelease();
+    int GradientMode() const;
+    TGradientStops ChosenGradientStops() const;
 
     // --- tables and files
     TPresetTables FPresets;

@@ -96,6 +96,10 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     FMouseDownLeftAndMoved = false;
     Doc->SetRulerCreating(false);
     Doc->SetTimeString(QString());
+    if (PaintToolPress(E)) {
+        Doc->SetBusing(true);
+        return;
+    }
 
     if (FreeShapePress(E))
         return;
@@ -282,6 +286,8 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
         }
         return;
     }
+    if (PaintToolMove(E))
+        return;
     if (FreeShapeMove())
         return;
     if (PolygonClicking()) {
@@ -411,6 +417,8 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
     TImageDraw* Doc = Document();
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
     if (FShapeType == TShapeType::shHand || Doc->RulerCreating() || Doc->RulerPickMode() >= 0 || GuidePicked)
+        return;
+    if (PaintToolRelease())
         return;
     if (Doc->ShapeCreating()) {
         const bool Invalid = CreationInvalid();

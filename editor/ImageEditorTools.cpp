@@ -118,9 +118,8 @@ void TfrmImageEditor::SelectTool(TShapeType Tool)
         FShapeType_B = Tool;
     if (TImageDraw* Doc = Document()) {
         Doc->SetToolType(int(Tool));
-        // The painting tools arrive with their brushes; every tool offered
-        // now works on objects.
         Doc->SetControlMode(TControlMode::cmObject);
+        PrepareToolOnDocument(*Doc, Tool);
     }
 }
 

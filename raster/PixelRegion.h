@@ -14,6 +14,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,20 @@ private:
     std::vector<TBand> FBands;
     std::vector<TPixelRun> FRuns;
 };
+
+// Calls Fn(Y, Left, Right) for every one-row run of Region within Clip,
+// top to bottom and left to right; Right is one past the last pixel.
+template <class TFn>
+void ForEachRowRun(const TPixelRegion& Region, const QRect& Clip, TFn&& Fn)
+{
+    for (int B = 0; B < Region.BandCount(); ++B)
+        for (int Y = std::max(Region.BandTop(B), Clip.top()); Y < std::min(Region.BandBottom(B), Clip.bottom() + 1); ++Y)
+            for (const TPixelRun& Run : Region.BandRuns(B)) {
+                const int L = std::max(Run.Left, Clip.left()), R = std::min(Run.Right, Clip.right() + 1);
+                if (L < R)
+                    Fn(Y, L, R);
+            }
+}
 
 // Collects one-row runs in any order and makes the region of their union.
 // Runs that arrive row by row, left to right, are taken in one pass;

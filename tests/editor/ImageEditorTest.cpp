@@ -585,4 +585,31 @@ TEST_F(ImageEditorTest, ClosingAsksAboutUnsavedChanges)
     EXPECT_TRUE(Window.close());
 }
 
+TEST_F(ImageEditorTest, EachPaintingToolChangesPixelsInOneStep)
+{
+    using enum TShapeType;
+    const TShapeType Tools[] = {shPencil, shBrush, shEraser, shFill, shGradientFill};
+    int Row = 0;
+    for (TShapeType Tool : Tools) {
+        SCOPED_TRACE(int(Tool));
+        QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(Tool));
+        ASSERT_TRUE(Button && Button->isEnabled() && Button->isVisible());
+        Button->click();
+        ASSERT_EQ(Window.CurrentTool(), Tool);
+        const TBitmap32 Before = Doc()->SrcBmp();
+        const int Steps = Doc()->UndoCount();
+        const int Y = 30 + 50 * Row++;
+        Drag({40, Y}, {200, Y + 10});
+        EXPECT_FALSE(Doc()->ProcessStroking());
+        EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+        EXPECT_NE(Doc()->SrcBmp().Pixel(120, Y + 5), Before.Pixel(120, Y + 5));
+    }
+    // The clone stamp asks for its source first and paints nothing.
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(shCloneStamp))->click();
+    const int Steps = Doc()->UndoCount();
+    AnswerNextBox(QMessageBox::Ok);
+    Drag({40, 280}, {200, 290});
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+}
+
 } // namespace

@@ -25,7 +25,6 @@ constexpr int PaddedCells = 70;
 constexpr int MovedFirst = 25;
 constexpr int MovedLast = 42;
 constexpr int MovedBy = 15;
-constexpr int StyleIdCell = 24;
 constexpr int OldLineWidthCell = 9;
 constexpr int OldArrowBodyCell = 50;
 constexpr int OldArrowPointCell = 45;
@@ -103,7 +102,7 @@ void TakeOldLineStyle(TRow& Row)
     Row.Items(OldArrowPointCell).SetText(QString());
     const bool Listed = Body != NotListed && Point != NotListed && OldLineStyles[Body][Point] >= 0;
     if (Listed)
-        Row.Items(StyleIdCell).SetValue(OldLineStyles[Body][Point]);
+        Row.Items(TImgShape::StyleIdCell).SetValue(OldLineStyles[Body][Point]);
     Row.Items(OldArrowBodyCell).SetText(Row.Items(OldLineWidthCell).Text());
     Row.Items(OldLineWidthCell).SetText(QString());
 }

@@ -14,6 +14,7 @@
 #include "app/Global.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
+#include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 
 #include <QtCore/QDir>
@@ -26,7 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Cells of the tool rows and of ConfigDT row 1 that documents take as options.
-constexpr int StyleIdCell = 24;
 
 QMessageBox::StandardButton ButtonOf(TAnswer Answer)
 {
@@ -86,7 +86,7 @@ void TfrmImageEditor::RestoreTool(int Tool, int Kind)
     SelectTool(TShapeType(Tool));
     if (FShapeType == TShapeType::shSelection && FPresets.PropDT &&
         int(TShapeType::shSelection) < FPresets.PropDT->ItemCount())
-        FPresets.PropDT->Items(int(TShapeType::shSelection))->Items(StyleIdCell).SetValue(Kind);
+        FPresets.PropDT->Items(int(TShapeType::shSelection))->Items(TImgShape::StyleIdCell).SetValue(Kind);
     LoadToolStyle();
     SyncToolButtons();
 }

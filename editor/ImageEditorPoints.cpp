@@ -12,6 +12,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"
+#include "objects/ImgShape.h"
 #include "objects/PolygonShapes.h"
 #include "objects/RowCells.h"
 
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int StyleIdCell = 24;
 // Config row 1: whether pencil strokes stay editable, and whether they are thinned.
 constexpr int PencilEditableCell = 12;
 constexpr int PencilDebounceCell = 20;
@@ -83,8 +83,8 @@ void TfrmImageEditor::AttachPointToolMenus()
                 const int Style = Action->data().toInt();
                 if (FPresets.PropDT && int(TShapeType::shPolygon) < FPresets.PropDT->ItemCount()) {
                     TRow& Row = *FPresets.PropDT->Items(int(TShapeType::shPolygon));
-                    ka::EnsureCellCount(Row, StyleIdCell + 1);
-                    Row.Items(StyleIdCell).SetValue(Style);
+                    ka::EnsureCellCount(Row, TImgShape::StyleIdCell + 1);
+                    Row.Items(TImgShape::StyleIdCell).SetValue(Style);
                     FPresets.PropDT->SetDataChanged(true);
                 }
                 // Selected polygons take the style; otherwise the tool is chosen with it.
@@ -141,7 +141,7 @@ void TfrmImageEditor::ApplyPencilOptions(TImageDraw& Doc) const
 int TfrmImageEditor::PolygonType() const
 {
     if (FPresets.PropDT && int(TShapeType::shPolygon) < FPresets.PropDT->ItemCount())
-        return ka::ReadChoiceCell(*FPresets.PropDT->Items(int(TShapeType::shPolygon)), StyleIdCell, 0, 0,
+        return ka::ReadChoiceCell(*FPresets.PropDT->Items(int(TShapeType::shPolygon)), TImgShape::StyleIdCell, 0, 0,
                                   ka::PolygonStyleCount - 1);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
+#include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
@@ -24,7 +25,6 @@
 namespace {
 
 // Cells of a tool's row of the default-property table.
-constexpr int StyleIdCell = 24;
 constexpr int OpacityCell = 16;
 constexpr int FillColorCell = 15;
 
@@ -77,7 +77,7 @@ TImageDraw* TfrmImageEditor::Document() const
 int TfrmImageEditor::SelectionKind() const
 {
     if (FPresets.PropDT && int(TShapeType::shSelection) < FPresets.PropDT->ItemCount())
-        return ka::ReadClampedCell(*FPresets.PropDT->Items(int(TShapeType::shSelection)), StyleIdCell, 0, 0, 10);
+        return ka::ReadClampedCell(*FPresets.PropDT->Items(int(TShapeType::shSelection)), TImgShape::StyleIdCell, 0, 0, 10);
     return 0;
 }
 
@@ -106,7 +106,7 @@ void TfrmImageEditor::SelectionToolClicked(int Kind)
     }
     SelectTool(TShapeType::shSelection);
     if (FPresets.PropDT && int(TShapeType::shSelection) < FPresets.PropDT->ItemCount())
-        FPresets.PropDT->Items(int(TShapeType::shSelection))->Items(StyleIdCell).SetValue(Kind);
+        FPresets.PropDT->Items(int(TShapeType::shSelection))->Items(TImgShape::StyleIdCell).SetValue(Kind);
     LoadToolStyle();
     SyncToolButtons();
 }
@@ -128,7 +128,7 @@ void TfrmImageEditor::LoadToolStyle()
     const TDataTable* Props = FPresets.PropDT.get();
     if (Props && int(FShapeType) < Props->ItemCount()) {
         const TRow& Row = *Props->Items(int(FShapeType));
-        FShapeStyleId = ka::ReadClampedCell(Row, StyleIdCell, 0, 0, 100);
+        FShapeStyleId = ka::ReadClampedCell(Row, TImgShape::StyleIdCell, 0, 0, 100);
         FShapeOpacity = ka::ReadClampedCell(Row, OpacityCell, 255, 0, 255);
         FShapeFillColor = ka::ReadClampedCell(Row, FillColorCell, 0, INT_MIN, INT_MAX);
     }
@@ -154,7 +154,7 @@ void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value
 {
     // The columns of a text tool's row that the panel sets.
     static const std::map<QString, int> ToolColumns = {
-        {QStringLiteral("StyleId"), StyleIdCell},    {QStringLiteral("FontName"), 40},
+        {QStringLiteral("StyleId"), TImgShape::StyleIdCell},    {QStringLiteral("FontName"), 40},
         {QStringLiteral("FontSize"), 41},            {QStringLiteral("FontBold"), 43},
         {QStringLiteral("FontItalic"), 44},          {QStringLiteral("FontUnderline"), 45},
         {QStringLiteral("DirectionVertical"), 48},   {QStringLiteral("Text"), 54},

@@ -40,6 +40,9 @@ public:
     // cells; the others have RowCellCount.
     static constexpr int ShortRowCellCount = 70;
     static constexpr int RowCellCount = 100;
+    // The property row's cell holding the object's style number (the
+    // selection kind in the selection tool's default row).
+    static constexpr int StyleIdCell = 24;
     // The edge glow's width where a row gives none.
     static constexpr int DefaultEdgingWidth = 15;
     // Coordinates read from a row stay within +-MaxCoordinate, so that sides,

@@ -16,7 +16,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentModes.h"
 #include "document/DocumentSource.h"
-#include "document/EffectMode.h"
+#include "raster/EffectMode.h"
 #include "document/ShapeSelection.h"
 
 #include "objects/ShapeHost.h"

@@ -3,7 +3,7 @@
 // language table (section 1). Numbers the program shares with other
 // windows (1:1, 1:150 ...) are used as they stand where they are needed.
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 namespace tx {
 

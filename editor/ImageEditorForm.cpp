@@ -4,8 +4,8 @@
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 
-#include "app/Global.h"
-#include "app/HandOver.h"
+#include "settings/Global.h"
+#include "settings/HandOver.h"
 #include "document/ImageDraw.h"
 #include "platform/InstanceChannel.h"
 

@@ -11,7 +11,7 @@
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "document/ImageDraw.h"
 
 #include <QtGui/QAction>

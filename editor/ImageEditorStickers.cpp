@@ -7,8 +7,8 @@
 #include "editor/EditorTexts.h"
 #include "editor/PictureFilesFilters.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/CropRatio.h"
 #include "objects/ImgShape.h"

@@ -11,7 +11,7 @@
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"

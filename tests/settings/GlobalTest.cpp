@@ -1,4 +1,4 @@
-#include "app/Global.h"
+#include "settings/Global.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,5 +1,5 @@
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>

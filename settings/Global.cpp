@@ -1,6 +1,6 @@
-#include "app/Global.h"
+#include "settings/Global.h"
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include "platform/InstanceChannel.h"
 #include "platform/SystemInfo.h"

@@ -6,6 +6,7 @@
 
 #include "settings/Global.h"
 #include "settings/HandOver.h"
+#include "settings/Hotkeys.h"
 #include "document/ImageDraw.h"
 #include "platform/InstanceChannel.h"
 
@@ -51,6 +52,7 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
     FZoomCount->setInterval(ZoomCountMs);
 
     SetPictureCaption(LangText(1, 1));
+    CreateSettings();
     RegisterMainWindow();
 }
 
@@ -63,6 +65,7 @@ TfrmImageEditor::~TfrmImageEditor()
     } catch (const std::exception& e) {
         qWarning("quillet: cannot save the list of open pictures: %s", e.what());
     }
+    DoneSettings();
     SaveTables();
 }
 
@@ -109,6 +112,7 @@ void TfrmImageEditor::OpenFirstPicture(const QStringList& Arguments)
 // changes.
 void TfrmImageEditor::SetPictureCaption(const QString& PictureName)
 {
+    FPictureCaption = PictureName;
     setWindowTitle(PictureName + u"[*] "_s + TitleSuffix());
 }
 

@@ -44,7 +44,11 @@ class TTextPanel;
 class TToolPanels;
 struct TViewMouseEvent;
 
+class THotkeys;
+class TTrayIcon;
+
 namespace ka {
+class THotkeyService;
 class TInstanceChannel;
 struct TInstanceMessageData;
 } // namespace ka
@@ -62,6 +66,8 @@ public:
     TImageDraw* Document() const;
     TPictureView* View() const { return FView; }
     TToolPanels* ToolPanels() const { return FToolPanels; }
+    THotkeys& Hotkeys() { return *FHotkeys; }
+    TTrayIcon* Tray() const { return FTray; }
     TTextPanel* TextPanel() const { return FTextPanel; }
     TInPlaceText* InPlaceText() const { return FInPlace; }
     TPictureFiles& Files() { return *FFiles; }
@@ -261,6 +267,20 @@ private:
     bool PaintToolRelease();
     int GradientMode() const;
     TGradientStops ChosenGradientStops() const;
+
+    // --- settings: main menu, language, colour schemes, options, capture
+    // hot keys and the tray (ImageEditorSettings.cpp)
+    void CreateSettings();
+    void DoneSettings() noexcept;
+    void AddSettingsMenuItems(QMenu& Menu);
+    bool ApplySkin(int Index);
+    void OptionsCommand();
+    void HotkeyCapture(int Row);
+    void ToggleMainWindow();
+    std::unique_ptr<ka::THotkeyService> FHotkeyService;
+    std::unique_ptr<THotkeys> FHotkeys;
+    TTrayIcon* FTray = nullptr; // child
+    QString FPictureCaption;    // the picture's part of the window caption
 
     // --- tables and files
     TPresetTables FPresets;

@@ -106,6 +106,19 @@ TSkinLook ParseSkinFile(const QByteArray& Utf8)
     return look;
 }
 
+TSkinLook DawnSkinLook()
+{
+    // Silver white: the style's own palette with lighter panels.
+    return ParseSkinFile("Window = #EFEEEC\n"
+                         "Button = #E6E4E1\n"
+                         "AlternateBase = #F6F5F3\n"
+                         "Highlight = #4A79B5\n"
+                         "HighlightedText = #FFFFFF\n"
+                         "[style]\n"
+                         "QToolBar#CommandBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FBFAF9, "
+                         "stop:1 #E3E1DE); border-bottom: 1px solid #C9C5C0; }\n");
+}
+
 std::optional<TSkinLook> LoadSkinFile(const QString& FileName)
 {
     const auto bytes = ka::ReadOutsideFile(FileName, MaxSkinFileSize);

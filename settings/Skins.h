@@ -64,6 +64,8 @@ struct TSkinLook {
 // are left out and described in Problems; a style sheet that names files
 // (url(...)) is left out as a whole, as the look must not read other files.
 TSkinLook ParseSkinFile(const QByteArray& Utf8);
+// The built-in look of "Dawn".
+TSkinLook DawnSkinLook();
 // The file of a scheme; nullopt when it is missing, not a regular file or
 // larger than MaxSkinFileSize.
 std::optional<TSkinLook> LoadSkinFile(const QString& FileName);

@@ -1,37 +1,15 @@
 #include "settings/Hotkeys.h"
 
+#include "tests/FakeHotkeyService.h"
+
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The system's side, with combinations other programs hold.
-class TFakeService : public ka::THotkeyService {
-public:
-    std::uint32_t FindOrAddAtom(const QString& Name) override
-    {
-        const auto [it, added] = Atoms.try_emplace(Name, std::uint32_t(Atoms.size() + 100));
-        return it->second;
-    }
-    bool Register(std::uint32_t Id, int Modifiers, int Key) override
-    {
-        if (HeldElsewhere.contains(Key))
-            return false;
-        Grabs[Id] = {Modifiers, Key};
-        return true;
-    }
-    void Unregister(std::uint32_t Id) override { Grabs.erase(Id); }
-
-    std::map<QString, std::uint32_t> Atoms;
-    std::map<std::uint32_t, std::pair<int, int>> Grabs;
-    std::set<int> HeldElsewhere;
-};
 
 class Hotkeys : public testing::Test {
 protected:
@@ -43,7 +21,7 @@ protected:
         return keys;
     }
     QTemporaryDir dir;
-    TFakeService service;
+    TFakeHotkeyService service;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "settings/Global.h"
 #include "settings/LangText.h"
+#include "settings/Skins.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
@@ -21,18 +23,21 @@ QString Describe(const TLangEntry& Entry)
     return u"%1:%2 (%3)"_s.arg(Entry.Id.Section).arg(Entry.Id.Index).arg(Entry.Origin);
 }
 
-// The ids the main window declares, read from its header so that a new id
-// without texts is noticed here.
-std::vector<std::pair<QString, TTextId>> EditorTextIds()
+// The ids the windows declare in their texts headers, read from the
+// headers so that a new id without texts is noticed here.
+std::vector<std::pair<QString, TTextId>> DeclaredTextIds()
 {
-    QFile header(QStringLiteral(QUILLET_SOURCE_DIR "/editor/EditorTexts.h"));
-    if (!header.open(QIODevice::ReadOnly))
-        return {};
     static const QRegularExpression declaration(uR"(TTextId\s+(\w+)\{(\d+),\s*(\d+)\})"_s);
     std::vector<std::pair<QString, TTextId>> ids;
-    for (auto m = declaration.globalMatch(QString::fromUtf8(header.readAll())); m.hasNext();) {
-        const auto match = m.next();
-        ids.push_back({match.captured(1), {match.captured(2).toInt(), match.captured(3).toInt()}});
+    const QDir editor(QStringLiteral(QUILLET_SOURCE_DIR "/editor"));
+    for (const QString& name : editor.entryList({u"*Texts.h"_s}, QDir::Files)) {
+        QFile header(editor.filePath(name));
+        if (!header.open(QIODevice::ReadOnly))
+            continue;
+        for (auto m = declaration.globalMatch(QString::fromUtf8(header.readAll())); m.hasNext();) {
+            const auto match = m.next();
+            ids.push_back({name + u' ' + match.captured(1), {match.captured(2).toInt(), match.captured(3).toInt()}});
+        }
     }
     return ids;
 }
@@ -121,8 +126,10 @@ TEST(EmbeddedLangTable, EveryTextExistsInBothLanguages)
         EXPECT_FALSE(entry.Chinese.trimmed().isEmpty()) << Describe(entry).toStdString();
         EXPECT_FALSE(entry.English.trimmed().isEmpty()) << Describe(entry).toStdString();
     }
-    const auto editorIds = EditorTextIds();
-    ASSERT_GT(editorIds.size(), 100u) << "editor/EditorTexts.h was not read";
-    for (const auto& [name, id] : editorIds)
-        EXPECT_NE(table.Find(id), nullptr) << "tx::" << name.toStdString() << " has no text";
+    const auto declared = DeclaredTextIds();
+    ASSERT_GT(declared.size(), 100u) << "the texts headers of editor/ were not read";
+    for (const auto& [name, id] : declared)
+        EXPECT_NE(table.Find(id), nullptr) << name.toStdString() << " has no text";
+    for (const TSkinScheme& scheme : SkinSchemes)
+        EXPECT_NE(table.Find(scheme.Title), nullptr) << "the title of the scheme " << QString::fromUtf16(scheme.Name).toStdString();
 }

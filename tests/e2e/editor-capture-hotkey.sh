@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A capture hot key pressed while the editor is minimised reaches it, with
+# Num Lock on as well as off. Until screen capture exists the command
+# brings the editor's window forward.
+set -euo pipefail
+quillet=$1
+title='Torvane Quillet Free'
+"$quillet" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1)
+[ -n "$win" ] || { echo "no editor window"; exit 1; }
+sleep 1
+
+for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "ctrl+shift+a"; do
+  xdotool windowminimize --sync "$win"
+  if xdotool search --onlyvisible --name "$title" >/dev/null; then
+    echo "the window did not minimise"; exit 1
+  fi
+  xdotool key $keys
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$title" >/dev/null && break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name "$title" >/dev/null || { echo "$keys did not reach the editor"; exit 1; }
+done
+echo "the capture hot keys reached the editor"

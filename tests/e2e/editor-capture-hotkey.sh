@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A capture hot key pressed while the editor is minimised reaches it, with
-# Num Lock on as well as off. Until screen capture exists the command
+# Num Lock on as well as off, and after the key moved to another keycode
+# (a change of keyboard layout). Until screen capture exists the command
 # brings the editor's window forward.
 set -euo pipefail
-quillet=$1
+quillet=$1 move_key=$2
 title='Torvane Quillet Free'
 "$quillet" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -11,7 +12,8 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1)
 [ -n "$win" ] || { echo "no editor window"; exit 1; }
 sleep 1
 
-for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "ctrl+shift+a"; do
+for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift+f"; do
+  if [ "$keys" = "move f" ]; then "$move_key" f; sleep 0.5; continue; fi
   xdotool windowminimize --sync "$win"
   if xdotool search --onlyvisible --name "$title" >/dev/null; then
     echo "the window did not minimise"; exit 1

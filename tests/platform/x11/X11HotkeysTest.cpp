@@ -3,6 +3,7 @@
 // mapping that changes under the program.
 
 #include "platform/X11Hotkeys.h"
+#include "tests/platform/x11/MoveKey.h"
 #include "platform/XcbKeyboard.h"
 #include "settings/Hotkeys.h"
 
@@ -133,23 +134,12 @@ TEST_F(X11Hotkeys, CombinationHeldByAnotherClientLeavesTheRowOff)
 TEST_F(X11Hotkeys, KeysAreGrabbedAgainWhenTheMappingChanges)
 {
     keys->InitHotkeys(CaptureHotkeyDefaults);
-    // Another client puts "f" on a spare keycode and takes it off its old one.
+    // Another client puts "f" on a keycode that produced nothing.
     TConnection other = Connect();
-    const xcb_keysym_t f = 'f';
-    const auto old = ka::KeycodesOf(other.get(), std::span(&f, 1));
-    ASSERT_FALSE(old.empty());
-    const xcb_keycode_t spare = xcb_get_setup(other.get())->max_keycode - 1;
-    const xcb_keysym_t none[2] = {0, 0}, moved[2] = {'f', 'F'};
-    xcb_change_keyboard_mapping(other.get(), 1, old[0], 2, none);
-    xcb_change_keyboard_mapping(other.get(), 1, spare, 2, moved);
-    xcb_flush(other.get());
+    ASSERT_TRUE(MoveLetterKey(other.get(), 'f'));
     Pump(0); // the mapping news arrive
 
     Xdotool({u"key"_s, u"ctrl+shift+f"_s});
     Pump(1);
     EXPECT_EQ(captured, std::vector<int>{8});
-
-    xcb_change_keyboard_mapping(other.get(), 1, spare, 2, none);
-    xcb_change_keyboard_mapping(other.get(), 1, old[0], 2, moved);
-    xcb_flush(other.get());
 }

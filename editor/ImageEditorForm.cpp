@@ -3,6 +3,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
+#include "editor/TrayIcon.h"
 
 #include "settings/Global.h"
 #include "settings/HandOver.h"

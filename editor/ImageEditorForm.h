@@ -66,8 +66,6 @@ public:
     TImageDraw* Document() const;
     TPictureView* View() const { return FView; }
     TToolPanels* ToolPanels() const { return FToolPanels; }
-    THotkeys& Hotkeys() { return *FHotkeys; }
-    TTrayIcon* Tray() const { return FTray; }
     TTextPanel* TextPanel() const { return FTextPanel; }
     TInPlaceText* InPlaceText() const { return FInPlace; }
     TPictureFiles& Files() { return *FFiles; }
@@ -279,7 +277,7 @@ private:
     void ToggleMainWindow();
     std::unique_ptr<ka::THotkeyService> FHotkeyService;
     std::unique_ptr<THotkeys> FHotkeys;
-    TTrayIcon* FTray = nullptr; // child
+    std::unique_ptr<TTrayIcon> FTray; // goes before the hot keys it shows
     QString FPictureCaption;    // the picture's part of the window caption
 
     // --- tables and files

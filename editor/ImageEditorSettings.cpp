@@ -62,10 +62,11 @@ void TfrmImageEditor::CreateSettings()
     FHotkeys->OnCapture = [this](int Row) { Guarded([&] { HotkeyCapture(Row); }); };
     FHotkeys->InitHotkeys(CaptureHotkeyDefaults);
 
-    FTray = new TTrayIcon(*FHotkeys,
-                          {[this](int Row) { Guarded([&] { HotkeyCapture(Row); }); }, [this] { return isVisible(); },
-                           [this] { ToggleMainWindow(); }, [this] { close(); }},
-                          this);
+    FTray = std::make_unique<TTrayIcon>(
+        *FHotkeys,
+        TTrayIcon::TCommands{[this](int Row) { Guarded([&] { HotkeyCapture(Row); }); }, [this] { return isVisible(); },
+                             [this] { ToggleMainWindow(); }, [this] { close(); }},
+        nullptr);
 
     WhenLanguageChanges(this, [this] { SetPictureCaption(FPictureCaption); });
     // A scheme file that cannot be read leaves the built-in look.

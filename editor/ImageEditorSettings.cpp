@@ -18,6 +18,7 @@
 #include "platform/X11Hotkeys.h"
 
 #include <QtGui/QActionGroup>
+#include <QtGui/QWindow>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -171,6 +172,17 @@ void TfrmImageEditor::OptionsCommand()
 // are not queued up as more captures.
 void TfrmImageEditor::HotkeyCapture(int Row)
 {
+    // The hot keys act everywhere, in the editor too; there its own command
+    // on the same keys (Ctrl+Shift+S saves under another name) comes first.
+    // Being active lags behind minimising, being shown on the screen does not.
+    if (isActiveWindow() && !isMinimized() && windowHandle() && windowHandle()->isExposed()) {
+        const QKeySequence Keys = HotkeySequence(*FHotkeys, Row);
+        for (QAction* Action : findChildren<QAction*>())
+            if (Action->shortcut() == Keys && Action->isEnabled()) {
+                Action->trigger();
+                return;
+            }
+    }
     FHotkeys->SetCaptureRunning(true);
     BringToFront();
     lblMsg1->setText(LangText(tx::CaptureNotAvailable).arg(LangText(CaptureCaption(Row))));

@@ -27,13 +27,8 @@ constexpr TCaptureItem CaptureItems[] = {
 
 } // namespace
 
-void ShowHotkeyInMenu(QAction& Item, const QString& Caption, const THotkeys& Hotkeys, int Row)
+QKeySequence HotkeySequence(const THotkeys& Hotkeys, int Row)
 {
-    if (!Hotkeys.Enabled(Row)) {
-        Item.setText(Caption + QStringLiteral("    [") + LangText(tx::HotkeyOff) + u']');
-        Item.setShortcut({});
-        return;
-    }
     const int Modifiers = Hotkeys.Modifiers(Row);
     Qt::KeyboardModifiers Held;
     if (Modifiers & ka::HotkeyCtrl)
@@ -42,9 +37,19 @@ void ShowHotkeyInMenu(QAction& Item, const QString& Caption, const THotkeys& Hot
         Held |= Qt::ShiftModifier;
     if (Modifiers & ka::HotkeyAlt)
         Held |= Qt::AltModifier;
-    Item.setText(Caption);
     // Letters, digits and brackets have Qt key codes equal to their characters.
-    Item.setShortcut(QKeySequence(QKeyCombination(Held, Qt::Key(Hotkeys.Key(Row)))));
+    return QKeySequence(QKeyCombination(Held, Qt::Key(Hotkeys.Key(Row))));
+}
+
+void ShowHotkeyInMenu(QAction& Item, const QString& Caption, const THotkeys& Hotkeys, int Row)
+{
+    if (!Hotkeys.Enabled(Row)) {
+        Item.setText(Caption + QStringLiteral("    [") + LangText(tx::HotkeyOff) + u']');
+        Item.setShortcut({});
+        return;
+    }
+    Item.setText(Caption);
+    Item.setShortcut(HotkeySequence(Hotkeys, Row));
 }
 
 TTrayIcon::TTrayIcon(const THotkeys& Hotkeys, TCommands Commands, QObject* Parent)

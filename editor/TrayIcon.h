@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QSystemTrayIcon;
 class THotkeys;
@@ -37,6 +38,9 @@ private:
     QSystemTrayIcon* FIcon = nullptr; // child
     QAction* FShowMain = nullptr;
 };
+
+// The keys of the hot key of Row as a shortcut.
+QKeySequence HotkeySequence(const THotkeys& Hotkeys, int Row);
 
 // The tray item of the hot key of Row: Caption with the key as its
 // shortcut when the hot key is on, else Caption followed by "[off]".

@@ -14,9 +14,14 @@ sleep 1
 
 for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift+f"; do
   if [ "$keys" = "move f" ]; then "$move_key" f; sleep 0.5; continue; fi
-  xdotool windowminimize --sync "$win"
+  # A late activation of the editor can undo a minimise: once more then.
+  for _ in 1 2; do
+    xdotool windowminimize --sync "$win"
+    sleep 0.3
+    xdotool search --onlyvisible --name "$title" >/dev/null || break
+  done
   if xdotool search --onlyvisible --name "$title" >/dev/null; then
-    echo "the window did not minimise"; exit 1
+    echo "the window did not minimise before $keys"; exit 1
   fi
   xdotool key $keys
   for _ in $(seq 50); do
@@ -24,5 +29,7 @@ for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift
     sleep 0.1
   done
   xdotool search --onlyvisible --name "$title" >/dev/null || { echo "$keys did not reach the editor"; exit 1; }
+  # The editor's activation may still be on its way to the window manager.
+  sleep 0.5
 done
 echo "the capture hot keys reached the editor"

@@ -130,7 +130,7 @@ int RunGalleryCommand(const QStringList& args, QTextStream& out, QTextStream& er
     try {
         const QString folder = parsed->Folder.isEmpty() ? ConfiguredFolder() : parsed->Folder;
         if (folder.isEmpty())
-            return cli::Fail(err, u"no gallery folder is set: open the gallery in the editor once, or pass --gallery DIR"_s);
+            return cli::Fail(err, u"no gallery folder is set: choose one in the editor, or pass --gallery DIR"_s);
         TGalleryCatalog catalog(folder, DefaultCategoryNames());
         if (parsed->Verb == u"add")
             return Add(catalog, *parsed, out, err);

@@ -84,7 +84,8 @@ int ImportCliparts(TGalleryCatalog& Catalog, const QString& DataDir)
             continue;
         const int id = Catalog.CreateCategory(top.front(), CellText(row, 1), true);
         Catalog.SetCurrentCategory(id);
-        for (const QString& file : ka::ListFiles(ClipartsFolder(DataDir) + subfolder, u"*"_s, true).value_or(QStringList()))
+        const QString folder = ClipartsFolder(DataDir) + subfolder;
+        for (const QString& file : ka::ListFiles(folder, u"*"_s, true).value_or(QStringList()))
             if (Catalog.AddPicture(file, id).FileNumber > 0)
                 ++added;
     }

@@ -6,12 +6,13 @@
 #include "common/KaFileUtils.h"
 #include "common/KaFileWrite.h"
 #include "common/KaOutsideFile.h"
+#include "common/KaStrUtils.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GallerySort.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 
 #include <cstdio>
 
@@ -26,30 +27,32 @@ constexpr int MaxFileNumber = 999'999'999;
 
 const QString DocumentSuffix = u".qlda"_s;
 
-// A file made in the picture folder under a hidden temporary name before
+// A file made in the picture folder under a hidden name of its own before
 // the lock is taken, so that the lock is held only for renames and tables.
 class TStagedFile {
 public:
-    explicit TStagedFile(const QString& Folder) : FFile(Folder + u".adding-XXXXXX"_s)
+    explicit TStagedFile(const QString& Folder)
+        : FName(Folder + u".adding-%1-%2"_s.arg(QCoreApplication::applicationPid())
+                             .arg(ka::RandomText(12, ka::rkDigits | ka::rkSmall)))
     {
-        if (!FFile.open())
-            throw EInOutError(u"cannot write in the gallery folder \"%1\": %2"_s.arg(Folder, FFile.errorString())
-                                  .toStdString());
-        FFile.close();
     }
-    QString Name() const { return FFile.fileName(); }
+    ~TStagedFile() { QFile::remove(FName); } // what is left when something failed
+    TStagedFile(const TStagedFile&) = delete;
+    TStagedFile& operator=(const TStagedFile&) = delete;
 
-    void Write(const QByteArray& Bytes) { ka::WriteFileAtomically(Name(), Bytes); }
+    const QString& Name() const { return FName; }
+
+    void Write(const QByteArray& Bytes) { ka::WriteFileAtomically(FName, Bytes); }
 
     // Puts the file in place under Target; a file of that name is replaced.
     void MoveTo(const QString& Target)
     {
-        if (std::rename(QFile::encodeName(Name()).constData(), QFile::encodeName(Target).constData()) != 0)
+        if (std::rename(QFile::encodeName(FName).constData(), QFile::encodeName(Target).constData()) != 0)
             throw EInOutError(u"cannot store \"%1\" in the gallery"_s.arg(Target).toStdString());
     }
 
 private:
-    QTemporaryFile FFile; // removes what is left when something failed
+    QString FName;
 };
 
 QByteArray ReadWhole(const QString& FileName)

@@ -1,7 +1,9 @@
 #include "GalleryTestSupport.h"
 
+#include "app/Global.h"
 #include "gallery/GalleryBackup.h"
 #include "gallery/GalleryCliparts.h"
+#include "gallery/GalleryOpening.h"
 #include "storage/KaPackFile.h"
 
 #include <QtCore/QFileInfo>
@@ -148,4 +150,24 @@ TEST_F(GalleryTest, ClipartListsCannotNameFoldersOutsideTheClipartFolder)
     auto catalog = Open();
     EXPECT_EQ(ImportCliparts(*catalog, dataDir), 0);
     EXPECT_EQ(catalog->FindCategory(u"Bad"_s), -1);
+}
+
+TEST_F(GalleryTest, OpeningAnExistingGalleryMakesTheDaysBackupOnce)
+{
+    Open();
+    const QString savedDir = GalleryDir;
+    auto savedConfig = std::move(ConfigDT);
+    ConfigDT = std::make_unique<TDataTable>();
+    ConfigDT->Init(10, 50);
+    GalleryDir = Folder();
+
+    EXPECT_TRUE(PrepareGallery(nullptr));
+    EXPECT_TRUE(QFileInfo::exists(BackupFile(Folder())));
+    EXPECT_EQ(ConfigDT->Items(6)->Items(1).Text(), QString::number(QDate::currentDate().day()));
+    QFile::remove(BackupFile(Folder()));
+    EXPECT_TRUE(PrepareGallery(nullptr));
+    EXPECT_FALSE(QFileInfo::exists(BackupFile(Folder())));
+
+    ConfigDT = std::move(savedConfig);
+    GalleryDir = savedDir;
 }

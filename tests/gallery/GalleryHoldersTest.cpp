@@ -3,8 +3,11 @@
 #include "GalleryTestSupport.h"
 
 #include "gallery/GalleryBackup.h"
+#include "gallery/GalleryWatcher.h"
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 
 #include <set>
 #include <thread>
@@ -82,4 +85,28 @@ TEST_F(GalleryTest, NumbersWhoseFilesExistArePassedOver)
     Write(Folder() + u"Files/2.gif.qlda"_s, "older document");
     EXPECT_EQ(catalog->AddPicture(Picture(u"a.png"_s), 1).FileNumber, 3);
     EXPECT_EQ(Bytes(Folder() + u"Files/1.jpg"_s), "older picture");
+}
+
+TEST_F(GalleryTest, TheWindowsWatcherSeesPicturesAddedElsewhereButNotItsOwn)
+{
+    auto window = Open();
+    window->Items(1);
+    TGalleryWatcher watcher(*window);
+    int changes = 0;
+    QObject::connect(&watcher, &TGalleryWatcher::Changed, [&] { ++changes; });
+    auto waitForChange = [&] {
+        QEventLoop loop;
+        QObject::connect(&watcher, &TGalleryWatcher::Changed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+
+    window->AddPicture(Picture(u"a.png"_s), 1);
+    waitForChange();
+    EXPECT_EQ(changes, 0);
+
+    Open()->AddPicture(Picture(u"b.png"_s), 1);
+    waitForChange();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(window->Items(1).ItemCount(), 2);
 }

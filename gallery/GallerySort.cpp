@@ -31,8 +31,11 @@ qint64 SortValue(const TRow& Row, TGallerySortKey Key)
         return DateKey(Row, ItemModified);
     case TGallerySortKey::skFormat:
         return CellNumber(Row, ItemFormat);
-    case TGallerySortKey::skArea:
-        return CellNumber(Row, ItemWidth) * CellNumber(Row, ItemHeight);
+    case TGallerySortKey::skArea: {
+        // Damaged sizes may not overflow the product.
+        auto side = [&](int Col) { return std::clamp<qint64>(CellNumber(Row, Col), 0, qint64(1) << 30); };
+        return side(ItemWidth) * side(ItemHeight);
+    }
     case TGallerySortKey::skFileSize:
         return CellNumber(Row, ItemSize);
     }

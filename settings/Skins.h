@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>

@@ -146,10 +146,9 @@ QWidget* TfrmOption::CreateCaptureTab()
         editHotKey[i]->setObjectName(QStringLiteral("editHotKey%1").arg(Row));
         editHotKey[i]->setFixedWidth(36);
         editHotKey[i]->setAlignment(Qt::AlignCenter);
-        // Only single typed characters reach the key rules: no pasting, no
-        // input method, no context menu.
-        editHotKey[i]->setContextMenuPolicy(Qt::NoContextMenu);
-        editHotKey[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
+        // Typed characters go through the key rules (the event filter);
+        // nothing else may change the text: no pasting, dropping or input method.
+        editHotKey[i]->setReadOnly(true);
         editHotKey[i]->installEventFilter(this);
         Grid->addWidget(chkHotKey[i], i, 0);
         Grid->addWidget(Labelled<QLabel>(Page, tx::OptCtrlShift, "lblCtrlShift"), i, 1);

@@ -1,6 +1,6 @@
 #include "cli/GalleryCommand.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "cli/CommandOutput.h"
 #include "cli/PictureRefusal.h"
 #include "gallery/GalleryCatalog.h"

@@ -1,6 +1,6 @@
 #include "gallery/GalleryOpening.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "gallery/GalleryBackup.h"
 #include "gallery/GalleryFolderDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the gallery's texts live in the language table.
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include <QtCore/QStringList>
 

@@ -1,6 +1,6 @@
 #include "GalleryTestSupport.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "gallery/GalleryBackup.h"
 #include "gallery/GalleryCliparts.h"
 #include "gallery/GalleryOpening.h"

@@ -192,8 +192,7 @@ bool RunEffect(TBitmap32& Work, TEffectMode Mode, const TEffectParams& Params, c
 
 void AdjustImage(TBitmap32& Work, const TAdjustParams& Params)
 {
-    Brightness(Work, Params.Brightness);
-    Contrast(Work, PercentToLevel(Params.Contrast));
+    BrightnessContrast(Work, Params.Brightness, PercentToLevel(Params.Contrast));
     HueSaturation(Work, Params.Hue, Params.Saturation);
     Lightness(Work, Params.Lightness);
     ApplyColorBalance(Work, {Params.BalanceRed, Params.BalanceGreen, Params.BalanceBlue, Params.PreserveLuminosity});

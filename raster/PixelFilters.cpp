@@ -30,20 +30,25 @@ inline int Saturate(int V, int L, int K)
 
 } // namespace
 
+void BrightnessContrast(TBitmap32& Work, int Brightness, int Contrast)
+{
+    if (Brightness == 0 && Contrast == 0)
+        return;
+    MapLevels(Work, false, [Brightness, Contrast](int V) {
+        V = ClampLevel(V + Brightness);
+        const int d = Contrast * std::abs(127 - V) / 255;
+        return V >= 128 ? V + d : V - d;
+    });
+}
+
 void Brightness(TBitmap32& Work, int Amount)
 {
-    if (Amount != 0)
-        MapLevels(Work, false, [Amount](int V) { return V + Amount; });
+    BrightnessContrast(Work, Amount, 0);
 }
 
 void Contrast(TBitmap32& Work, int Amount)
 {
-    if (Amount == 0)
-        return;
-    MapLevels(Work, false, [Amount](int V) {
-        const int d = Amount * std::abs(127 - V) / 255;
-        return V >= 128 ? V + d : V - d;
-    });
+    BrightnessContrast(Work, 0, Amount);
 }
 
 void Lightness(TBitmap32& Work, int Amount)

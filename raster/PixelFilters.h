@@ -19,6 +19,8 @@ void Contrast(TBitmap32& Work, int Amount);
 // v += b * v / 255 (b <= 0) or v += b * (255 - v) / 255; transparent pixels
 // are left alone.
 void Lightness(TBitmap32& Work, int Amount);
+// Brightness, then contrast, in one pass over the picture.
+void BrightnessContrast(TBitmap32& Work, int Brightness, int Contrast);
 // Turns the hue by Hue degrees and changes saturation by Saturation
 // (-255..254; 0 keeps it); greys are left alone.
 void HueSaturation(TBitmap32& Work, int Hue, int Saturation);

@@ -1,13 +1,17 @@
 #pragma once
-// The photo-sized picture the raster benchmarks work on. QUILLET_BENCH_PICTURE
-// names a picture file to use instead of the made-up one (the scripts that
-// compare with other tools pass the picture those tools read).
+// The photo-sized picture the raster benchmarks work on, and timing a
+// filter on fresh copies of it. QUILLET_BENCH_PICTURE names a picture file
+// to use instead of the made-up one (the scripts that compare with other
+// tools pass the picture those tools read).
 
 #include "raster/Bitmap32.h"
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <random>
 
 namespace bench {
@@ -35,6 +39,27 @@ inline TBitmap32 BenchPicture()
 {
     const QString file = qEnvironmentVariable("QUILLET_BENCH_PICTURE");
     return file.isEmpty() ? MakePhoto(4000, 3000) : TBitmap32::FromImage(QImage(file));
+}
+
+// Times Filter on a fresh copy of BenchPicture() each round; the copying
+// is not timed.
+inline void TimeOnCopies(benchmark::State& State, const std::function<void(TBitmap32&)>& Filter)
+{
+    const TBitmap32 photo = BenchPicture();
+    if (photo.Empty()) {
+        State.SkipWithError("the picture could not be read");
+        return;
+    }
+    TBitmap32 work;
+    for (auto _ : State) {
+        State.PauseTiming();
+        work = photo;
+        work.Unshare();
+        State.ResumeTiming();
+        Filter(work);
+        benchmark::DoNotOptimize(work.Bits());
+    }
+    State.SetItemsProcessed(State.iterations() * photo.Width() * photo.Height());
 }
 
 } // namespace bench

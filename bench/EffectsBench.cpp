@@ -10,81 +10,59 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-
 namespace {
-
-// Times Filter on a fresh copy of the picture each round.
-void RunFilter(benchmark::State& State, const std::function<void(TBitmap32&)>& Filter)
-{
-    const TBitmap32 photo = bench::BenchPicture();
-    if (photo.Empty()) {
-        State.SkipWithError("the picture could not be read");
-        return;
-    }
-    TBitmap32 work;
-    for (auto _ : State) {
-        State.PauseTiming();
-        work = photo;
-        work.Unshare();
-        State.ResumeTiming();
-        Filter(work);
-        benchmark::DoNotOptimize(work.Bits());
-    }
-    State.SetItemsProcessed(State.iterations() * photo.Width() * photo.Height());
-}
 
 void BM_Soften(benchmark::State& State)
 {
-    RunFilter(State, [&](TBitmap32& b) { ka::Soften(b, int(State.range(0))); });
+    bench::TimeOnCopies(State, [&](TBitmap32& b) { ka::Soften(b, int(State.range(0))); });
 }
 BENCHMARK(BM_Soften)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Denoise(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::Denoise(b, 3, 10); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::Denoise(b, 3, 10); });
 }
 BENCHMARK(BM_Denoise)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Sharpen(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::SharpenPass(b); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::SharpenPass(b); });
 }
 BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Grayscale(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::Grayscale(b); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::Grayscale(b); });
 }
 BENCHMARK(BM_Grayscale)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Invert(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::Invert(b); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::Invert(b); });
 }
 BENCHMARK(BM_Invert)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BrightnessContrast(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::AdjustImage(b, {.Brightness = 20, .Contrast = 20}); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::AdjustImage(b, {.Brightness = 20, .Contrast = 20}); });
 }
 BENCHMARK(BM_BrightnessContrast)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HueSaturation(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::HueSaturation(b, 30, 40); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::HueSaturation(b, 30, 40); });
 }
 BENCHMARK(BM_HueSaturation)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OverlayColor(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) { ka::OverlayColor(b, 0x80FFFFFF, ka::TBlendMode::bmSoftLight); });
+    bench::TimeOnCopies(State, [](TBitmap32& b) { ka::OverlayColor(b, 0x80FFFFFF, ka::TBlendMode::bmSoftLight); });
 }
 BENCHMARK(BM_OverlayColor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OverlayBitmap(benchmark::State& State)
 {
-    RunFilter(State, [](TBitmap32& b) {
+    bench::TimeOnCopies(State, [](TBitmap32& b) {
         TBitmap32 gray = b;
         ka::Grayscale(gray);
         ka::OverlayBitmap(b, gray, ka::TBlendMode::bmFreeze, 178);

@@ -10,20 +10,7 @@ namespace {
 
 void BM_ExponentialBlur(benchmark::State& State)
 {
-    const TBitmap32 photo = bench::BenchPicture();
-    if (photo.Empty()) {
-        State.SkipWithError("the picture could not be read");
-        return;
-    }
-    TBitmap32 work;
-    for (auto _ : State) {
-        State.PauseTiming();
-        work = photo;
-        State.ResumeTiming();
-        ka::ExponentialBlur(work, float(State.range(0)));
-        benchmark::DoNotOptimize(work.Bits());
-    }
-    State.SetItemsProcessed(State.iterations() * photo.Width() * photo.Height());
+    bench::TimeOnCopies(State, [&](TBitmap32& b) { ka::ExponentialBlur(b, float(State.range(0))); });
 }
 // 8 is the largest radius blurred by direct convolution (MaxDirectBlurRadius).
 BENCHMARK(BM_ExponentialBlur)->Arg(3)->Arg(8)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -19,17 +19,8 @@
 # Usage: bench/blur-vs-tools.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
-bench="$build/bin/bench_raster"
-for tool in vips convert hyperfine python3; do
-    command -v "$tool" > /dev/null || { echo "needs $tool" >&2; exit 1; }
-done
-[[ -x "$bench" ]] || { echo "build bench_raster first ($bench)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
 . bench/lib-tools.sh
+start_bench "${1:-build}"
 make_picture
 
 printf '%-7s %-6s %10s %10s %12s %12s\n' radius sigma "ours ms" "vips ms" "vips 1% ms" "magick ms"

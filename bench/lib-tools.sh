@@ -1,5 +1,17 @@
-# Shared by the scripts that time our filters against vips and ImageMagick:
-# sourced after "work" names the script's temporary folder.
+# Shared by the scripts that time our filters against vips and ImageMagick.
+
+# start_bench BUILD: checks the tools and the benchmark program ($bench,
+# in build folder BUILD) and makes the temporary folder $work, removed when
+# the script ends.
+start_bench() {
+    bench="$1/bin/bench_raster"
+    for tool in vips convert hyperfine python3; do
+        command -v "$tool" > /dev/null || { echo "needs $tool" >&2; exit 1; }
+    done
+    [[ -x "$bench" ]] || { echo "build bench_raster first ($bench)" >&2; exit 1; }
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+}
 
 # make_picture: one 12-megapixel RGBA picture (4000 x 3000, noise with a
 # grid of transparent squares) as $work/photo.v (vips), .png (ours) and
@@ -17,7 +29,9 @@ make_picture() {
     vips boolean "$work/xm.v" "$work/ym.v" "$work/hole.v" and
     vips relational_const "$work/hole.v" "$work/alpha.v" equal 0
     vips bandjoin "$work/n0.v $work/n1.v $work/n2.v $work/alpha.v" "$work/rgba.v"
-    vips cast "$work/rgba.v" "$work/photo.v" uchar
+    vips cast "$work/rgba.v" "$work/cast.v" uchar
+    # Tagged as sRGB so that colour operations (sharpen, b-w) accept it.
+    vips copy "$work/cast.v" "$work/photo.v" --interpretation srgb
     vips copy "$work/photo.v" "$work/photo.png"
     convert "$work/photo.png" "$work/photo.mpc"
 }

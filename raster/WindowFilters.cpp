@@ -59,7 +59,8 @@ void WithWindowSums(TBitmap32& Work, int Radius, PixelFn Fn)
     const TBitmap32 source = Work; // shares the pixels until Work is written
     Work.Unshare();
     const int width = Work.Width(), height = Work.Height();
-    const int r = std::max(Radius, 0);
+    // A window wider than the picture holds no more than the picture.
+    const int r = std::clamp(Radius, 0, std::max(width, height));
     std::vector<double> reciprocals(size_t(std::min(2 * r + 1, height)) * size_t(std::min(2 * r + 1, width)) + 1, 0.0);
     for (size_t n = 1; n < reciprocals.size(); ++n)
         reciprocals[n] = 1.0 / double(n);

@@ -1,8 +1,8 @@
 // quillet-cli: the command line over the editor's libraries.
 
 #include "cli/DocumentCommands.h"
-#include "cli/EffectCommand.h"
 #include "cli/ImageCommands.h"
+#include "cli/EffectCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"

@@ -3,6 +3,7 @@
 #include "cli/DocumentCommands.h"
 #include "cli/GalleryCommand.h"
 #include "cli/ImageCommands.h"
+#include "cli/EffectCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"
@@ -34,6 +35,7 @@ int Usage(QTextStream& out, int code)
            "  convert IN OUT [--option N]           convert a picture; the format follows OUT's extension\n"
            "                                        (N: BMP bits per pixel, PNG -1 for alpha, JPEG quality 1-10)\n"
            "  thumb IN OUT WIDTH HEIGHT [--exact]   write a thumbnail fitted into WIDTH x HEIGHT as PNG\n"
+           "  effect NAME [VALUE...] IN OUT         apply an effect or filter to a picture (see: effect list)\n"
            "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
            "                                        extension gives the format\n"
            "  info PICTURE                          print a picture's size, document version and objects\n"
@@ -84,6 +86,8 @@ int main(int argc, char* argv[])
         return RunPackCommand(args.mid(1), out, err);
     if (command == u"convert" || command == u"thumb")
         return RunImageCommand(command, args.mid(1), err);
+    if (command == u"effect")
+        return RunEffectCommand(args.mid(1), out, err);
     if (command == u"render" || command == u"info")
         return RunDocumentCommand(command, args.mid(1), out, err);
     if (command == u"gallery")

@@ -1,0 +1,40 @@
+#include "cli/PictureOutput.h"
+
+#include "cli/CommandOutput.h"
+#include "common/KaErrors.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+int DefaultSaveOption(TImageFormat Format, const TLoadedImage& Picture)
+{
+    switch (Format) {
+    case TImageFormat::ifBmp:
+        return Picture.BitsPerPixel > 0 ? Picture.BitsPerPixel : 24;
+    case TImageFormat::ifPng:
+        return Picture.HasAlpha ? -1 : 0;
+    case TImageFormat::ifJpg:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+int SavePicture(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option, QTextStream& err)
+{
+    try {
+        ka::SaveBitmap32(Bitmap, FileName, Format, Option);
+    } catch (const EInOutError& e) {
+        return Fail(err, QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
+
+int RefuseOutputFormat(const QString& FileName, QTextStream& err)
+{
+    return Fail(err, u"unknown output format \"%1\": the name must end in .bmp, .png, .jpg or .gif"_s.arg(FileName),
+                UsageCode);
+}
+
+} // namespace cli

@@ -1,0 +1,176 @@
+#include "dialogs/EffectPreview.h"
+
+#include "app/Global.h"
+#include "app/LangText.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QEventLoop>
+#include <QtCore/QLocale>
+#include <QtWidgets/QProgressDialog>
+
+namespace {
+
+constexpr TTextId ComputingText{1, 9908};
+
+// The reduced copy a worker previews from: about this many pixels.
+constexpr double ReducedPixels = 1'000'000;
+
+} // namespace
+
+TEffectPreview::TEffectPreview(TImageDraw& Doc, QObject* Parent) : QObject(Parent), FDoc(Doc)
+{
+    connect(&FWatcher, &QFutureWatcher<TResult>::finished, this, &TEffectPreview::WorkerFinished);
+}
+
+TEffectPreview::~TEffectPreview()
+{
+    // A worker only holds copies; its result has nowhere to go.
+    FWatcher.waitForFinished();
+}
+
+bool TEffectPreview::Begin()
+{
+    return FDoc.EffectBegin();
+}
+
+TEffectPreview::TResult TEffectPreview::Compute(quint64 Generation, TBitmap32 Work, const TEffectJob& Job,
+                                                const TBitmap32& Mask, bool Reduced)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    TResult Result{Generation, {}, true, 0};
+    if (Reduced) {
+        Result.Bitmap = PreviewEffectJob(Work, Job, &Mask, ReducedPixels, Result.Exact);
+    } else {
+        RunEffectJob(Work, Job, &Mask);
+        Result.Bitmap = std::move(Work);
+    }
+    Result.Ms = double(Clock.nsecsElapsed()) / 1e6;
+    return Result;
+}
+
+bool TEffectPreview::RunsDirectly(const TBitmap32& Work) const
+{
+    return qint64(Work.Width()) * Work.Height() <= FDirectPixels;
+}
+
+void TEffectPreview::SetEnabled(bool On)
+{
+    if (On == FEnabled)
+        return;
+    FEnabled = On;
+    ++FGeneration; // whatever a worker brings now is stale
+    FWaiting.reset();
+    FExactShown = false;
+    if (!On) {
+        FDoc.EffectEnd(false);
+        return;
+    }
+    if (FDoc.EffectBegin() && FLastJob)
+        Show(*FLastJob);
+}
+
+void TEffectPreview::Show(const TEffectJob& Job)
+{
+    FLastJob = Job;
+    if (!FEnabled || !FDoc.EffectBegun())
+        return;
+    ++FGeneration;
+    FExactShown = false;
+    const TImageDraw::TEffectWork Work = FDoc.EffectWork();
+    if (RunsDirectly(Work.Bitmap)) {
+        TResult Result = Compute(FGeneration, Work.Bitmap, Job, FDoc.EffectMaskBmp(), false);
+        ReportTime(Result.Ms);
+        FDoc.EffectPutWork(Result.Bitmap);
+        FExactShown = true;
+        Q_EMIT Shown();
+        return;
+    }
+    if (Working())
+        FWaiting = Job;
+    else
+        StartWorker(Job, true);
+}
+
+void TEffectPreview::StartWorker(const TEffectJob& Job, bool Reduced)
+{
+    FWatcher.setFuture(QtConcurrent::run(&TEffectPreview::Compute, FGeneration, FDoc.EffectWork().Bitmap, Job,
+                                         TBitmap32(FDoc.EffectMaskBmp()), Reduced));
+    FWorking = true;
+    Q_EMIT WorkingChanged(true);
+}
+
+void TEffectPreview::WorkerFinished()
+{
+    const TResult Result = FWatcher.result();
+    if (Result.Exact)
+        ReportTime(Result.Ms);
+    if (Result.Generation == FGeneration && FEnabled && FDoc.EffectBegun()) {
+        FDoc.EffectPutWork(Result.Bitmap);
+        FExactShown = Result.Exact;
+        Q_EMIT Shown();
+    }
+    if (FWaiting) {
+        const TEffectJob Next = *FWaiting;
+        FWaiting.reset();
+        if (FEnabled && FDoc.EffectBegun()) {
+            StartWorker(Next, true);
+            return;
+        }
+    }
+    FWorking = false;
+    Q_EMIT WorkingChanged(false);
+}
+
+void TEffectPreview::Apply(const TEffectJob& Job, QWidget* ProgressOwner)
+{
+    FWaiting.reset();
+    ++FGeneration;
+    FWatcher.waitForFinished(); // a reduced preview, stale now
+    if (!FDoc.EffectBegun() && !FDoc.EffectBegin())
+        return;
+    const bool Exact = FExactShown && FLastJob && *FLastJob == Job;
+    FLastJob = Job;
+    if (!Exact) {
+        const TImageDraw::TEffectWork Work = FDoc.EffectWork();
+        if (RunsDirectly(Work.Bitmap)) {
+            const TResult Result = Compute(FGeneration, Work.Bitmap, Job, FDoc.EffectMaskBmp(), false);
+            ReportTime(Result.Ms);
+            FDoc.EffectPutWork(Result.Bitmap);
+        } else {
+            // The window stays painted and answers while the full picture
+            // is computed; the modal progress box keeps input away from it.
+            QProgressDialog Progress(LangText(ComputingText), QString(), 0, 0, ProgressOwner);
+            Progress.setWindowModality(Qt::ApplicationModal);
+            Progress.setMinimumDuration(200);
+            Progress.setCancelButton(nullptr);
+            QEventLoop Loop;
+            QFutureWatcher<TResult> Full;
+            connect(&Full, &QFutureWatcher<TResult>::finished, &Loop, &QEventLoop::quit);
+            Full.setFuture(QtConcurrent::run(&TEffectPreview::Compute, FGeneration, Work.Bitmap, Job,
+                                             TBitmap32(FDoc.EffectMaskBmp()), false));
+            if (!Full.isFinished())
+                Loop.exec();
+            const TResult Result = Full.result();
+            ReportTime(Result.Ms);
+            FDoc.EffectPutWork(Result.Bitmap);
+        }
+    }
+    FExactShown = true;
+    FDoc.EffectEnd(true);
+}
+
+void TEffectPreview::Cancel()
+{
+    FWaiting.reset();
+    ++FGeneration;
+    FWatcher.waitForFinished();
+    FExactShown = false;
+    FDoc.EffectEnd(false);
+}
+
+void TEffectPreview::ReportTime(double Ms)
+{
+    if (TimingMode)
+        FDoc.SetTimeString(QLocale().toString(Ms, 'f', 2) + QStringLiteral(" ms"));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// TEffectPreview: the live preview of an effect dialog on the document,
+// which never holds the window up.
+//
+// A work that computes quickly runs at once on the window's thread. A
+// larger one is handed to a worker as a copy shrunk to about a megapixel;
+// the result comes back enlarged and is shown while the user goes on
+// choosing. Every request takes a new generation number and a result of an
+// older one is dropped, so only the latest choice reaches the picture; a
+// request made while the worker is busy waits for it and replaces any
+// request waiting before it. OK computes the full picture (on the worker,
+// behind a progress box) unless the picture already shows it exactly.
+//
+// The worker gets copies of the work and of the overlay picture and never
+// touches the document.
+
+#include "document/EffectJob.h"
+#include "document/ImageDraw.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFutureWatcher>
+#include <QtCore/QObject>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+class TEffectPreview : public QObject {
+    Q_OBJECT
+public:
+    // Works up to this many pixels run at once: they take well under a
+    // tenth of a second for every effect of the catalogue.
+    static constexpr qint64 DefaultDirectPixels = 1'049'088;
+
+    explicit TEffectPreview(TImageDraw& Doc, QObject* Parent = nullptr);
+    ~TEffectPreview() override;
+
+    // The document's EffectBegin; false when the effect has nothing to act on.
+    bool Begin();
+    // The preview box: off gives the picture back, on begins again and
+    // shows the last job.
+    void SetEnabled(bool On);
+    bool Enabled() const { return FEnabled; }
+    // Shows Job on the picture while the preview is on.
+    void Show(const TEffectJob& Job);
+    // OK: the full result of Job, applied as one undo step. ProgressOwner
+    // parents the progress box shown while a large picture is computed.
+    void Apply(const TEffectJob& Job, QWidget* ProgressOwner);
+    // Cancel: the picture as it was.
+    void Cancel();
+
+    // The picture shows the exact result of the last job.
+    bool ShowsExactResult() const { return FExactShown; }
+    // A worker is computing, or its result has not arrived yet.
+    bool Working() const { return FWorking; }
+    // For tests: works above Pixels go to the worker.
+    void SetDirectPixels(qint64 Pixels) { FDirectPixels = Pixels; }
+
+Q_SIGNALS:
+    // A preview reached the picture.
+    void Shown();
+    // A worker started (true) or every requested preview is done (false).
+    void WorkingChanged(bool Working);
+
+private:
+    struct TResult {
+        quint64 Generation = 0;
+        TBitmap32 Bitmap;
+        bool Exact = false;
+        double Ms = 0;
+    };
+    static TResult Compute(quint64 Generation, TBitmap32 Work, const TEffectJob& Job, const TBitmap32& Mask,
+                           bool Reduced);
+    bool RunsDirectly(const TBitmap32& Work) const;
+    void StartWorker(const TEffectJob& Job, bool Reduced);
+    void WorkerFinished();
+    // The measured time of a full computation, for the diagnostic timing.
+    void ReportTime(double Ms);
+
+    TImageDraw& FDoc;
+    qint64 FDirectPixels = DefaultDirectPixels;
+    bool FEnabled = true;
+    std::optional<TEffectJob> FLastJob;
+    // Waits for the busy worker; shown when it is done.
+    std::optional<TEffectJob> FWaiting;
+    quint64 FGeneration = 0;
+    bool FExactShown = false;
+    bool FWorking = false;
+    QFutureWatcher<TResult> FWatcher;
+};

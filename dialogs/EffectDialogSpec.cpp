@@ -23,21 +23,21 @@ constexpr TTextId Saturation{1, 1053}, Opacity{1, 1137}, Size{1, 1172};
 
 TEffectDialogSpec OneValue(M Mode, TEffectSlider Slider)
 {
-    TEffectDialogSpec S{Mode, K::OneValue};
+    TEffectDialogSpec S(Mode, K::OneValue);
     S.Sliders = {Slider};
     return S;
 }
 
 TEffectDialogSpec Multi(M Mode, std::vector<TEffectSlider> Sliders)
 {
-    TEffectDialogSpec S{Mode, K::Multi};
+    TEffectDialogSpec S(Mode, K::Multi);
     S.Sliders = std::move(Sliders);
     return S;
 }
 
 TEffectDialogSpec Edges(M Mode, TEffectSlider Slider, int EdgesCell, int EdgesDefault)
 {
-    TEffectDialogSpec S{Mode, K::Direction};
+    TEffectDialogSpec S(Mode, K::Direction);
     S.Sliders = {Slider};
     S.HasEdges = true;
     S.EdgesCell = EdgesCell;
@@ -119,7 +119,7 @@ std::optional<TEffectDialogSpec> EffectDialogSpec(TEffectMode Mode)
     }
     case M::emBevel: return Edges(Mode, {Size, 0, 100, 15, 30}, 29, 1);
     case M::emColorAdjust: {
-        TEffectDialogSpec S{Mode, K::ColorAdjust};
+        TEffectDialogSpec S(Mode, K::ColorAdjust);
         S.Sliders = {{Hue, -180, 180, 0},        {Saturation, -180, 180, 0},   {Lightness, -100, 100, 0},
                      {Brightness, -100, 100, 0}, {Contrast, -100, 100, 0},     {CyanRed, -100, 100, 0},
                      {MagentaGreen, -100, 100, 0}, {YellowBlue, -100, 100, 0}};
@@ -181,7 +181,7 @@ void StoreEffectValues(const TEffectDialogSpec& Spec, const TEffectDialogValues&
 TEffectJob EffectJobOf(const TEffectDialogSpec& Spec, const TEffectDialogValues& Values)
 {
     const auto Slider = [&Values](size_t i) { return i < Values.Sliders.size() ? Values.Sliders[i] : 0; };
-    TEffectJob Job{Spec.Mode};
+    TEffectJob Job(Spec.Mode);
     if (Spec.Kind == K::ColorAdjust) {
         ka::TAdjustParams A;
         A.Hue = Slider(0);

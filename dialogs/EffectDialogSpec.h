@@ -25,6 +25,10 @@ enum class TEffectDialogKind {
 inline constexpr int EffectSettingsRow = 2;
 
 struct TEffectSlider {
+    TEffectSlider(TTextId ALabel, int AMin, int AMax, int ADefault, int ACell = -1)
+        : Label(ALabel), Min(AMin), Max(AMax), Default(ADefault), Cell(ACell)
+    {
+    }
     TTextId Label;
     int Min = 0;
     int Max = 100;
@@ -33,6 +37,7 @@ struct TEffectSlider {
 };
 
 struct TEffectDialogSpec {
+    TEffectDialogSpec(TEffectMode AMode, TEffectDialogKind AKind) : Mode(AMode), Kind(AKind) {}
     TEffectMode Mode = TEffectMode::emNone;
     TEffectDialogKind Kind = TEffectDialogKind::OneValue;
     std::vector<TEffectSlider> Sliders;

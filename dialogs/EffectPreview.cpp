@@ -8,12 +8,26 @@
 #include <QtCore/QLocale>
 #include <QtWidgets/QProgressDialog>
 
+#include <map>
+
 namespace {
 
 constexpr TTextId ComputingText{1, 9908};
 
 // The reduced copy a worker previews from: about this many pixels.
 constexpr double ReducedPixels = 1'000'000;
+
+// Milliseconds per megapixel of the last exact run of each effect.
+std::map<TEffectMode, double>& MeasuredSpeed()
+{
+    static std::map<TEffectMode, double> Speed;
+    return Speed;
+}
+
+qint64 PixelsOf(const TBitmap32& B)
+{
+    return qint64(B.Width()) * B.Height();
+}
 
 } // namespace
 
@@ -49,9 +63,12 @@ TEffectPreview::TResult TEffectPreview::Compute(quint64 Generation, TBitmap32 Wo
     return Result;
 }
 
-bool TEffectPreview::RunsDirectly(const TBitmap32& Work) const
+bool TEffectPreview::RunsDirectly(const TBitmap32& Work, const TEffectJob& Job) const
 {
-    return qint64(Work.Width()) * Work.Height() <= FDirectPixels;
+    if (PixelsOf(Work) > FDirectPixels)
+        return false;
+    const auto Speed = MeasuredSpeed().find(Job.Mode);
+    return Speed == MeasuredSpeed().end() || Speed->second * double(PixelsOf(Work)) / 1e6 <= DirectMs;
 }
 
 void TEffectPreview::SetEnabled(bool On)
@@ -78,9 +95,9 @@ void TEffectPreview::Show(const TEffectJob& Job)
     ++FGeneration;
     FExactShown = false;
     const TImageDraw::TEffectWork Work = FDoc.EffectWork();
-    if (RunsDirectly(Work.Bitmap)) {
+    if (RunsDirectly(Work.Bitmap, Job)) {
         TResult Result = Compute(FGeneration, Work.Bitmap, Job, FDoc.EffectMaskBmp(), false);
-        ReportTime(Result.Ms);
+        ReportTime(Job, PixelsOf(Work.Bitmap), Result.Ms);
         FDoc.EffectPutWork(Result.Bitmap);
         FExactShown = true;
         Q_EMIT Shown();
@@ -103,8 +120,8 @@ void TEffectPreview::StartWorker(const TEffectJob& Job, bool Reduced)
 void TEffectPreview::WorkerFinished()
 {
     const TResult Result = FWatcher.result();
-    if (Result.Exact)
-        ReportTime(Result.Ms);
+    if (Result.Exact && FLastJob)
+        ReportTime(*FLastJob, PixelsOf(Result.Bitmap), Result.Ms);
     if (Result.Generation == FGeneration && FEnabled && FDoc.EffectBegun()) {
         FDoc.EffectPutWork(Result.Bitmap);
         FExactShown = Result.Exact;
@@ -133,9 +150,9 @@ void TEffectPreview::Apply(const TEffectJob& Job, QWidget* ProgressOwner)
     FLastJob = Job;
     if (!Exact) {
         const TImageDraw::TEffectWork Work = FDoc.EffectWork();
-        if (RunsDirectly(Work.Bitmap)) {
+        if (RunsDirectly(Work.Bitmap, Job)) {
             const TResult Result = Compute(FGeneration, Work.Bitmap, Job, FDoc.EffectMaskBmp(), false);
-            ReportTime(Result.Ms);
+            ReportTime(Job, PixelsOf(Work.Bitmap), Result.Ms);
             FDoc.EffectPutWork(Result.Bitmap);
         } else {
             // The window stays painted and answers while the full picture
@@ -152,7 +169,7 @@ void TEffectPreview::Apply(const TEffectJob& Job, QWidget* ProgressOwner)
             if (!Full.isFinished())
                 Loop.exec();
             const TResult Result = Full.result();
-            ReportTime(Result.Ms);
+            ReportTime(Job, PixelsOf(Work.Bitmap), Result.Ms);
             FDoc.EffectPutWork(Result.Bitmap);
         }
     }
@@ -169,8 +186,10 @@ void TEffectPreview::Cancel()
     FDoc.EffectEnd(false);
 }
 
-void TEffectPreview::ReportTime(double Ms)
+void TEffectPreview::ReportTime(const TEffectJob& Job, qint64 Pixels, double Ms)
 {
+    if (Pixels > 0)
+        MeasuredSpeed()[Job.Mode] = Ms * 1e6 / double(Pixels);
     if (TimingMode)
         FDoc.SetTimeString(QLocale().toString(Ms, 'f', 2) + QStringLiteral(" ms"));
 }

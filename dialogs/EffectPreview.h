@@ -29,9 +29,10 @@ class QWidget;
 class TEffectPreview : public QObject {
     Q_OBJECT
 public:
-    // Works up to this many pixels run at once: they take well under a
-    // tenth of a second for every effect of the catalogue.
+    // Works up to this many pixels run at once, unless an earlier run of
+    // the same effect says they would take more than DirectMs.
     static constexpr qint64 DefaultDirectPixels = 1'049'088;
+    static constexpr double DirectMs = 100;
 
     explicit TEffectPreview(TImageDraw& Doc, QObject* Parent = nullptr);
     ~TEffectPreview() override;
@@ -72,11 +73,12 @@ private:
     };
     static TResult Compute(quint64 Generation, TBitmap32 Work, const TEffectJob& Job, const TBitmap32& Mask,
                            bool Reduced);
-    bool RunsDirectly(const TBitmap32& Work) const;
+    bool RunsDirectly(const TBitmap32& Work, const TEffectJob& Job) const;
     void StartWorker(const TEffectJob& Job, bool Reduced);
     void WorkerFinished();
-    // The measured time of a full computation, for the diagnostic timing.
-    void ReportTime(double Ms);
+    // The measured time of a full computation: kept per effect to choose
+    // the way of the next run, and shown in the diagnostic timing.
+    void ReportTime(const TEffectJob& Job, qint64 Pixels, double Ms);
 
     TImageDraw& FDoc;
     qint64 FDirectPixels = DefaultDirectPixels;

@@ -10,6 +10,10 @@
 #include <optional>
 
 struct TEffectJob {
+    TEffectJob() = default;
+    explicit TEffectJob(TEffectMode AMode, const ka::TEffectParams& AParams = {}) : Mode(AMode), Params(AParams) {}
+    explicit TEffectJob(const ka::TAdjustParams& AAdjust) : Mode(TEffectMode::emColorAdjust), Adjust(AAdjust) {}
+
     TEffectMode Mode = TEffectMode::emNone;
     ka::TEffectParams Params;
     // Set for the colour adjustment, which runs instead of Mode.

@@ -16,7 +16,6 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentModes.h"
 #include "document/DocumentSource.h"
-#include "document/EffectJob.h"
 #include "raster/EffectMode.h"
 #include "document/ShapeSelection.h"
 
@@ -48,7 +47,11 @@ class TImgSelection;
 class TImgSmall;
 class TImgShape;
 class TPaintStroke;
+struct TEffectJob;
 struct TGradientStops;
+namespace ka {
+struct TAdjustParams;
+}
 
 class TImageDraw : public TShapeHost {
 public:

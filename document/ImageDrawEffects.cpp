@@ -1,6 +1,7 @@
 // The effect cycle: begin (back the target up), any number of runs, each
 // computed afresh from the backup, then apply or cancel.
 
+#include "document/EffectJob.h"
 #include "document/EffectKinds.h"
 #include "document/ImageDraw.h"
 
@@ -107,7 +108,7 @@ void TImageDraw::EffectRun(const TEffectJob& Job)
 
 void TImageDraw::EffectDo(int Value, bool OptionChecked)
 {
-    TEffectJob Job{FEffectMode};
+    TEffectJob Job(FEffectMode);
     Job.Params.Value = Value;
     Job.Params.Option = OptionChecked;
     EffectRun(Job);
@@ -116,7 +117,7 @@ void TImageDraw::EffectDo(int Value, bool OptionChecked)
 void TImageDraw::EffectDo2(int Value1, int Value2, int Value3, int Value4, TColor32 ValueColor, int ValueBlendMode,
                            bool OptionChecked)
 {
-    TEffectJob Job{FEffectMode};
+    TEffectJob Job(FEffectMode);
     Job.Params.Value = Value1;
     Job.Params.Value2 = Value2;
     Job.Params.Value3 = Value3;
@@ -129,7 +130,7 @@ void TImageDraw::EffectDo2(int Value1, int Value2, int Value3, int Value4, TColo
 
 void TImageDraw::EffectDoDirection(int Value, int Direction, bool OptionChecked)
 {
-    TEffectJob Job{FEffectMode};
+    TEffectJob Job(FEffectMode);
     Job.Params.Value = Value;
     Job.Params.Direction = Direction;
     Job.Params.Option = OptionChecked;
@@ -138,7 +139,7 @@ void TImageDraw::EffectDoDirection(int Value, int Direction, bool OptionChecked)
 
 void TImageDraw::ImageAdjust(const ka::TAdjustParams& Params)
 {
-    EffectRun(TEffectJob{TEffectMode::emColorAdjust, {}, Params});
+    EffectRun(TEffectJob(Params));
 }
 
 void TImageDraw::EffectEnd(bool IsApply)

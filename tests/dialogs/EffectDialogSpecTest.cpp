@@ -12,6 +12,14 @@
 
 namespace {
 
+ka::TEffectDialogValues Values(std::vector<int> Sliders, int Edges = 0)
+{
+    ka::TEffectDialogValues V;
+    V.Sliders = std::move(Sliders);
+    V.Edges = Edges;
+    return V;
+}
+
 TEST(EffectDialogSpec, EveryDialogEffectHasSoundRangesAndCellsOfItsOwn)
 {
     std::map<int, int> CellOwner; // remembered cell -> mode
@@ -73,7 +81,9 @@ TEST(EffectDialogSpec, RememberedValuesSurviveAndDamagedCellsGiveDefaults)
     EXPECT_EQ(Damaged.Sliders, std::vector<int>{100});
     EXPECT_EQ(Damaged.Color, Blend.ColorDefault);
     EXPECT_EQ(Damaged.BlendMode, 0);
-    ka::StoreEffectValues(Torn, {{9}, true, 0, 0, 99}, Row);
+    ka::TEffectDialogValues Jagged = Values({9}, 99);
+    Jagged.Option = true;
+    ka::StoreEffectValues(Torn, Jagged, Row);
     EXPECT_EQ(ka::LoadEffectValues(Torn, &Row).Edges, Torn.EdgesDefault);
     EXPECT_TRUE(ka::LoadEffectValues(Torn, &Row).Option);
 }
@@ -81,7 +91,7 @@ TEST(EffectDialogSpec, RememberedValuesSurviveAndDamagedCellsGiveDefaults)
 TEST(EffectDialogSpec, TheValuesBecomeTheRunOfTheEffect)
 {
     const ka::TEffectDialogSpec Adjust = *ka::EffectDialogSpec(TEffectMode::emColorAdjust);
-    const TEffectJob A = ka::EffectJobOf(Adjust, {{1, 2, 3, 4, 5, 6, 7, 8}, false});
+    const TEffectJob A = ka::EffectJobOf(Adjust, Values({1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_TRUE(A.Adjust);
     EXPECT_EQ(A.Adjust->Hue, 1);
     EXPECT_EQ(A.Adjust->Saturation, 2);
@@ -91,10 +101,10 @@ TEST(EffectDialogSpec, TheValuesBecomeTheRunOfTheEffect)
     EXPECT_EQ(A.Adjust->BalanceBlue, 8);
     EXPECT_FALSE(A.Adjust->PreserveLuminosity);
 
-    const TEffectJob Lomo = ka::EffectJobOf(*ka::EffectDialogSpec(TEffectMode::emLomo), {{80, 15, 50, 25}});
+    const TEffectJob Lomo = ka::EffectJobOf(*ka::EffectDialogSpec(TEffectMode::emLomo), Values({80, 15, 50, 25}));
     EXPECT_EQ(Lomo.Mode, TEffectMode::emLomo);
     EXPECT_EQ(Lomo.Params.Value4, 25);
-    const TEffectJob Fade = ka::EffectJobOf(*ka::EffectDialogSpec(TEffectMode::emFade), {{40}, false, 0, 0, 5});
+    const TEffectJob Fade = ka::EffectJobOf(*ka::EffectDialogSpec(TEffectMode::emFade), Values({40}, 5));
     EXPECT_EQ(Fade.Params.Value, 40);
     EXPECT_EQ(Fade.Params.Direction, 5);
 }

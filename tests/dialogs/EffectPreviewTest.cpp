@@ -20,10 +20,9 @@ namespace {
 
 TEffectJob Brighter(int Amount)
 {
-    TEffectJob Job{TEffectMode::emColorAdjust};
-    Job.Adjust = ka::TAdjustParams{};
-    Job.Adjust->Brightness = Amount;
-    return Job;
+    ka::TAdjustParams Params;
+    Params.Brightness = Amount;
+    return TEffectJob(Params);
 }
 
 TBitmap32 Expected(const TBitmap32& Picture, const TEffectJob& Job)

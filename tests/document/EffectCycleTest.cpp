@@ -3,6 +3,7 @@
 
 #include "ObjectsFixture.h"
 
+#include "document/EffectJob.h"
 #include "document/EffectKinds.h"
 #include "objects/ImageSelection.h"
 #include "objects/ImageSmall.h"

@@ -80,6 +80,7 @@ void BM_DocumentEffectStep(benchmark::State& State)
 {
     TDocumentSource Source;
     Source.Picture = Photo();
+    Source.FromClipboard = true;
     TImageDraw Doc(std::move(Source));
     Doc.InitBitmap();
     Doc.Draw();

@@ -63,12 +63,22 @@ TEffectPreview::TResult TEffectPreview::Compute(quint64 Generation, TBitmap32 Wo
     return Result;
 }
 
+void TEffectPreview::ForgetMeasuredSpeeds()
+{
+    MeasuredSpeed().clear();
+}
+
+std::optional<double> TEffectPreview::ExpectedMs(const TBitmap32& Work, const TEffectJob& Job)
+{
+    const auto Speed = MeasuredSpeed().find(Job.Mode);
+    if (Speed == MeasuredSpeed().end())
+        return std::nullopt;
+    return Speed->second * double(PixelsOf(Work)) / 1e6;
+}
+
 bool TEffectPreview::RunsDirectly(const TBitmap32& Work, const TEffectJob& Job) const
 {
-    if (PixelsOf(Work) > FDirectPixels)
-        return false;
-    const auto Speed = MeasuredSpeed().find(Job.Mode);
-    return Speed == MeasuredSpeed().end() || Speed->second * double(PixelsOf(Work)) / 1e6 <= DirectMs;
+    return PixelsOf(Work) <= FDirectPixels && ExpectedMs(Work, Job).value_or(0) <= DirectMs;
 }
 
 void TEffectPreview::SetEnabled(bool On)
@@ -106,12 +116,14 @@ void TEffectPreview::Show(const TEffectJob& Job)
     if (Working())
         FWaiting = Job;
     else
-        StartWorker(Job, true);
+        StartWorker(Job);
 }
 
-void TEffectPreview::StartWorker(const TEffectJob& Job, bool Reduced)
+void TEffectPreview::StartWorker(const TEffectJob& Job)
 {
-    FWatcher.setFuture(QtConcurrent::run(&TEffectPreview::Compute, FGeneration, FDoc.EffectWork().Bitmap, Job,
+    TBitmap32 Work = FDoc.EffectWork().Bitmap;
+    const bool Reduced = ExpectedMs(Work, Job).value_or(ReducedMs + 1) > ReducedMs;
+    FWatcher.setFuture(QtConcurrent::run(&TEffectPreview::Compute, FGeneration, std::move(Work), Job,
                                          TBitmap32(FDoc.EffectMaskBmp()), Reduced));
     FWorking = true;
     Q_EMIT WorkingChanged(true);
@@ -131,7 +143,7 @@ void TEffectPreview::WorkerFinished()
         const TEffectJob Next = *FWaiting;
         FWaiting.reset();
         if (FEnabled && FDoc.EffectBegun()) {
-            StartWorker(Next, true);
+            StartWorker(Next);
             return;
         }
     }

@@ -5,7 +5,9 @@
 // A work that computes quickly runs at once on the window's thread. A
 // larger one is handed to a worker as a copy shrunk to about a megapixel;
 // the result comes back enlarged and is shown while the user goes on
-// choosing. Every request takes a new generation number and a result of an
+// choosing. Shrinking and enlarging cost a good part of a second on 12
+// megapixels, so an effect that an earlier run showed to be quicker than
+// that is computed in full on the worker instead. Every request takes a new generation number and a result of an
 // older one is dropped, so only the latest choice reaches the picture; a
 // request made while the worker is busy waits for it and replaces any
 // request waiting before it. OK computes the full picture (on the worker,
@@ -33,6 +35,7 @@ public:
     // the same effect says they would take more than DirectMs.
     static constexpr qint64 DefaultDirectPixels = 1'049'088;
     static constexpr double DirectMs = 100;
+    static constexpr double ReducedMs = 250;
 
     explicit TEffectPreview(TImageDraw& Doc, QObject* Parent = nullptr);
     ~TEffectPreview() override;
@@ -55,8 +58,10 @@ public:
     bool ShowsExactResult() const { return FExactShown; }
     // A worker is computing, or its result has not arrived yet.
     bool Working() const { return FWorking; }
-    // For tests: works above Pixels go to the worker.
+    // For tests: works above Pixels go to the worker; no effect has been
+    // measured yet.
     void SetDirectPixels(qint64 Pixels) { FDirectPixels = Pixels; }
+    static void ForgetMeasuredSpeeds();
 
 Q_SIGNALS:
     // A preview reached the picture.
@@ -73,8 +78,11 @@ private:
     };
     static TResult Compute(quint64 Generation, TBitmap32 Work, const TEffectJob& Job, const TBitmap32& Mask,
                            bool Reduced);
+    // What an earlier exact run of the job's effect says Work would take;
+    // none before one was measured.
+    static std::optional<double> ExpectedMs(const TBitmap32& Work, const TEffectJob& Job);
     bool RunsDirectly(const TBitmap32& Work, const TEffectJob& Job) const;
-    void StartWorker(const TEffectJob& Job, bool Reduced);
+    void StartWorker(const TEffectJob& Job);
     void WorkerFinished();
     // The measured time of a full computation: kept per effect to choose
     // the way of the next run, and shown in the diagnostic timing.

@@ -5,6 +5,7 @@
 #include "dialogs/EffectDialog.h"
 #include "dialogs/EffectPreview.h"
 
+#include "app/Global.h"
 #include "tests/document/DocumentTestSupport.h"
 
 #include <QtCore/QCoreApplication>
@@ -63,7 +64,10 @@ TEST(EffectPreview, PreviewOffGivesThePictureBackAndOnShowsTheSameAgain)
     TPreviewFixture F;
     TEffectPreview Preview(F.Doc);
     ASSERT_TRUE(Preview.Begin());
+    TimingMode = true; // the diagnostic timing of the computation
     Preview.Show(Brighter(30));
+    TimingMode = false;
+    EXPECT_TRUE(F.Doc.TimeString().endsWith(QStringLiteral(" ms"))) << qPrintable(F.Doc.TimeString());
     const TBitmap32 Once = F.Doc.SrcBmp();
     EXPECT_TRUE(test::SamePixels(Once, Expected(F.Original, Brighter(30))));
     Preview.SetEnabled(false);
@@ -99,20 +103,34 @@ TEST(EffectPreview, AWorkerShowsOnlyTheLatestRequest)
 
 TEST(EffectPreview, ALargePicturePreviewsReducedButOkAppliesTheExactResult)
 {
+    TEffectPreview::ForgetMeasuredSpeeds();
     TPreviewFixture F(1500, 1000); // above the worker's reduced size
-    TEffectPreview Preview(F.Doc);
-    Preview.SetDirectPixels(0);
-    ASSERT_TRUE(Preview.Begin());
-    Preview.Show(Brighter(40));
-    Settle(Preview);
-    EXPECT_FALSE(Preview.ShowsExactResult());
-    EXPECT_EQ(F.Doc.SrcBmp().Width(), 1500);
-    Preview.Apply(Brighter(40), nullptr);
-    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Expected(F.Original, Brighter(40))));
+    {
+        TEffectPreview Preview(F.Doc);
+        Preview.SetDirectPixels(0);
+        ASSERT_TRUE(Preview.Begin());
+        Preview.Show(Brighter(40));
+        Settle(Preview);
+        EXPECT_FALSE(Preview.ShowsExactResult());
+        EXPECT_EQ(F.Doc.SrcBmp().Width(), 1500);
+        Preview.Apply(Brighter(40), nullptr);
+        EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Expected(F.Original, Brighter(40))));
+    }
+    // The full run was measured quick: the next preview is computed in full.
+    const TBitmap32 Applied = F.Doc.SrcBmp();
+    TEffectPreview Next(F.Doc);
+    Next.SetDirectPixels(0);
+    ASSERT_TRUE(Next.Begin());
+    Next.Show(Brighter(-40));
+    Settle(Next);
+    EXPECT_TRUE(Next.ShowsExactResult());
+    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Expected(Applied, Brighter(-40))));
+    Next.Cancel();
 }
 
 TEST(EffectPreview, CancelWhileTheWorkerRunsRestoresEveryBitAndDropsItsResult)
 {
+    TEffectPreview::ForgetMeasuredSpeeds();
     TPreviewFixture F(1500, 1000);
     TEffectPreview Preview(F.Doc);
     Preview.SetDirectPixels(0);

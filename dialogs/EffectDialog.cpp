@@ -40,7 +40,7 @@ std::map<ka::TEffectDialogKind, QPoint>& LastPositions()
 
 TEffectDialog::TEffectDialog(TImageDraw& Doc, const ka::TEffectDialogSpec& Spec, const QString& Title,
                              TRow* Settings, QWidget* Parent)
-    : QDialog(Parent), FDoc(Doc), FSpec(Spec), FSettings(Settings), FPreview(Doc)
+    : QDialog(Parent), FSpec(Spec), FSettings(Settings), FPreview(Doc)
 {
     setWindowTitle(Title);
     FLive = Spec.LiveWhileDragging && qint64(Doc.SrcBmp().Width()) * Doc.SrcBmp().Height() <= ka::LivePreviewPixels;
@@ -144,6 +144,7 @@ void TEffectDialog::BuildExtras(QGridLayout& Grid, const ka::TEffectDialogValues
         for (int Bit = 0; Bit < 4; ++Bit) {
             auto* Edge = new QToolButton(this);
             Edge->setArrowType(EdgeArrows[Bit]);
+            Edge->setFixedSize(30, 26);
             Edge->setToolTip(LangText(EdgeTexts[Bit]));
             Edge->setCheckable(true);
             Edge->setChecked(Start.Edges & (1 << Bit));

@@ -47,7 +47,6 @@ private:
     void Changed(bool Dragging);
     void ShowPreview();
 
-    TImageDraw& FDoc;
     ka::TEffectDialogSpec FSpec;
     TRow* FSettings;
     TEffectPreview FPreview;

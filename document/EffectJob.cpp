@@ -1,5 +1,8 @@
 #include "document/EffectJob.h"
 
+#include "document/EffectKinds.h"
+
+#include "common/KaMath.h"
 #include "raster/Resample.h"
 
 #include <algorithm>
@@ -49,7 +52,10 @@ TBitmap32 PreviewEffectJob(const TBitmap32& Work, const TEffectJob& Job, const T
     TBitmap32 Small, Out;
     StretchBitmap(Work, Small, std::max(1, int(Work.Width() * Scale)), std::max(1, int(Work.Height() * Scale)),
                   TResampler::Draft);
-    RunEffectJob(Small, Job, Mask);
+    TEffectJob Reduced = Job;
+    if (ka::ValueIsPixelLength(Job.Mode) && Job.Params.Value > 0)
+        Reduced.Params.Value = std::max(1, ka::RoundToInt(Job.Params.Value * Scale));
+    RunEffectJob(Small, Reduced, Mask);
     StretchBitmap(Small, Out, Work.Width(), Work.Height(), TResampler::Draft);
     return Out;
 }

@@ -50,6 +50,14 @@ inline bool AsksBeforeLargePicture(TEffectMode Mode)
     }
 }
 
+// The effects whose Value is a length in pixels (the blur's radius, the
+// size of fade and bevel): a preview computed on a reduced copy scales it
+// with the copy, so that it looks like the full result.
+inline bool ValueIsPixelLength(TEffectMode Mode)
+{
+    return Mode == TEffectMode::emBlur || Mode == TEffectMode::emFade || Mode == TEffectMode::emBevel;
+}
+
 // Grayscale and invert have nothing to choose: they run at once.
 inline bool RunsAtOnce(TEffectMode Mode)
 {

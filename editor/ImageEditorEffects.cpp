@@ -69,8 +69,10 @@ QString TfrmImageEditor::EffectCaption(TEffectMode Mode) const
 QMenu* TfrmImageEditor::CreateEffectsMenu()
 {
     auto* Menu = new QMenu(this);
+    // Each entry carries its effect's number.
     const auto Item = [this, Menu](TEffectMode Mode) {
-        Menu->addAction(EffectCaption(Mode), this, [this, Mode] { Guarded([&] { LaunchEffect(Mode); }); });
+        Menu->addAction(EffectCaption(Mode), this, [this, Mode] { Guarded([&] { LaunchEffect(Mode); }); })
+            ->setData(int(Mode));
     };
     Item(TEffectMode::emColorAdjust);
     Item(TEffectMode::emGrayscale);

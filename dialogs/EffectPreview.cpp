@@ -4,6 +4,7 @@
 #include "app/LangText.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QLocale>
 #include <QtWidgets/QProgressDialog>
@@ -36,11 +37,9 @@ TEffectPreview::TEffectPreview(TImageDraw& Doc, QObject* Parent) : QObject(Paren
     connect(&FWatcher, &QFutureWatcher<TResult>::finished, this, &TEffectPreview::WorkerFinished);
 }
 
-TEffectPreview::~TEffectPreview()
-{
-    // A worker only holds copies; its result has nowhere to go.
-    FWatcher.waitForFinished();
-}
+// A worker holds only copies and never this object: one still running
+// finishes on its own and its result goes nowhere.
+TEffectPreview::~TEffectPreview() = default;
 
 bool TEffectPreview::Begin()
 {
@@ -154,8 +153,7 @@ void TEffectPreview::WorkerFinished()
 void TEffectPreview::Apply(const TEffectJob& Job, QWidget* ProgressOwner)
 {
     FWaiting.reset();
-    ++FGeneration;
-    FWatcher.waitForFinished(); // a reduced preview, stale now
+    ++FGeneration; // a preview still computing is stale now
     if (!FDoc.EffectBegun() && !FDoc.EffectBegin())
         return;
     const bool Exact = FExactShown && FLastJob && *FLastJob == Job;
@@ -193,7 +191,6 @@ void TEffectPreview::Cancel()
 {
     FWaiting.reset();
     ++FGeneration;
-    FWatcher.waitForFinished();
     FExactShown = false;
     FDoc.EffectEnd(false);
 }

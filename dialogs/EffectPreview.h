@@ -19,11 +19,9 @@
 #include "document/EffectJob.h"
 #include "document/ImageDraw.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QObject>
 
-#include <functional>
 #include <optional>
 
 class QWidget;

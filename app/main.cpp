@@ -1,6 +1,6 @@
-#include "app/Global.h"
-#include "app/HandOver.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/HandOver.h"
+#include "settings/LangText.h"
 #include "editor/ImageEditorForm.h"
 
 #include <QtWidgets/QApplication>

@@ -1,6 +1,7 @@
 // quillet-cli: the command line over the editor's libraries.
 
 #include "cli/DocumentCommands.h"
+#include "cli/GalleryCommand.h"
 #include "cli/ImageCommands.h"
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
@@ -36,6 +37,9 @@ int Usage(QTextStream& out, int code)
            "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
            "                                        extension gives the format\n"
            "  info PICTURE                          print a picture's size, document version and objects\n"
+           "  gallery add FILE... [--category NAME] add pictures to the gallery (--gallery DIR: another one)\n"
+           "  gallery list [--category NAME]        print the categories, or the pictures of one\n"
+           "  gallery export N DEST                 copy picture number N out of the gallery\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -82,6 +86,8 @@ int main(int argc, char* argv[])
         return RunImageCommand(command, args.mid(1), err);
     if (command == u"render" || command == u"info")
         return RunDocumentCommand(command, args.mid(1), out, err);
+    if (command == u"gallery")
+        return RunGalleryCommand(args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

@@ -1,6 +1,6 @@
 #include "dialogs/EffectDialog.h"
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>

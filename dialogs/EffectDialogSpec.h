@@ -5,7 +5,7 @@
 // the chosen values become a run of the effect.
 
 #include "document/EffectJob.h"
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "dialogs/EffectPreview.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QElapsedTimer>

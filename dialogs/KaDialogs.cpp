@@ -1,6 +1,6 @@
 #include "dialogs/KaDialogs.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>

@@ -3,7 +3,7 @@
 // language table (section 1). Numbers the program shares with other
 // windows (1:1, 1:150 ...) are used as they stand where they are needed.
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 namespace tx {
 
@@ -158,7 +158,6 @@ inline constexpr TTextId EditSelectionName{1, 1151};     // the name a region se
 inline constexpr TTextId MenuLanguage{1, 1160};  // "语言"
 inline constexpr TTextId MenuChinese{1, 1161};   // "中文简体"
 inline constexpr TTextId MenuEnglish{1, 1162};   // "English"
-inline constexpr TTextId LanguageAtNextStart{1, 9302};
 inline constexpr TTextId MenuSettings{1, 1163};  // "软件设置"
 inline constexpr TTextId MenuHelp{1, 1164};      // "帮助"
 inline constexpr TTextId MenuSkin{1, 1165};      // "皮肤"

@@ -4,7 +4,7 @@
 // (1:1 the new picture's name, 1:47 and 1:48 OK and Cancel ...) are used as
 // they stand where they are needed.
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 namespace tx {
 

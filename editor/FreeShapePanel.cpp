@@ -1,6 +1,7 @@
 #include "editor/FreeShapePanel.h"
 
 #include "editor/EditorTexts.h"
+#include "settings/LangBinding.h"
 
 #include "objects/ImageFreeShape.h"
 
@@ -21,17 +22,19 @@ TFreeShapePanel::TFreeShapePanel(QWidget* Parent) : QWidget(Parent)
     setObjectName(QStringLiteral("FreeShapePanel"));
     auto* Column = new QVBoxLayout(this);
     Column->setContentsMargins(4, 4, 4, 4);
-    Column->addWidget(new QLabel(LangText(tx::FreeShapeCaption), this));
+    auto* Caption = new QLabel(this);
+    BindText(Caption, "text", tx::FreeShapeCaption);
+    Column->addWidget(Caption);
     auto* Grid = new QGridLayout();
     Grid->setSpacing(2);
     Column->addLayout(Grid);
 
     const auto Button = [this](TTextId Text, const char* Name) {
         auto* B = new QToolButton(this);
-        B->setText(LangText(Text));
+        BindText(B, "text", Text);
+        BindText(B, "toolTip", Text);
         B->setObjectName(QString::fromLatin1(Name));
         B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        B->setToolTip(B->text());
         return B;
     };
     auto* Modes = new QButtonGroup(this);

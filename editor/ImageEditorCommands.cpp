@@ -6,7 +6,7 @@
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"

@@ -5,7 +5,8 @@
 
 #include "editor/EditorTexts.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
+#include "settings/LangBinding.h"
 #include "dialogs/EffectDialog.h"
 #include "document/EffectKinds.h"
 #include "document/ImageDraw.h"
@@ -71,8 +72,9 @@ QMenu* TfrmImageEditor::CreateEffectsMenu()
     auto* Menu = new QMenu(this);
     // Each entry carries its effect's number.
     const auto Item = [this, Menu](TEffectMode Mode) {
-        Menu->addAction(EffectCaption(Mode), this, [this, Mode] { Guarded([&] { LaunchEffect(Mode); }); })
-            ->setData(int(Mode));
+        QAction* Action = Menu->addAction(QString(), this, [this, Mode] { Guarded([&] { LaunchEffect(Mode); }); });
+        Action->setData(int(Mode));
+        BindText(Action, "text", [this, Mode] { return EffectCaption(Mode); });
     };
     Item(TEffectMode::emColorAdjust);
     Item(TEffectMode::emGrayscale);
@@ -84,7 +86,8 @@ QMenu* TfrmImageEditor::CreateEffectsMenu()
             Item(Mode);
     }
     Menu->addSeparator();
-    Menu->addAction(LangText(tx::CmdRestore), this, [this] { Guarded([this] { RestoreCommand(); }); });
+    BindText(Menu->addAction(QString(), this, [this] { Guarded([this] { RestoreCommand(); }); }), "text",
+             tx::CmdRestore);
     return Menu;
 }
 

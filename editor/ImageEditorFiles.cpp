@@ -11,7 +11,7 @@
 #include "editor/PictureFilesFilters.h"
 #include "editor/PictureView.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
 #include "objects/ImgShape.h"

@@ -3,9 +3,11 @@
 #include "editor/EditorTexts.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
+#include "editor/TrayIcon.h"
 
-#include "app/Global.h"
-#include "app/HandOver.h"
+#include "settings/Global.h"
+#include "settings/HandOver.h"
+#include "settings/Hotkeys.h"
 #include "document/ImageDraw.h"
 #include "platform/InstanceChannel.h"
 
@@ -51,6 +53,7 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
     FZoomCount->setInterval(ZoomCountMs);
 
     SetPictureCaption(LangText(1, 1));
+    CreateSettings();
     RegisterMainWindow();
 }
 
@@ -63,6 +66,7 @@ TfrmImageEditor::~TfrmImageEditor()
     } catch (const std::exception& e) {
         qWarning("quillet: cannot save the list of open pictures: %s", e.what());
     }
+    DoneSettings();
     SaveTables();
 }
 
@@ -109,6 +113,7 @@ void TfrmImageEditor::OpenFirstPicture(const QStringList& Arguments)
 // changes.
 void TfrmImageEditor::SetPictureCaption(const QString& PictureName)
 {
+    FPictureCaption = PictureName;
     setWindowTitle(PictureName + u"[*] "_s + TitleSuffix());
 }
 

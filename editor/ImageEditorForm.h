@@ -45,7 +45,11 @@ class TTextPanel;
 class TToolPanels;
 struct TViewMouseEvent;
 
+class THotkeys;
+class TTrayIcon;
+
 namespace ka {
+class THotkeyService;
 class TInstanceChannel;
 struct TInstanceMessageData;
 } // namespace ka
@@ -269,6 +273,20 @@ private:
     bool PaintToolRelease();
     int GradientMode() const;
     TGradientStops ChosenGradientStops() const;
+
+    // --- settings: main menu, language, colour schemes, options, capture
+    // hot keys and the tray (ImageEditorSettings.cpp)
+    void CreateSettings();
+    void DoneSettings() noexcept;
+    void AddSettingsMenuItems(QMenu& Menu);
+    bool ApplySkin(int Index);
+    void OptionsCommand();
+    void HotkeyCapture(int Row);
+    void ToggleMainWindow();
+    std::unique_ptr<ka::THotkeyService> FHotkeyService;
+    std::unique_ptr<THotkeys> FHotkeys;
+    std::unique_ptr<TTrayIcon> FTray; // goes before the hot keys it shows
+    QString FPictureCaption;    // the picture's part of the window caption
 
     // --- tables and files
     TPresetTables FPresets;

@@ -11,11 +11,15 @@
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
+#include "settings/LangBinding.h"
+#include "settings/Skins.h"
+#include "common/Color32.h"
 #include "document/ImageDraw.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtGui/QColor>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -28,16 +32,18 @@
 
 namespace {
 
-// The built-in colour scheme: captions of the tool groups and panels.
-constexpr const char* LabelColor = "#C9CFD6";
-constexpr const char* PanelColor = "#E3E6E8";
+// A table colour (0x00BBGGRR) as a style sheet's "#RRGGBB".
+QString SheetColor(int TableColor)
+{
+    return QColor::fromRgb(ka::TableColorToColor32(TableColor)).name();
+}
 
-QToolButton* MenuButton(QToolBar* Bar, const QIcon& Icon, const QString& Text, QMenu* Menu)
+QToolButton* MenuButton(QToolBar* Bar, const QIcon& Icon, TTextId Text, QMenu* Menu)
 {
     auto* Button = new QToolButton(Bar);
     Button->setIcon(Icon);
-    Button->setText(Text);
-    Button->setToolTip(Text);
+    BindText(Button, "text", Text);
+    BindText(Button, "toolTip", Text);
     Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Button->setPopupMode(QToolButton::InstantPopup);
     Button->setMenu(Menu);
@@ -104,13 +110,15 @@ void TfrmImageEditor::CreateLayout()
 
 void TfrmImageEditor::CreateCommandBar()
 {
-    QToolBar* Bar = addToolBar(LangText(tx::GroupFile));
+    QToolBar* Bar = addToolBar(QString());
+    BindText(Bar, "windowTitle", tx::GroupFile);
     Bar->setObjectName(QStringLiteral("CommandBar"));
     Bar->setMovable(false);
     Bar->setIconSize(QSize(24, 24));
     Bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const auto Command = [this, Bar](TCommandIcon Icon, TTextId Text, auto Slot) {
-        QAction* Action = Bar->addAction(CommandIcon(Icon), LangText(Text));
+        QAction* Action = Bar->addAction(CommandIcon(Icon), QString());
+        BindText(Action, "text", Text);
         connect(Action, &QAction::triggered, this, [this, Slot] { Guarded([&] { (this->*Slot)(); }); });
         return Action;
     };
@@ -125,15 +133,15 @@ void TfrmImageEditor::CreateCommandBar()
 
     FPicturesMenu = new QMenu(this);
     connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);
-    MenuButton(Bar, CommandIcon(TCommandIcon::Pictures), LangText(tx::CmdPictures), FPicturesMenu);
+    MenuButton(Bar, CommandIcon(TCommandIcon::Pictures), tx::CmdPictures, FPicturesMenu);
     Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand);
     Bar->addSeparator();
     actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand);
     actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
-    MenuButton(Bar, CommandIcon(TCommandIcon::Copy), LangText(tx::CmdCopy), CreateCopyMenu());
-    MenuButton(Bar, CommandIcon(TCommandIcon::Paste), LangText(tx::CmdPaste), CreatePasteMenu());
-    sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), LangText(tx::CmdEffects),
+    MenuButton(Bar, CommandIcon(TCommandIcon::Copy), tx::CmdCopy, CreateCopyMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
+    sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), tx::CmdEffects,
                            CreateEffectsMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
@@ -141,49 +149,53 @@ void TfrmImageEditor::CreateCommandBar()
     auto* Spacer = new QWidget(Bar);
     Spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     Bar->addWidget(Spacer);
-    MenuButton(Bar, CommandIcon(TCommandIcon::Menu), LangText(tx::CmdMenu), CreateMainMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Menu), tx::CmdMenu, CreateMainMenu());
 }
 
 void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
 {
-    Bar->addAction(CommandIcon(TCommandIcon::ZoomOut), LangText(tx::CmdZoomOut), this, [this] { FView->ZoomOut(); });
+    BindText(Bar->addAction(CommandIcon(TCommandIcon::ZoomOut), QString(), this, [this] { FView->ZoomOut(); }), "text",
+             tx::CmdZoomOut);
     FZoomSlider = new QSlider(Qt::Horizontal, Bar);
     FZoomSlider->setRange(ka::ZoomSliderMin, ka::ZoomSliderMax);
     FZoomSlider->setFixedWidth(120);
-    FZoomSlider->setToolTip(LangText(tx::CmdZoom));
+    BindText(FZoomSlider, "toolTip", tx::CmdZoom);
     connect(FZoomSlider, &QSlider::valueChanged, this, [this](int Position) {
         if (!FPending)
             FView->SetZoomPercent(ka::ZoomOfSliderPosition(Position));
     });
     Bar->addWidget(FZoomSlider);
-    Bar->addAction(CommandIcon(TCommandIcon::ZoomIn), LangText(tx::CmdZoomIn), this, [this] { FView->ZoomIn(); });
+    BindText(Bar->addAction(CommandIcon(TCommandIcon::ZoomIn), QString(), this, [this] { FView->ZoomIn(); }), "text",
+             tx::CmdZoomIn);
 
     auto* ZoomMenu = new QMenu(this);
     for (const int Percent : ka::ZoomMenuPercents)
         ZoomMenu->addAction(ka::ZoomCaption(Percent), this, [this, Percent] { FView->SetZoomPercent(Percent); });
     sbZoom = new QToolButton(Bar);
     sbZoom->setText(ka::ZoomCaption(100));
-    sbZoom->setToolTip(LangText(tx::CmdZoom));
+    BindText(sbZoom, "toolTip", tx::CmdZoom);
     sbZoom->setPopupMode(QToolButton::InstantPopup);
     sbZoom->setMenu(ZoomMenu);
     sbZoom->setMinimumWidth(56);
     Bar->addWidget(sbZoom);
-    Bar->addAction(CommandIcon(TCommandIcon::FitToWindow), LangText(tx::CmdFitToWindow), this,
-                   [this] { FView->FitToWindow(); });
-    Bar->addAction(CommandIcon(TCommandIcon::ActualSize), LangText(tx::CmdActualSize), this,
-                   [this] { FView->ActualSize(); });
+    BindText(Bar->addAction(CommandIcon(TCommandIcon::FitToWindow), QString(), this, [this] { FView->FitToWindow(); }),
+             "text", tx::CmdFitToWindow);
+    BindText(Bar->addAction(CommandIcon(TCommandIcon::ActualSize), QString(), this, [this] { FView->ActualSize(); }),
+             "text", tx::CmdActualSize);
 }
 
 QMenu* TfrmImageEditor::CreateCopyMenu()
 {
     auto* Menu = new QMenu(this);
     const auto Item = [this, Menu](TTextId Text, const std::function<void(TImageDraw&)>& Action) {
-        Menu->addAction(LangText(Text), this, [this, Action] {
-            Guarded([&] {
-                if (TImageDraw* Doc = Document())
-                    Action(*Doc);
-            });
-        });
+        BindText(Menu->addAction(QString(), this,
+                                 [this, Action] {
+                                     Guarded([&] {
+                                         if (TImageDraw* Doc = Document())
+                                             Action(*Doc);
+                                     });
+                                 }),
+                 "text", Text);
     };
     Item(tx::CopyImage, [](TImageDraw& Doc) { Doc.CopyImage(); });
     for (const bool WithObjects : {true, false})
@@ -197,27 +209,7 @@ QMenu* TfrmImageEditor::CreateCopyMenu()
 QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
-    QMenu* Language = Menu->addMenu(LangText(tx::MenuLanguage));
-    // The texts are read once at start: a choice is stored and shown ticked,
-    // and takes effect at the next start.
-    auto* Languages = new QActionGroup(Language);
-    for (const auto& [Text, Index] : {std::pair(tx::MenuChinese, 0), std::pair(tx::MenuEnglish, 2)}) {
-        QAction* Item = Language->addAction(LangText(Text));
-        Item->setCheckable(true);
-        Item->setChecked(StoredLanguageIndex() == Index);
-        Languages->addAction(Item);
-        connect(Item, &QAction::triggered, this, [this, Index] {
-            Guarded([&] {
-                if (StoredLanguageIndex() == Index)
-                    return;
-                StoreLanguageIndex(Index);
-                Inform(LangText(tx::LanguageAtNextStart));
-            });
-        });
-    }
-    Menu->addAction(LangText(tx::MenuAbout), this, [this] {
-        Inform(AppTitle + u' ' + AppVersion);
-    });
+    AddSettingsMenuItems(*Menu);
     return Menu;
 }
 
@@ -225,7 +217,7 @@ void TfrmImageEditor::CreateStatusLine()
 {
     const auto Label = [this](TTextId Hint, int Width) {
         auto* L = new QLabel(this);
-        L->setToolTip(LangText(Hint));
+        BindText(L, "toolTip", Hint);
         L->setMinimumWidth(Width);
         statusBar()->addWidget(L);
         return L;
@@ -237,18 +229,21 @@ void TfrmImageEditor::CreateStatusLine()
     lblMsg1 = new QLabel(this);
     statusBar()->addWidget(lblMsg1, 1);
     lblImageSize = new QLabel(this);
-    lblImageSize->setToolTip(LangText(tx::StatusImageSize));
+    BindText(lblImageSize, "toolTip", tx::StatusImageSize);
     statusBar()->addPermanentWidget(lblImageSize);
     lblImageBits = new QLabel(this);
-    lblImageBits->setToolTip(LangText(tx::StatusImageBits));
+    BindText(lblImageBits, "toolTip", tx::StatusImageBits);
     statusBar()->addPermanentWidget(lblImageBits);
 }
 
+// The captions of the tool groups and the panels take the colours of the
+// scheme in use.
 void TfrmImageEditor::ApplySkinColors()
 {
+    const TSkinScheme& Scheme = SkinSchemes[CurrentSkinIndex()];
     setStyleSheet(QStringLiteral("#ToolSide, #ToolSide > QWidget > QWidget { background: %1; }"
                                  "QLabel#GroupCaption { background: %2; padding: 3px 4px; font-weight: bold; }")
-                      .arg(QLatin1String(PanelColor), QLatin1String(LabelColor)));
+                      .arg(SheetColor(Scheme.PanelColor), SheetColor(Scheme.LabelColor)));
 }
 
 void TfrmImageEditor::UpdateCommandState()

@@ -9,7 +9,7 @@
 #include "editor/PictureView.h"
 #include "editor/ZoomSteps.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImageSelection.h"

@@ -9,8 +9,8 @@
 #include "editor/PictureFilesBusyCursor.h"
 #include "editor/PictureView.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/RowCells.h"
 

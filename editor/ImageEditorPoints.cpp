@@ -7,8 +7,9 @@
 #include "editor/EditorTexts.h"
 #include "editor/ToolPanels.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangBinding.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"
@@ -69,7 +70,8 @@ void TfrmImageEditor::AttachPointToolMenus()
         auto* Menu = new QMenu(Button);
         auto* Group = new QActionGroup(Menu);
         for (const TPolygonStyleEntry& Entry : PolygonStyleEntries) {
-            QAction* Action = Menu->addAction(LangText(Entry.Name));
+            QAction* Action = Menu->addAction(QString());
+            BindText(Action, "text", Entry.Name);
             Action->setCheckable(true);
             Action->setData(Entry.Style);
             Group->addAction(Action);
@@ -102,8 +104,10 @@ void TfrmImageEditor::AttachPointToolMenus()
     }
     if (QToolButton* Button = FToolPanels->ButtonOf(TToolGroup::tgShape, int(TShapeType::shLines))) {
         auto* Menu = new QMenu(Button);
-        QAction* Editable = Menu->addAction(LangText(tx::PencilEditable));
-        QAction* Debounce = Menu->addAction(LangText(tx::PencilDebounce));
+        QAction* Editable = Menu->addAction(QString());
+        QAction* Debounce = Menu->addAction(QString());
+        BindText(Editable, "text", tx::PencilEditable);
+        BindText(Debounce, "text", tx::PencilDebounce);
         Editable->setCheckable(true);
         Debounce->setCheckable(true);
         connect(Menu, &QMenu::aboutToShow, this, [Editable, Debounce] {

@@ -7,8 +7,9 @@
 #include "editor/EditorTexts.h"
 #include "editor/PictureFilesFilters.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangBinding.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/CropRatio.h"
 #include "objects/ImgShape.h"
@@ -36,20 +37,23 @@ TCell* CropSizesSetting()
 QMenu* TfrmImageEditor::CreatePasteMenu()
 {
     auto* Menu = new QMenu(this);
-    QAction* Copied = Menu->addAction(LangText(tx::PasteImage), this, [this] {
+    QAction* Copied = Menu->addAction(QString(), this, [this] {
         Guarded([&] {
             if (const TBitmap32* Image = TImageDraw::CopiedImage())
                 PasteImageCommand(TBitmap32(*Image), false);
         });
     });
-    QAction* FromClipboard = Menu->addAction(LangText(tx::PasteImageFromClipboard), this,
-                                             [this] { Guarded([&] { PasteImageCommand(TBitmap32(), true); }); });
-    Menu->addAction(LangText(tx::PasteImageFromFile), this, [this] {
+    QAction* FromClipboard =
+        Menu->addAction(QString(), this, [this] { Guarded([&] { PasteImageCommand(TBitmap32(), true); }); });
+    QAction* FromFile = Menu->addAction(QString(), this, [this] {
         Guarded([&] {
             if (std::optional<TBitmap32> Picture = ChoosePicture(LangText(tx::PasteImageFromFile)))
                 PasteImageCommand(std::move(*Picture), false);
         });
     });
+    BindText(Copied, "text", tx::PasteImage);
+    BindText(FromClipboard, "text", tx::PasteImageFromClipboard);
+    BindText(FromFile, "text", tx::PasteImageFromFile);
     connect(Menu, &QMenu::aboutToShow, this, [Copied, FromClipboard] {
         Copied->setEnabled(TImageDraw::CopiedImage() != nullptr);
         FromClipboard->setEnabled(ka::ClipboardBitmapSize().has_value());

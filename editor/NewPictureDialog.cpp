@@ -3,7 +3,7 @@
 #include "editor/FileTexts.h"
 #include "editor/PictureFilesFilters.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "common/Color32.h"
 #include "common/KaMath.h"
 #include "dialogs/KaDialogs.h"

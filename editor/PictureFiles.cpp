@@ -2,9 +2,9 @@
 
 #include "editor/PictureFiles.h"
 
-#include "app/Global.h"
-#include "app/HandOver.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/HandOver.h"
+#include "settings/LangText.h"
 #include "common/KaMath.h"
 #include "common/KaStrUtils.h"
 #include "document/DocumentFile.h"

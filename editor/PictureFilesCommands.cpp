@@ -4,8 +4,8 @@
 
 #include "editor/PictureFilesBusyCursor.h"
 
-#include "app/HandOver.h"
-#include "app/LangText.h"
+#include "settings/HandOver.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/RowCells.h"
 

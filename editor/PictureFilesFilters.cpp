@@ -1,6 +1,6 @@
 #include "editor/PictureFilesFilters.h"
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 
 #include "editor/PictureFilesBusyCursor.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 #include "common/KaFileUtils.h"
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"

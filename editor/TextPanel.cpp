@@ -1,6 +1,7 @@
 #include "editor/TextPanel.h"
 
 #include "editor/EditorTexts.h"
+#include "settings/LangBinding.h"
 #include "editor/TextStyleIcons.h"
 
 #include "objects/ImageText.h"
@@ -29,14 +30,15 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     auto* Column = new QVBoxLayout(this);
     Column->setContentsMargins(2, 0, 2, 4);
     Column->setSpacing(3);
-    auto* Caption = new QLabel(LangText(tx::GroupText), this);
+    auto* Caption = new QLabel(this);
+    BindText(Caption, "text", tx::GroupText);
     Caption->setObjectName(QStringLiteral("GroupCaption"));
     Column->addWidget(Caption);
 
     FStyle = new QComboBox(this);
     FStyle->setIconSize(QSize(48, 36));
     FStyle->setMinimumHeight(44);
-    FStyle->setToolTip(LangText(tx::GroupStyles));
+    BindText(FStyle, "toolTip", tx::GroupStyles);
     Column->addWidget(FStyle);
     connect(FStyle, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (!FShowing && Index >= 0)
@@ -44,7 +46,7 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     });
 
     FText = new QPlainTextEdit(this);
-    FText->setToolTip(LangText(tx::TextContent));
+    BindText(FText, "toolTip", tx::TextContent);
     FText->setFixedHeight(72);
     FText->installEventFilter(this);
     Column->addWidget(FText);
@@ -56,13 +58,14 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
         Q_EMIT TextPropertyChanged(QStringLiteral("Text"), FText->toPlainText());
     });
 
-    auto* FontCaption = new QLabel(LangText(tx::TextFont), this);
+    auto* FontCaption = new QLabel(this);
+    BindText(FontCaption, "text", tx::TextFont);
     Column->addWidget(FontCaption);
     FFont = new QFontComboBox(this);
     FFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FFont->setMinimumContentsLength(FontNameMinChars);
     FFont->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    FFont->setToolTip(LangText(tx::TextFont));
+    BindText(FFont, "toolTip", tx::TextFont);
     Column->addWidget(FFont);
     connect(FFont, &QFontComboBox::currentFontChanged, this, [this](const QFont& Font) {
         if (!FShowing)
@@ -71,10 +74,12 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
 
     auto* SizeRow = new QHBoxLayout;
     SizeRow->setContentsMargins(0, 0, 0, 0);
-    SizeRow->addWidget(new QLabel(LangText(tx::TextSize), this));
+    auto* SizeCaption = new QLabel(this);
+    BindText(SizeCaption, "text", tx::TextSize);
+    SizeRow->addWidget(SizeCaption);
     FSize = new QSpinBox(this);
     FSize->setRange(1, TImgText::MaxFontSize);
-    FSize->setToolTip(LangText(tx::TextSize));
+    BindText(FSize, "toolTip", tx::TextSize);
     // A typed size applies when it is finished (Enter or leaving the box),
     // not at every digit; the arrows apply each step.
     FSize->setKeyboardTracking(false);
@@ -110,9 +115,9 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
 QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& Property)
 {
     auto* Button = new QToolButton(this);
-    Button->setText(LangText(Caption));
-    Button->setToolTip(LangText(Hint));
-    Button->setAccessibleName(LangText(Hint));
+    BindText(Button, "text", Caption);
+    BindText(Button, "toolTip", Hint);
+    BindText(Button, "accessibleName", Hint);
     Button->setCheckable(true);
     Button->setFixedSize(FlagButtonSize, FlagButtonSize);
     connect(Button, &QToolButton::toggled, this, [this, Property](bool On) {

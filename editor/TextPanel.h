@@ -3,7 +3,7 @@
 // look. Shown while the text or callout tool is current or such an object
 // is selected; every change is sent as a named property.
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 #include "objects/ShapeType.h"
 
 #include <QtWidgets/QWidget>

@@ -1,6 +1,7 @@
 #include "editor/ToolPanels.h"
 
 #include "editor/EditorTexts.h"
+#include "settings/LangBinding.h"
 #include "editor/Icons.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -118,10 +119,9 @@ TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
         Button->setFixedSize(ButtonSize, ButtonSize);
         Button->setIconSize(QSize(22, 22));
         Button->setIcon(IconOf(Spec));
-        QString Hint = LangText(Spec.Hint);
-        if (!Spec.Available)
-            Hint += u' ' + LangText(tx::ToolNotYetAvailable);
-        Button->setToolTip(Hint);
+        BindText(Button, "toolTip", [Hint = Spec.Hint, Available = Spec.Available] {
+            return Available ? LangText(Hint) : LangText(Hint) + u' ' + LangText(tx::ToolNotYetAvailable);
+        });
         Button->setEnabled(Spec.Available);
         const int G = int(Spec.Group);
         if (Spec.Visible) {
@@ -152,7 +152,8 @@ QWidget* TToolPanels::AddGroup(TToolGroup Group)
     auto* Column = new QVBoxLayout(Box);
     Column->setContentsMargins(2, 0, 2, 4);
     Column->setSpacing(2);
-    auto* Caption = new QLabel(LangText(GroupCaption[int(Group)]), Box);
+    auto* Caption = new QLabel(Box);
+    BindText(Caption, "text", GroupCaption[int(Group)]);
     Caption->setObjectName(QStringLiteral("GroupCaption"));
     Column->addWidget(Caption);
     auto* Grid = new QGridLayout;

@@ -1,5 +1,7 @@
 #include "platform/KeyState.h"
 
+#include "platform/XcbKeyboard.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
 
@@ -23,8 +25,6 @@ struct TConnectionCloser {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
 };
 
-template <typename T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
-
 // The keyboard of the X display named by DISPLAY. One connection serves all
 // questions: the editor asks on every click, and a connection per question
 // would also crowd the server's queue of new clients. The connection
@@ -32,37 +32,22 @@ template <typename T> using TReply = std::unique_ptr<T, decltype(&std::free)>;
 class TKeyboard {
 public:
     // True when a key that produces one of the symbols is down.
-    bool AnyKeyDown(std::initializer_list<xcb_keysym_t> Symbols)
+    bool AnyKeyDown(std::span<const xcb_keysym_t> Symbols)
     {
         const std::lock_guard lock(FMutex);
         xcb_connection_t* c = Connection();
         if (!c)
             return false;
         // Keycodes are looked up afresh each time because the layout may
-        // have changed. Both requests leave before either reply is awaited.
-        const xcb_setup_t* setup = xcb_get_setup(c);
-        const xcb_keycode_t first = setup->min_keycode;
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        const auto mappingCookie = xcb_get_keyboard_mapping(c, first, uint8_t(count));
+        // have changed.
         const auto keymapCookie = xcb_query_keymap(c);
-        const TReply<xcb_get_keyboard_mapping_reply_t> mapping(
-            xcb_get_keyboard_mapping_reply(c, mappingCookie, nullptr), &std::free);
-        const TReply<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(c, keymapCookie, nullptr), &std::free);
-        if (!mapping || !keymap || mapping->keysyms_per_keycode == 0)
+        const std::vector<xcb_keycode_t> keycodes = KeycodesOf(c, Symbols);
+        const TXcbReply<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(c, keymapCookie, nullptr), &std::free);
+        if (!keymap)
             return false;
-
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-        const int perKey = mapping->keysyms_per_keycode;
-        const int symCount = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
-        for (int i = 0; i < count && (i + 1) * perKey <= symCount; ++i) {
-            const int keycode = first + i;
-            if ((keymap->keys[keycode / 8] & (1 << (keycode % 8))) == 0)
-                continue;
-            for (int s = 0; s < perKey; ++s)
-                for (xcb_keysym_t wanted : Symbols)
-                    if (syms[i * perKey + s] == wanted)
-                        return true;
-        }
+        for (const xcb_keycode_t keycode : keycodes)
+            if (keymap->keys[keycode / 8] & (1 << (keycode % 8)))
+                return true;
         return false;
     }
 
@@ -87,7 +72,7 @@ private:
 bool AnyKeyDown(std::initializer_list<xcb_keysym_t> Symbols)
 {
     static TKeyboard keyboard;
-    return keyboard.AnyKeyDown(Symbols);
+    return keyboard.AnyKeyDown(std::span(Symbols.begin(), Symbols.size()));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "dialogs/EffectDialog.h"
 #include "dialogs/EffectPreview.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 #include "tests/document/DocumentTestSupport.h"
 
 #include <QtCore/QCoreApplication>

@@ -11,8 +11,8 @@
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 
-#include "app/Global.h"
 #include "dialogs/EffectDialog.h"
+#include "settings/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"
@@ -552,7 +552,7 @@ TEST_F(ImageEditorTest, TitleAndStatusLineTellOfTheCurrentPictureOnly)
     EXPECT_EQ(Items, (QStringList{LangText(1, 1) + u" 1"_s, u"other.png"_s, u"shot.png*"_s}));
 }
 
-TEST_F(ImageEditorTest, TheLanguageMenuTicksTheStoredChoiceOnly)
+TEST_F(ImageEditorTest, ChoosingALanguageRelabelsTheOpenWindowAndIsKept)
 {
     auto* MenuButton = FindButton(LangText(tx::CmdMenu));
     ASSERT_NE(MenuButton, nullptr);
@@ -563,15 +563,27 @@ TEST_F(ImageEditorTest, TheLanguageMenuTicksTheStoredChoiceOnly)
     ASSERT_NE(Languages, nullptr);
     const QList<QAction*> Items = Languages->actions();
     ASSERT_EQ(Items.size(), 2);
-    EXPECT_FALSE(Items[0]->isChecked());
+    Q_EMIT Languages->aboutToShow();
     EXPECT_TRUE(Items[1]->isChecked()); // English runs
 
-    AnswerNextBox(QMessageBox::Ok);
+    const QToolButton* Arrow = Window.ToolPanels()->ButtonOf(TToolGroup::tgShape, int(TShapeType::shArrow));
+    const QString EnglishHint = Arrow->toolTip();
+    const QString EnglishMenu = MenuButton->text();
     Items[0]->trigger();
-    EXPECT_TRUE(Items[0]->isChecked());
-    EXPECT_FALSE(Items[1]->isChecked());
-    EXPECT_EQ(StoredLanguageIndex(), 0);
-    EXPECT_EQ(LangIndex, 2); // until the next start
+    EXPECT_EQ(LangIndex, 0);
+    EXPECT_EQ(StoredLanguageIndex(), 0); // and so at the next start
+    EXPECT_EQ(MenuButton->text(), LangText(tx::CmdMenu));
+    EXPECT_NE(MenuButton->text(), EnglishMenu);
+    EXPECT_EQ(Arrow->toolTip(), LangText(tx::ToolArrow));
+    EXPECT_NE(Arrow->toolTip(), EnglishHint);
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png "_s + TitleSuffix());
+    EXPECT_TRUE(TitleSuffix().contains(u"免费版"_s));
+    EXPECT_EQ(Items[1]->text(), u"English"_s);
+
+    Items[1]->trigger();
+    EXPECT_EQ(Arrow->toolTip(), EnglishHint);
+    EXPECT_EQ(MenuButton->text(), EnglishMenu);
+    EXPECT_EQ(Window.windowHandle()->title(), u"shot.png - Torvane Quillet Free"_s);
 }
 
 TEST_F(ImageEditorTest, ClosingAsksAboutUnsavedChanges)

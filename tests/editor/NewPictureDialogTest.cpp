@@ -2,8 +2,8 @@
 
 #include "editor/NewPictureDialog.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>

@@ -3,8 +3,8 @@
 
 #include "editor/PictureFiles.h"
 
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "editor/FileTexts.h"
 

@@ -1,6 +1,9 @@
-#include "app/Global.h"
-#include "app/LangText.h"
+#include "settings/Global.h"
+#include "settings/LangText.h"
+#include "settings/Skins.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
@@ -21,18 +24,27 @@ QString Describe(const TLangEntry& Entry)
     return u"%1:%2 (%3)"_s.arg(Entry.Id.Section).arg(Entry.Id.Index).arg(Entry.Origin);
 }
 
-// The ids the main window declares, read from its header so that a new id
-// without texts is noticed here.
-std::vector<std::pair<QString, TTextId>> EditorTextIds()
+// The ids the code names: those declared in the texts headers and those
+// asked for by number, read from the sources so that a new id without
+// texts is noticed here.
+std::vector<std::pair<QString, TTextId>> NamedTextIds()
 {
-    QFile header(QStringLiteral(QUILLET_SOURCE_DIR "/editor/EditorTexts.h"));
-    if (!header.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression declaration(uR"(TTextId\s+(\w+)\{(\d+),\s*(\d+)\})"_s);
+    static const QRegularExpression named(uR"((?:TTextId\s+\w+\{|LangText\()(\d+),\s*(\d+)[,)}])"_s);
     std::vector<std::pair<QString, TTextId>> ids;
-    for (auto m = declaration.globalMatch(QString::fromUtf8(header.readAll())); m.hasNext();) {
-        const auto match = m.next();
-        ids.push_back({match.captured(1), {match.captured(2).toInt(), match.captured(3).toInt()}});
+    for (QDirIterator it(QStringLiteral(QUILLET_SOURCE_DIR), {u"*.h"_s, u"*.cpp"_s}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        const QString relative = path.mid(qsizetype(sizeof(QUILLET_SOURCE_DIR)));
+        if (relative.startsWith(u"build"_s) || relative.startsWith(u"tests/"_s) || relative.startsWith(u'.'))
+            continue;
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        for (auto m = named.globalMatch(QString::fromUtf8(source.readAll())); m.hasNext();) {
+            const auto match = m.next();
+            ids.push_back({relative, {match.captured(1).toInt(), match.captured(2).toInt()}});
+        }
     }
     return ids;
 }
@@ -121,8 +133,10 @@ TEST(EmbeddedLangTable, EveryTextExistsInBothLanguages)
         EXPECT_FALSE(entry.Chinese.trimmed().isEmpty()) << Describe(entry).toStdString();
         EXPECT_FALSE(entry.English.trimmed().isEmpty()) << Describe(entry).toStdString();
     }
-    const auto editorIds = EditorTextIds();
-    ASSERT_GT(editorIds.size(), 100u) << "editor/EditorTexts.h was not read";
-    for (const auto& [name, id] : editorIds)
-        EXPECT_NE(table.Find(id), nullptr) << "tx::" << name.toStdString() << " has no text";
+    const auto named = NamedTextIds();
+    ASSERT_GT(named.size(), 100u) << "the sources were not read";
+    for (const auto& [file, id] : named)
+        EXPECT_NE(table.Find(id), nullptr) << id.Section << ':' << id.Index << " named in " << file.toStdString();
+    for (const TSkinScheme& scheme : SkinSchemes)
+        EXPECT_NE(table.Find(scheme.Title), nullptr) << "the title of the scheme " << QString::fromUtf16(scheme.Name).toStdString();
 }

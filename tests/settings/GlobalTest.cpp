@@ -1,4 +1,4 @@
-#include "app/Global.h"
+#include "settings/Global.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -83,12 +83,27 @@ TEST_F(StartUp, ConfigurationIsKeptOrReplacedWhenItCannotServe)
     InitGlobals(u"QuilletFre"_s, QString());
     EXPECT_EQ(ConfigDT->Items(3)->Items(7).Text(), u"kept"_s);
 
-    // Too few cells for what the program reads: replaced by the defaults.
+    // A damaged or older file with too few rows and cells, and one of a
+    // newer version with more: what the program reads is added, the rest kept.
     ConfigDT->Items(9)->RemoveItemByIndex(49);
+    ConfigDT->Items(2)->AddItem(u"newer cell"_s);
+    ConfigDT->AddItem(u"newer,row"_s);
+    ConfigDT->Props(1).SetValue(936);
     ConfigDT->Save(false);
     InitGlobals(u"QuilletFre"_s, QString());
-    EXPECT_EQ(ConfigDT->Items(3)->Items(7).Text(), QString());
-    EXPECT_EQ(LoadConfigFile()->Items(9)->ItemCount(), 50);
+    EXPECT_EQ(ConfigDT->Items(3)->Items(7).Text(), u"kept"_s);
+    EXPECT_EQ(ConfigDT->Items(2)->Items(50).Text(), u"newer cell"_s);
+    ASSERT_EQ(ConfigDT->ItemCount(), 11);
+    EXPECT_EQ(ConfigDT->Items(10)->ToString(), u"newer,row"_s);
+    EXPECT_EQ(ConfigDT->Items(9)->ItemCount(), 50);
+    EXPECT_EQ(LangIndex, 0);
+    ConfigDT->RemoveItemByIndex(10);
+    ConfigDT->RemoveItemByIndex(9);
+    ConfigDT->Save(false);
+    InitGlobals(u"QuilletFre"_s, QString());
+    EXPECT_EQ(ConfigDT->ItemCount(), 10);
+    EXPECT_EQ(ConfigDT->Items(9)->ItemCount(), 50);
+    EXPECT_EQ(ConfigDT->Items(3)->Items(7).Text(), u"kept"_s);
 
     // A file that fails its verify code is replaced as well.
     QFile f(ConfigFileName);

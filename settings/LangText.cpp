@@ -1,6 +1,6 @@
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
-#include "app/Global.h"
+#include "settings/Global.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,4 +1,4 @@
-#include "app/HandOver.h"
+#include "settings/HandOver.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

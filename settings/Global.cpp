@@ -1,6 +1,6 @@
-#include "app/Global.h"
+#include "settings/Global.h"
 
-#include "app/LangText.h"
+#include "settings/LangText.h"
 
 #include "platform/InstanceChannel.h"
 #include "platform/SystemInfo.h"
@@ -49,26 +49,26 @@ int IntOrZero(const QString& text)
     return ok ? v : 0;
 }
 
-bool ConfigIsComplete(const TDataTable& t)
-{
-    if (t.ItemCount() < ConfigRowCount || t.PropCount() < ConfigPropCount)
-        return false;
-    for (int r = 0; r < ConfigRowCount; ++r)
-        if (t.Items(r)->ItemCount() < ConfigCellCount)
-            return false;
-    return true;
-}
-
-// A configuration file that is missing, damaged or too small for the cells
-// the program reads is replaced by the defaults and written at once.
+// A configuration from another version or a damaged one never stops the
+// start: rows, cells and property cells the program reads are added where
+// missing, and whatever else the file holds is kept. Only a file that
+// yields no rows at all (missing, or failing its verify code) is created
+// anew with the defaults and written at once.
 void LoadConfig()
 {
     ConfigDT = std::make_unique<TDataTable>();
     ConfigDT->SetIsAddVerifyCode(true);
     ConfigDT->Load(ConfigFileName, 0, 0);
-    if (ConfigIsComplete(*ConfigDT))
+    if (ConfigDT->ItemCount() > 0) {
+        while (ConfigDT->ItemCount() < ConfigRowCount)
+            ConfigDT->AddItem(std::make_unique<TRow>());
+        for (int r = 0; r < ConfigRowCount; ++r)
+            while (ConfigDT->Items(r)->ItemCount() < ConfigCellCount)
+                ConfigDT->Items(r)->AddItem(QString());
+        if (ConfigDT->PropCount() < ConfigPropCount)
+            ConfigDT->SetPropCount(ConfigPropCount);
         return;
-    ConfigDT->Clear();
+    }
     ConfigDT->Init(ConfigRowCount, ConfigCellCount);
     ConfigDT->SetPropCount(ConfigPropCount);
     ConfigDT->Props(1).SetValue(ka::AnsiCodePage());

@@ -1,0 +1,198 @@
+// The main menu's settings entries, the language switch, the colour
+// schemes, the options dialog, the capture hot keys and the tray.
+
+#include "editor/ImageEditorForm.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/OptionDialog.h"
+#include "editor/SettingsTexts.h"
+#include "editor/SkinLook.h"
+#include "editor/TrayIcon.h"
+
+#include "settings/Global.h"
+#include "settings/Hotkeys.h"
+#include "settings/LangBinding.h"
+#include "settings/Skins.h"
+#include "objects/RowCells.h"
+#include "platform/Shell.h"
+#include "platform/X11Hotkeys.h"
+
+#include <QtGui/QActionGroup>
+#include <QtGui/QWindow>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int OpenFolderCell = 40; // of row 1: the last folder of the open dialogs
+
+// The maker's pages for help and for the program's home.
+const QString HelpPage = u"https://torvane.example/quillet/faq"_s;
+const QString HomePage = u"https://torvane.example/quillet/"_s;
+
+struct TLanguageItem {
+    TTextId Text;
+    int Index;
+};
+constexpr TLanguageItem LanguageItems[] = {{tx::MenuChinese, 0}, {tx::MenuEnglish, 2}};
+
+// The captions of the captures a hot key starts, by row.
+TTextId CaptureCaption(int Row)
+{
+    switch (Row) {
+    case HotkeyRowMenu:
+        return tx::TrayCaptureMenu;
+    case HotkeyRowActiveWindow:
+        return tx::TrayCaptureActiveWindow;
+    case HotkeyRowFullScreen:
+        return tx::TrayCaptureFullScreen;
+    default:
+        return tx::TrayCaptureRect;
+    }
+}
+
+} // namespace
+
+void TfrmImageEditor::CreateSettings()
+{
+    FHotkeyService = ka::CreateApplicationHotkeys();
+    FHotkeys = std::make_unique<THotkeys>(DataDir + u"Hotkey.db"_s, *FHotkeyService);
+    FHotkeys->OnCapture = [this](int Row) { Guarded([&] { HotkeyCapture(Row); }); };
+    FHotkeys->InitHotkeys(CaptureHotkeyDefaults);
+
+    FTray = std::make_unique<TTrayIcon>(
+        *FHotkeys,
+        TTrayIcon::TCommands{[this](int Row) { Guarded([&] { HotkeyCapture(Row); }); }, [this] { return isVisible(); },
+                             [this] { ToggleMainWindow(); }, [this] { close(); }},
+        nullptr);
+
+    WhenLanguageChanges(this, [this] { SetPictureCaption(FPictureCaption); });
+    // A scheme file that cannot be read leaves the built-in look.
+    if (!ApplySkin(StoredSkinIndex(AppDir)))
+        ApplySkin(DawnSkin);
+}
+
+void TfrmImageEditor::DoneSettings() noexcept
+{
+    try {
+        FHotkeys->DoneHotkeys();
+    } catch (const std::exception& e) {
+        qWarning("quillet: cannot save the hot keys: %s", e.what());
+    }
+}
+
+void TfrmImageEditor::AddSettingsMenuItems(QMenu& Menu)
+{
+    QMenu* Language = Menu.addMenu(QString());
+    BindText(Language->menuAction(), "text", tx::MenuLanguage);
+    auto* Languages = new QActionGroup(Language);
+    for (const TLanguageItem& Item : LanguageItems) {
+        QAction* Action = Language->addAction(QString());
+        BindText(Action, "text", Item.Text);
+        Action->setCheckable(true);
+        Action->setData(Item.Index);
+        Languages->addAction(Action);
+    }
+    connect(Language, &QMenu::aboutToShow, this, [Languages] {
+        for (QAction* Action : Languages->actions())
+            Action->setChecked(Action->data().toInt() == LangIndex);
+    });
+    connect(Languages, &QActionGroup::triggered, this, [this](QAction* Action) {
+        Guarded([&] {
+            if (Action->data().toInt() != LangIndex)
+                ApplyLanguage(Action->data().toInt());
+        });
+    });
+
+    BindText(Menu.addAction(QString(), this, [this] { Guarded([&] { OptionsCommand(); }); }), "text",
+             tx::MenuSettings);
+    BindText(Menu.addAction(QString(), this, [] { ka::RunProgram(HelpPage); }), "text", tx::MenuHelp);
+
+    QMenu* Skins = Menu.addMenu(QString());
+    BindText(Skins->menuAction(), "text", tx::MenuSkin);
+    for (int i = 0; i < SkinCount; ++i) {
+        QAction* Action = Skins->addAction(QString());
+        BindText(Action, "text", SkinSchemes[i].Title);
+        Action->setCheckable(true);
+        Action->setData(i);
+        connect(Action, &QAction::triggered, this, [this, i] {
+            Guarded([&] {
+                if (i != CurrentSkinIndex())
+                    ApplySkin(i);
+            });
+        });
+    }
+    connect(Skins, &QMenu::aboutToShow, this, [Skins] {
+        for (QAction* Action : Skins->actions()) {
+            Action->setEnabled(SkinAvailable(AppDir, Action->data().toInt()));
+            Action->setChecked(Action->data().toInt() == CurrentSkinIndex());
+        }
+    });
+
+    BindText(Menu.addAction(QString(), this, [] { ka::RunProgram(HomePage); }), "text", tx::MenuWebsite);
+    BindText(Menu.addAction(QString(), this, [this] { Inform(AppTitle + u' ' + AppVersion); }), "text",
+             tx::MenuAbout);
+}
+
+// Names outside the table are ignored; a scheme whose file cannot be read
+// is not applied and the user is told.
+bool TfrmImageEditor::ApplySkin(int Index)
+{
+    if (Index < 0 || Index >= SkinCount)
+        return false;
+    const QString File = SkinFileName(AppDir, Index);
+    const std::optional<TSkinLook> Look = Index == DawnSkin ? DawnSkinLook() : LoadSkinFile(File);
+    if (!Look) {
+        if (isVisible())
+            Inform(LangText(tx::SkinUnreadable).arg(File));
+        return false;
+    }
+    for (const QString& Problem : Look->Problems)
+        qWarning("quillet: %s: %s", qUtf8Printable(File), qUtf8Printable(Problem));
+    ApplySkinLook(*Look);
+    SetCurrentSkin(Index);
+    ApplySkinColors();
+    return true;
+}
+
+void TfrmImageEditor::OptionsCommand()
+{
+    TfrmOption Dialog(*FHotkeys,
+                      {[this] { return ChooseOpenFile(UnescapeText(ka::ReadTextCell(*ConfigDT->Items(1), OpenFolderCell))); },
+                       [this](const QString& Text) { Inform(Text); }},
+                      this);
+    Dialog.exec();
+}
+
+// Until the screen capture exists, a capture hot key brings the editor
+// forward and says what it would have done. Presses that arrive meanwhile
+// are not queued up as more captures.
+void TfrmImageEditor::HotkeyCapture(int Row)
+{
+    // The hot keys act everywhere, in the editor too; there its own command
+    // on the same keys (Ctrl+Shift+S saves under another name) comes first.
+    // Being active lags behind minimising, being shown on the screen does not.
+    if (isActiveWindow() && !isMinimized() && windowHandle() && windowHandle()->isExposed()) {
+        const QKeySequence Keys = HotkeySequence(*FHotkeys, Row);
+        for (QAction* Action : findChildren<QAction*>())
+            if (Action->shortcut() == Keys && Action->isEnabled()) {
+                Action->trigger();
+                return;
+            }
+    }
+    FHotkeys->SetCaptureRunning(true);
+    BringToFront();
+    lblMsg1->setText(LangText(tx::CaptureNotAvailable).arg(LangText(CaptureCaption(Row))));
+    FHotkeys->SetCaptureRunning(false);
+}
+
+void TfrmImageEditor::ToggleMainWindow()
+{
+    if (isVisible() && !isMinimized())
+        hide();
+    else
+        BringToFront();
+}

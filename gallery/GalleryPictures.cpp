@@ -1,0 +1,248 @@
+// Pictures of the gallery: adding, removing, moving and sorting them.
+
+#include "gallery/GalleryCatalog.h"
+
+#include "common/KaErrors.h"
+#include "common/KaFileUtils.h"
+#include "common/KaFileWrite.h"
+#include "common/KaOutsideFile.h"
+#include "common/KaStrUtils.h"
+#include "gallery/GalleryLayout.h"
+#include "gallery/GallerySort.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace gallery;
+
+namespace {
+
+// Pictures and documents larger than this are not copied into the gallery.
+constexpr qint64 MaxStoredFileSize = qint64(1) << 30;
+constexpr int MaxFileNumber = 999'999'999;
+
+const QString DocumentSuffix = u".qlda"_s;
+
+// A file made in the picture folder under a hidden name of its own before
+// the lock is taken, so that the lock is held only for renames and tables.
+class TStagedFile {
+public:
+    explicit TStagedFile(const QString& Folder)
+        : FName(Folder + u".adding-%1-%2"_s.arg(QCoreApplication::applicationPid())
+                             .arg(ka::RandomText(12, ka::rkDigits | ka::rkSmall)))
+    {
+    }
+    ~TStagedFile() { QFile::remove(FName); } // what is left when something failed
+    TStagedFile(const TStagedFile&) = delete;
+    TStagedFile& operator=(const TStagedFile&) = delete;
+
+    const QString& Name() const { return FName; }
+
+    void Write(const QByteArray& Bytes) { ka::WriteFileAtomically(FName, Bytes); }
+
+    // Puts the file in place under Target; a file of that name is replaced.
+    void MoveTo(const QString& Target)
+    {
+        if (std::rename(QFile::encodeName(FName).constData(), QFile::encodeName(Target).constData()) != 0)
+            throw EInOutError(u"cannot store \"%1\" in the gallery"_s.arg(Target).toStdString());
+    }
+
+private:
+    QString FName;
+};
+
+QByteArray ReadWhole(const QString& FileName)
+{
+    ka::TOutsideFileStatus status;
+    if (auto bytes = ka::ReadOutsideFile(FileName, MaxStoredFileSize, &status))
+        return *bytes;
+    throw EInOutError(u"cannot copy \"%1\" into the gallery: it %2"_s.arg(FileName, ka::OutsideFileProblem(status))
+                          .toStdString());
+}
+
+} // namespace
+
+QString TGalleryCatalog::StoredFilePath(const TRow& Row) const
+{
+    const QString name = CellText(Row, ItemStoredName);
+    return IsStoredFileName(name) ? FilesFolder() + name : QString();
+}
+
+void TGalleryCatalog::RemoveStoredFiles(const TRow& Row) const
+{
+    // Failures are of no consequence: the row is gone either way.
+    if (const QString path = StoredFilePath(Row); !path.isEmpty()) {
+        QFile::remove(path);
+        QFile::remove(path + DocumentSuffix);
+    }
+}
+
+// The counter goes up by one; a number whose files exist, or that a table
+// read here already uses, is passed over, so that a catalogue restored from
+// an older backup never makes a new picture overwrite a newer one.
+int TGalleryCatalog::NextFileNumber() const
+{
+    const qint64 counter = CellNumber(*FCatalog.Table->PropertyRow(), CatPropCounter);
+    for (qint64 n = std::max<qint64>(counter, 0) + 1; n <= MaxFileNumber; ++n) {
+        bool used = FCategoryOfFile.contains(int(n));
+        for (const TImageFormat format : {TImageFormat::ifBmp, TImageFormat::ifPng, TImageFormat::ifJpg,
+                                          TImageFormat::ifGif}) {
+            const QString name = FilesFolder() + QString::number(n) + u'.' + ka::FormatExtension(format);
+            used = used || QFileInfo::exists(name) || QFileInfo::exists(name + DocumentSuffix);
+        }
+        if (!used)
+            return int(n);
+    }
+    throw EInOutError("the gallery has used up its picture numbers");
+}
+
+void TGalleryCatalog::UpdateCount(int Id)
+{
+    if (FItems[size_t(Id)].Table && IsCategory(Id))
+        CategoryRow(Id).Items(CatCount).SetValue(FItems[size_t(Id)].Table->ItemCount());
+}
+
+TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int ToIndex)
+{
+    if (Id == -1)
+        Id = FCurrent;
+    CheckCategory(Id);
+    TLoadedImage picture = ka::ReadImageFile(FileName);
+    if (picture.Status != TImageLoadStatus::lsOk || picture.Bitmap.Width() == 0 || picture.Bitmap.Height() == 0) {
+        TAddedPicture refused;
+        refused.Refusal.Status =
+            picture.Status == TImageLoadStatus::lsOk ? TImageLoadStatus::lsUnreadable : picture.Status;
+        refused.Refusal.Format = picture.Format;
+        refused.Refusal.Size = picture.Size;
+        return refused;
+    }
+
+    // BMP, PNG, JPEG and GIF keep their bytes; anything else is stored as
+    // PNG, with its alpha when it has some.
+    TImageFormat format = ka::ImageFormatOf(FileName);
+    TStagedFile staged(FilesFolder());
+    if (ka::IsWritableFormat(format)) {
+        staged.Write(ReadWhole(FileName));
+    } else {
+        format = TImageFormat::ifPng;
+        ka::SaveBitmap32(picture.Bitmap, staged.Name(), format, picture.HasAlpha ? -1 : 0);
+    }
+    std::unique_ptr<TStagedFile> document;
+    if (QFileInfo(FileName + DocumentSuffix).isFile()) {
+        document = std::make_unique<TStagedFile>(FilesFolder());
+        document->Write(ReadWhole(FileName + DocumentSuffix));
+    }
+
+    TAddedPicture added;
+    RunChange([&] {
+        TDataTable& items = ItemsForChange(Id);
+        const int n = NextFileNumber();
+        FCatalog.Table->Props(CatPropCounter).SetValue(n);
+        TouchCatalog();
+        const QString storedName = QString::number(n) + u'.' + ka::FormatExtension(format);
+        const QString storedFile = FilesFolder() + storedName;
+        staged.MoveTo(storedFile);
+        if (document)
+            document->MoveTo(storedFile + DocumentSuffix);
+
+        // The row joins its table before its texts are set, so that they
+        // are encoded as the table's columns want.
+        const bool atEnd = ToIndex < 0 || ToIndex >= items.ItemCount();
+        TRow& row = *(atEnd ? items.AddItem(std::make_unique<TRow>())
+                            : items.InsertItem(ToIndex, std::make_unique<TRow>()));
+        const QString now = DateTimeNumberText(FClock.Now());
+        row.Init(QStringList{ka::NameWithoutExt(FileName), u"0"_s, u"0"_s, {}, now, now, storedName});
+        EnsureCells(row, ItemCells);
+        row.Items(ItemFormat).SetValue(int(format));
+        row.Items(ItemWidth).SetValue(picture.Bitmap.Width());
+        row.Items(ItemHeight).SetValue(picture.Bitmap.Height());
+        row.Items(ItemNumber).SetValue(n);
+        row.Items(ItemSize).SetText(QString::number(ka::FileSizeOf(storedFile)));
+        TouchItems(Id);
+        FCategoryOfFile.insert(n, Id);
+        UpdateCount(Id);
+        added.FileNumber = n;
+        added.StoredFile = storedFile;
+        added.Refusal.Status = TImageLoadStatus::lsOk;
+    });
+    return added;
+}
+
+bool TGalleryCatalog::RemovePicture(int Id, int N, bool DeleteFiles)
+{
+    bool removed = false;
+    RunChange([&] {
+        TDataTable& items = ItemsForChange(Id);
+        const int row = items.IndexOfValue(ItemNumber, N);
+        if (row < 0)
+            return;
+        if (DeleteFiles)
+            RemoveStoredFiles(*items.Items(row));
+        items.RemoveItemByIndex(row);
+        FCategoryOfFile.remove(N);
+        TouchItems(Id);
+        UpdateCount(Id);
+        TouchCatalog();
+        removed = true;
+    });
+    return removed;
+}
+
+int TGalleryCatalog::MovePictures(int FromId, const std::vector<int>& Numbers, int ToId)
+{
+    if (FromId == ToId)
+        return 0;
+    int moved = 0;
+    RunChange([&] {
+        TDataTable& from = ItemsForChange(FromId);
+        TDataTable& to = ItemsForChange(ToId);
+        for (int row = from.ItemCount() - 1; row >= 0; --row) {
+            const int n = int(CellNumber(*from.Items(row), ItemNumber));
+            if (std::find(Numbers.begin(), Numbers.end(), n) == Numbers.end())
+                continue;
+            to.AddItemCopy(*from.Items(row));
+            from.RemoveItemByIndex(row);
+            FCategoryOfFile.insert(n, ToId);
+            ++moved;
+        }
+        if (moved == 0)
+            return;
+        to.Props(ItemPropNeedsSort).SetAsBool(true);
+        TouchItems(FromId);
+        TouchItems(ToId);
+        UpdateCount(FromId);
+        UpdateCount(ToId);
+        TouchCatalog();
+    });
+    return moved;
+}
+
+QString TGalleryCatalog::ExportPicture(int N, const QString& Target)
+{
+    QString source;
+    if (const int id = FindPicture(N); id >= 0) {
+        const TDataTable& items = Items(id);
+        if (const int row = items.IndexOfValue(ItemNumber, N); row >= 0)
+            source = StoredFilePath(*items.Items(row));
+    }
+    if (source.isEmpty())
+        throw EInOutError(u"the gallery has no picture %1"_s.arg(N).toStdString());
+    const QString target =
+        QFileInfo(Target).isDir() ? WithSlash(Target) + QFileInfo(source).fileName() : Target;
+    ka::WriteFileAtomically(target, ReadWhole(source));
+    if (QFileInfo(source + DocumentSuffix).isFile())
+        ka::WriteFileAtomically(target + DocumentSuffix, ReadWhole(source + DocumentSuffix));
+    return target;
+}
+
+void TGalleryCatalog::SortPictures(int Id, int Key, bool Ascending)
+{
+    RunChange([&] {
+        SortItemTable(ItemsForChange(Id), Key, Ascending);
+        TouchItems(Id);
+    });
+}

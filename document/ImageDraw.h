@@ -44,9 +44,14 @@ class QPainter;
 class TImgCrop;
 class TImgFreeShape;
 class TImgSelection;
+class TImgSmall;
 class TImgShape;
 class TPaintStroke;
+struct TEffectJob;
 struct TGradientStops;
+namespace ka {
+struct TAdjustParams;
+}
 
 class TImageDraw : public TShapeHost {
 public:
@@ -379,6 +384,45 @@ public:
     void SetEffectDrawRect(const QRect& Value) { FEffectDrawRect = Value; }
     TColor32 EffectDrawColor() const { return FEffectDrawColor; }
     void SetEffectDrawColor(TColor32 Value) { FEffectDrawColor = Value; }
+
+    // --- the effect cycle (document/ImageDrawEffects.cpp): EffectBegin backs
+    // the target up, each Do recomputes the effect from that backup into the
+    // target, EffectEnd applies (one undo step) or restores the backup bit for
+    // bit. The target is the selected sticker (EffectSmall), else the lifted
+    // pixels of the region selection, else the working picture, where only
+    // the pixels inside a region selection are written.
+
+    bool EffectSmall() const { return FEffectSmall; }
+    void SetEffectSmall(bool Value) { FEffectSmall = Value; }
+    // Cancel undoes the last step instead of restoring the backup.
+    bool EffectUndoOnCancel() const { return FEffectUndoOnCancel; }
+    void SetEffectUndoOnCancel(bool Value) { FEffectUndoOnCancel = Value; }
+    // Begins the effect EffectMode on its target. False, with nothing begun,
+    // when there is nothing to act on: EffectSmall without one selected
+    // sticker, a region selection that lies outside the picture, or a style
+    // effect whose overlay picture (EffectMaskBmp) is empty.
+    bool EffectBegin();
+    bool EffectBegun() const { return FSrcBmp_T != nullptr; }
+    void EffectDo(int Value, bool OptionChecked);
+    void EffectDo2(int Value1, int Value2, int Value3, int Value4, TColor32 ValueColor, int ValueBlendMode,
+                   bool OptionChecked);
+    void EffectDoDirection(int Value, int Direction, bool OptionChecked);
+    void ImageAdjust(const ka::TAdjustParams& Params);
+    // What every Do above comes to: the job computed from the backup and
+    // written into the target. Nothing before EffectBegin.
+    void EffectRun(const TEffectJob& Job);
+    // Apply: the document is marked changed for an undo step. Cancel: the
+    // target gets its backup back. Nothing without a backup.
+    void EffectEnd(bool IsApply);
+    // The same run split for a worker: the pixels an effect works on (a copy
+    // sharing the backup's pixels) and where they lie in the target, then
+    // the worked pixels written back into the target and redrawn.
+    struct TEffectWork {
+        TBitmap32 Bitmap;
+        QPoint Origin;
+    };
+    TEffectWork EffectWork() const;
+    void EffectPutWork(const TBitmap32& Work);
 
     // Where a gradient drag began; NoPosition when none is in progress.
     int GradientStartX() const { return FGradientStartX; }
@@ -836,6 +880,9 @@ private:
     // The next free object id: property cell 1 of DT, raised above every
     // id in use or stored in a row. Taking it moves the cell on.
     int NextShapeId() const;
+    // The sticker an effect acts on: the one selected object when it is a
+    // sticker, else null.
+    TImgSmall* EffectSticker() const;
     // Undo helpers (document/Undo.cpp).
     void DropRedoTail();
     void DropOldestUndoStep();
@@ -960,6 +1007,16 @@ private:
     std::unique_ptr<TPaintStroke> FStroke;
     int FFillTolerance = 32;
     TEffectMode FEffectMode = TEffectMode::emNone;
+    // The effect cycle (document/ImageDrawEffects.cpp); the backup is FSrcBmp_T.
+    bool FEffectSmall = false;
+    bool FEffectSelectionBitmap = false;
+    bool FEffectSelection = false;
+    bool FEffectUndoOnCancel = false;
+    // The marks of the document when the effect began, which cancel gives back.
+    bool FEffectChangedBefore = false;
+    bool FEffectModifiedBefore = false;
+    bool FEffectSrcBmpChangedBefore = false;
+    bool FEffectBitmapChangedBefore = false;
     QRect FEffectDrawRect;
     TColor32 FEffectDrawColor = 0xFFFF0000;
     int FGradientStartX = NoPosition;

@@ -230,4 +230,18 @@ inline constexpr TTextId FreeShapeRetractTangents{1, 9658};
 inline constexpr TTextId FreeShapeClosePath{1, 9659};
 inline constexpr TTextId FreeShapeBreakNode{1, 9660};
 
+// Effects: the command bar's menu, the names of the effects the catalogue
+// does not name, the large-picture question and a refused overlay picture.
+inline constexpr TTextId CmdEffects{1, 9870};
+inline constexpr TTextId EffectGrayscale{1, 9871};
+inline constexpr TTextId EffectInvert{1, 9872};
+inline constexpr TTextId EffectColorAdjust{1, 9873};
+inline constexpr TTextId EffectGlow{1, 9874};
+inline constexpr TTextId EffectFade{1, 9875};
+inline constexpr TTextId EffectTorn{1, 9876};
+inline constexpr TTextId EffectBevel{1, 9877};
+inline constexpr TTextId EffectBlendMode{1, 9878};
+inline constexpr TTextId EffectLargePicture{2, 40};
+inline constexpr TTextId EffectPictureMissing{1, 9907};
+
 } // namespace tx

@@ -15,6 +15,7 @@
 #include "editor/PictureFilesHost.h"
 
 #include "objects/ShapeType.h"
+#include "raster/EffectMode.h"
 #include "raster/KaCatalogues.h"
 #include "storage/KaPresets.h"
 
@@ -217,6 +218,13 @@ private:
     void AddCropRatioItems(QMenu& Menu);
     void CropSizeCommand(QSize Size);
 
+    // --- effects and colour adjustment (ImageEditorEffects.cpp)
+    QMenu* CreateEffectsMenu();
+    // Runs effect Mode of the catalogue on the selected sticker, the lifted
+    // pixels or the picture: at once, or through its dialog.
+    void LaunchEffect(TEffectMode Mode);
+    QString EffectCaption(TEffectMode Mode) const;
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 
@@ -304,6 +312,7 @@ private:
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
     QAction* actRestore = nullptr;
+    QToolButton* sbEffects = nullptr;
     QToolButton* sbZoom = nullptr;
     QSlider* FZoomSlider = nullptr;
     QMenu* FPicturesMenu = nullptr;

@@ -141,6 +141,8 @@ void TfrmImageEditor::CreateCommandBar()
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
     MenuButton(Bar, CommandIcon(TCommandIcon::Copy), tx::CmdCopy, CreateCopyMenu());
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
+    sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), tx::CmdEffects,
+                           CreateEffectsMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 
@@ -251,6 +253,7 @@ void TfrmImageEditor::UpdateCommandState()
     actSave->setEnabled(Doc && (Doc->Changed() || Doc->Profile().isEmpty()));
     actUndo->setEnabled(Doc && Doc->UndoIndex() > 0);
     actRedo->setEnabled(Doc && Doc->UndoIndex() < Doc->UndoCount() - 1);
+    sbEffects->setEnabled(Doc != nullptr);
     lblMsg1->setVisible(!lblMsg1->text().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 
+#include "dialogs/EffectDialog.h"
 #include "settings/Global.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
@@ -622,6 +623,48 @@ TEST_F(ImageEditorTest, EachPaintingToolChangesPixelsInOneStep)
     AnswerNextBox(QMessageBox::Ok);
     Drag({40, 280}, {200, 290});
     EXPECT_EQ(Doc()->UndoCount(), Steps);
+}
+
+TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
+{
+    auto* Effects = FindButton(LangText(tx::CmdEffects));
+    ASSERT_TRUE(Effects && Effects->isEnabled());
+    const auto Run = [Effects](std::optional<TEffectMode> Mode) {
+        for (QAction* Item : Effects->menu()->actions())
+            if (!Item->isSeparator() && Item->data().isValid() == Mode.has_value()
+                && (!Mode || Item->data().toInt() == int(*Mode))) {
+                Item->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry";
+    };
+    const TColor32 Original = Doc()->SrcBmp().Pixel(10, 10);
+    int Steps = Doc()->UndoCount();
+
+    Run(TEffectMode::emInvert); // at once
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original ^ 0x00FFFFFF);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+
+    // Through its dialog: brightness +20, OK.
+    QTimer::singleShot(0, [] {
+        auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Dialog->SpinBox(3)->setValue(20);
+        Dialog->accept();
+    });
+    Run(TEffectMode::emColorAdjust);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), (Original ^ 0x00FFFFFF) + 0x141414);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+
+    // A style effect without its overlay picture is refused with a message.
+    AnswerNextBox(QMessageBox::Ok);
+    Run(TEffectMode::emStyleSnow);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emNone);
+
+    Run(std::nullopt); // restore the picture as opened
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 }
 
 } // namespace

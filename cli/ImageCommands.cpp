@@ -2,7 +2,7 @@
 
 #include "cli/CommandOutput.h"
 #include "cli/PictureRefusal.h"
-#include "common/KaErrors.h"
+#include "cli/PictureSave.h"
 #include "raster/KaImageFiles.h"
 
 #include <optional>
@@ -22,37 +22,11 @@ int Usage(QTextStream& err)
     return UsageCode;
 }
 
-// As the editor saves: BMP keeps the picture's own depth, PNG its alpha,
-// JPEG uses quality level 9.
-int DefaultOption(TImageFormat Format, const TLoadedImage& Picture)
-{
-    switch (Format) {
-    case TImageFormat::ifBmp:
-        return Picture.BitsPerPixel > 0 ? Picture.BitsPerPixel : 24;
-    case TImageFormat::ifPng:
-        return Picture.HasAlpha ? -1 : 0;
-    case TImageFormat::ifJpg:
-        return 9;
-    default:
-        return 0;
-    }
-}
-
 std::optional<int> ToInt(const QString& Text)
 {
     bool ok = false;
     const int v = Text.toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-int Save(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option, QTextStream& err)
-{
-    try {
-        ka::SaveBitmap32(Bitmap, FileName, Format, Option);
-    } catch (const EInOutError& e) {
-        return Fail(err, QString::fromUtf8(e.what()));
-    }
-    return 0;
 }
 
 int Convert(QStringList Args, QTextStream& err)
@@ -74,7 +48,7 @@ int Convert(QStringList Args, QTextStream& err)
     const TLoadedImage picture = ka::ReadImageFile(in);
     if (picture.Status != TImageLoadStatus::lsOk)
         return Fail(err, cli::PictureRefusal(in, picture));
-    return Save(picture.Bitmap, out, format, option.value_or(DefaultOption(format, picture)), err);
+    return cli::SavePicture(picture.Bitmap, out, format, option.value_or(cli::DefaultOption(format, picture)), err);
 }
 
 int Thumb(QStringList Args, QTextStream& err)
@@ -97,7 +71,7 @@ int Thumb(QStringList Args, QTextStream& err)
             why.Status = TImageLoadStatus::lsUnreadable;
         return Fail(err, cli::PictureRefusal(in, why));
     }
-    return Save(thumb, out, TImageFormat::ifPng, -1, err);
+    return cli::SavePicture(thumb, out, TImageFormat::ifPng, -1, err);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"
+#include "cli/TransformCommand.h"
 
 #include "cli/CommandOutput.h"
 #include "cli/PrivateFolder.h"
@@ -33,6 +34,9 @@ int Usage(QTextStream& out, int code)
            "  convert IN OUT [--option N]           convert a picture; the format follows OUT's extension\n"
            "                                        (N: BMP bits per pixel, PNG -1 for alpha, JPEG quality 1-10)\n"
            "  thumb IN OUT WIDTH HEIGHT [--exact]   write a thumbnail fitted into WIDTH x HEIGHT as PNG\n"
+           "  transform IN OUT [--rotate DEG] [--flip h|v] [--resize WxH] [--canvas WxH]...\n"
+           "                                        turn, mirror, resample or recanvas a picture, in the\n"
+           "                                        order given\n"
            "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
            "                                        extension gives the format\n"
            "  info PICTURE                          print a picture's size, document version and objects\n"
@@ -80,6 +84,8 @@ int main(int argc, char* argv[])
         return RunPackCommand(args.mid(1), out, err);
     if (command == u"convert" || command == u"thumb")
         return RunImageCommand(command, args.mid(1), err);
+    if (command == u"transform")
+        return RunTransformCommand(args.mid(1), err);
     if (command == u"render" || command == u"info")
         return RunDocumentCommand(command, args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")

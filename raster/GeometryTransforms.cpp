@@ -208,6 +208,11 @@ TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height)
     return Result;
 }
 
+QPoint CentredOffset(QSize From, QSize To)
+{
+    return QPoint((To.width() - From.width()) / 2, (To.height() - From.height()) / 2);
+}
+
 TGeometryResult CanvasBitmap(const TBitmap32& Src, int Width, int Height, QPoint At, TColor32 Fill)
 {
     if (const TGeometryRefusal Why = CheckPictureSize(Width, Height); Why != TGeometryRefusal::grNone)

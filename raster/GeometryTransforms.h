@@ -13,6 +13,7 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
+#include <QtCore/QSize>
 
 #include <array>
 
@@ -61,6 +62,10 @@ TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF
 // Src resampled to Width x Height with the draft resampler (box average
 // when shrinking, bilinear when enlarging).
 TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height);
+// Where a picture of size From goes to be centred on a canvas of size To:
+// half the difference, truncated towards zero (a picture one pixel too wide
+// loses its last column).
+QPoint CentredOffset(QSize From, QSize To);
 // A Width x Height canvas of Fill with Src copied at At (cut where it
 // does not fit).
 TGeometryResult CanvasBitmap(const TBitmap32& Src, int Width, int Height, QPoint At, TColor32 Fill);

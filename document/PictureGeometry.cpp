@@ -1,0 +1,143 @@
+// Geometry of the document's picture: quarter turns, mirroring, resampling
+// and new canvases. Objects and guides follow the picture.
+
+#include "document/ImageDraw.h"
+
+#include "objects/ImgShape.h"
+#include "objects/RowCells.h"
+#include "objects/ShapeRows.h"
+
+#include "common/KaMath.h"
+#include "raster/GeometryTransforms.h"
+
+namespace {
+
+constexpr TColor32 TransparentWhite = ka::Color32(255, 255, 255, 0);
+
+} // namespace
+
+TColor32 TImageDraw::NewCanvasFill() const
+{
+    // Read at the time of the change: the canvas dialog stores its choice
+    // into DT just before.
+    const TRow& Props = *FDT.PropertyRow();
+    if (ka::ReadBoolCell(Props, CanvasTransparentCell, false))
+        return TransparentWhite;
+    return ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, 0xFFFFFF));
+}
+
+void TImageDraw::MoveShapeCentres(const std::function<QPointF(QPointF)>& Map)
+{
+    for (int i = 0; i < FDT.ItemCount(); ++i)
+        if (TImgShape* S = ka::ShapeOf(*FDT.Items(i))) {
+            const TRect& R = S->SRect();
+            const QPointF Centre((R.Left + R.Right) / 2.0, (R.Top + R.Bottom) / 2.0);
+            const QPointF Moved = Map(Centre) - Centre;
+            S->OffsetShape(ka::RoundToInt(Moved.x()), ka::RoundToInt(Moved.y()));
+            S->SetChanged2(true);
+        }
+}
+
+void TImageDraw::ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset)
+{
+    FSrcBmp = std::move(Picture);
+    FSrcBmpChanged = true;
+    FComposeAll = true;
+    ResetShapeLocation(Offset.x(), Offset.y());
+    InitBitmap();
+    SetChanged(true);
+}
+
+void TImageDraw::Rotate(int Mode)
+{
+    if (FSrcBmp.Empty())
+        return;
+    const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
+    // Where a point of the picture goes, in area coordinates.
+    MoveShapeCentres([&](QPointF P) {
+        switch (Mode) {
+        case 0:
+            return QPointF(P.y(), W - P.x());
+        case 1:
+            return QPointF(H - P.y(), P.x());
+        default:
+            return QPointF(W - P.x(), H - P.y());
+        }
+    });
+    // Guides are lines across the picture: a quarter turn makes the
+    // horizontal ones vertical and the vertical ones horizontal.
+    std::vector<int> Horz = FHorzGuides, Vert = FVertGuides;
+    for (int& G : Horz)
+        G = Mode == 0 ? G : int(H) - G;
+    for (int& G : Vert)
+        G = Mode == 1 ? G : int(W) - G;
+    if (Mode == 0 || Mode == 1)
+        std::swap(Horz, Vert);
+    FHorzGuides = std::move(Horz);
+    FVertGuides = std::move(Vert);
+    StoreGuides();
+    FSrcBmp = ka::QuarterTurned(FSrcBmp, Mode);
+    FSrcBmpChanged = true;
+    InitBitmap();
+    SetChanged(true);
+    if (OnProcessingDone)
+        OnProcessingDone(this, TProcessingMode::pmTransform, false);
+}
+
+void TImageDraw::Flip(int Mode)
+{
+    if (FSrcBmp.Empty())
+        return;
+    const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
+    MoveShapeCentres([&](QPointF P) { return Mode == 0 ? QPointF(W - P.x(), P.y()) : QPointF(P.x(), H - P.y()); });
+    for (int& G : Mode == 0 ? FVertGuides : FHorzGuides)
+        G = (Mode == 0 ? int(W) : int(H)) - G;
+    StoreGuides();
+    ka::FlipBitmap(SrcBmp(), Mode);
+    FSrcBmpChanged = true;
+    SetChanged(true);
+}
+
+bool TImageDraw::ResizeImage(int W, int H)
+{
+    if (W == FSrcBmp.Width() && H == FSrcBmp.Height())
+        return false;
+    ka::TGeometryResult Resized = ka::ResizedBitmap(FSrcBmp, W, H);
+    if (!Resized.Ok())
+        return false;
+    ReplaceSrcBmp(std::move(Resized.Bitmap), QPoint());
+    return true;
+}
+
+bool TImageDraw::ResizeCanvas(int W, int H)
+{
+    if (W == FSrcBmp.Width() && H == FSrcBmp.Height())
+        return false;
+    const QPoint At = ka::CentredOffset(FSrcBmp.BoundsRect().size(), QSize(W, H));
+    ka::TGeometryResult Canvas = ka::CanvasBitmap(FSrcBmp, W, H, At, NewCanvasFill());
+    if (!Canvas.Ok())
+        return false;
+    ReplaceSrcBmp(std::move(Canvas.Bitmap), At);
+    return true;
+}
+
+bool TImageDraw::ExtendCanvas(int iLeft, int iRight, int iTop, int iBottom)
+{
+    if (iLeft == 0 && iRight == 0 && iTop == 0 && iBottom == 0)
+        return false;
+    const qint64 W = FSrcBmp.Width(), H = FSrcBmp.Height();
+    // At least one column and one row remain; the picture and the objects
+    // move by what is really cut.
+    const qint64 Left = std::max<qint64>(iLeft, 1 - W);
+    const qint64 Top = std::max<qint64>(iTop, 1 - H);
+    const qint64 NewW = std::max<qint64>(Left + iRight, 1 - W) + W;
+    const qint64 NewH = std::max<qint64>(Top + iBottom, 1 - H) + H;
+    if (ka::CheckPictureSize(double(NewW), double(NewH)) != ka::TGeometryRefusal::grNone)
+        return false;
+    const QPoint At{int(Left), int(Top)};
+    ka::TGeometryResult Canvas = ka::CanvasBitmap(FSrcBmp, int(NewW), int(NewH), At, NewCanvasFill());
+    if (!Canvas.Ok())
+        return false;
+    ReplaceSrcBmp(std::move(Canvas.Bitmap), At);
+    return true;
+}

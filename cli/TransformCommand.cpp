@@ -9,7 +9,9 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSize>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -99,8 +101,9 @@ int RunTransformCommand(const QStringList& Args, QTextStream& err)
             return Fail(err, u"%1 %2: %3"_s.arg(option, value, RefusalText(result.Refusal)));
         bitmap = std::move(result.Bitmap);
     }
-    // Free turns and new transparent canvas add alpha the input may not have had.
-    if (format == TImageFormat::ifPng)
-        picture.HasAlpha = true;
+    // Free turns leave transparent corners the input may not have had.
+    const TColor32* pixels = std::as_const(bitmap).Bits();
+    picture.HasAlpha = std::any_of(pixels, pixels + qsizetype(bitmap.Width()) * bitmap.Height(),
+                                   [](TColor32 c) { return (c >> 24) != 0xFF; });
     return cli::SavePicture(bitmap, out, format, cli::DefaultOption(format, picture), err);
 }

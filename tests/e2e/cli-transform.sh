@@ -10,7 +10,7 @@ unset DISPLAY
 . "$(dirname "$0")/lib.sh"
 size() { identify -format '%wx%h' "$1"; }
 # the colour of one pixel as ImageMagick names it
-pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+pixel() { convert "$1" -alpha off -format "%[pixel:p{$2}]" info: | sed "s/^srgb(255,0,0)$/red/; s/^srgb(0,0,255)$/blue/; s/^srgb(255,255,255)$/white/"; }
 
 # 200 x 100: red left half, blue right half.
 convert -size 100x100 xc:red -size 100x100 xc:blue +append "$tmp/in.png"

@@ -8,9 +8,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ka {
+
+namespace {
+
+// The pixels [from, to) of a row of Count whose source position u + i * du,
+// v + i * dv may fall within half a pixel of the source area: a little wider
+// than exact, since the loop checks each pixel anyway.
+std::pair<int, int> AffineRun(double u, double v, double du, double dv, double width, double height, int Count)
+{
+    double lo = 0, hi = Count;
+    for (const auto [p, dp, size] : {std::tuple(u, du, width), std::tuple(v, dv, height)}) {
+        if (dp == 0) {
+            if (!(p > -0.5 && p < size + 0.5))
+                return {0, 0};
+            continue;
+        }
+        const double a = (-0.5 - p) / dp, b = (size + 0.5 - p) / dp;
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+    }
+    if (!(lo <= hi))
+        return {0, 0};
+    return {std::max(0, int(std::floor(lo)) - 1), std::min(Count, int(std::ceil(hi)) + 1)};
+}
+
+} // namespace
 
 void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Transform)
 {
@@ -27,6 +54,8 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
         return;
     const double width = Src.Width(), height = Src.Height();
 
+    const bool affine = inverse.m13() == 0 && inverse.m23() == 0 && inverse.m33() == 1;
+
     Dst.Unshare();
     ParallelRows(area.height(), [&](int Y0, int Y1) {
         std::vector<TColor32> samples(size_t(area.width()));
@@ -42,7 +71,12 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
             // pixels in a row are one run; pixels in gaps (corners that
             // fold the picture over) stay transparent.
             int first = area.width(), last = -1;
-            for (int i = 0; i < area.width(); ++i) {
+            const auto [from, to] = affine ? AffineRun(u, v, inverse.m11(), inverse.m12(), width, height, area.width())
+                                           : std::pair(0, area.width());
+            u += from * inverse.m11();
+            v += from * inverse.m12();
+            w += from * inverse.m13();
+            for (int i = from; i < to; ++i) {
                 const double sx = u / w, sy = v / w;
                 samples[size_t(i)] = 0;
                 if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {

@@ -125,19 +125,12 @@ bool TImageDraw::ExtendCanvas(int iLeft, int iRight, int iTop, int iBottom)
 {
     if (iLeft == 0 && iRight == 0 && iTop == 0 && iBottom == 0)
         return false;
-    const qint64 W = FSrcBmp.Width(), H = FSrcBmp.Height();
-    // At least one column and one row remain; the picture and the objects
-    // move by what is really cut.
-    const qint64 Left = std::max<qint64>(iLeft, 1 - W);
-    const qint64 Top = std::max<qint64>(iTop, 1 - H);
-    const qint64 NewW = std::max<qint64>(Left + iRight, 1 - W) + W;
-    const qint64 NewH = std::max<qint64>(Top + iBottom, 1 - H) + H;
-    if (ka::CheckPictureSize(double(NewW), double(NewH)) != ka::TGeometryRefusal::grNone)
+    const ka::TCanvasExtension New = ka::CanvasExtension(FSrcBmp.BoundsRect().size(), iLeft, iRight, iTop, iBottom);
+    if (ka::CheckPictureSize(double(New.Width), double(New.Height)) != ka::TGeometryRefusal::grNone)
         return false;
-    const QPoint At{int(Left), int(Top)};
-    ka::TGeometryResult Canvas = ka::CanvasBitmap(FSrcBmp, int(NewW), int(NewH), At, NewCanvasFill());
+    ka::TGeometryResult Canvas = ka::CanvasBitmap(FSrcBmp, int(New.Width), int(New.Height), New.At, NewCanvasFill());
     if (!Canvas.Ok())
         return false;
-    ReplaceSrcBmp(std::move(Canvas.Bitmap), At);
+    ReplaceSrcBmp(std::move(Canvas.Bitmap), New.At);
     return true;
 }

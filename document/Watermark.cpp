@@ -44,7 +44,6 @@ void TImageDraw::AddWatermark(const QString& FileName, int LocationType, int Loc
                               int SD2, int WMAngle, int WMOpacity, bool WMUseTC, int WMTC)
 {
     RemoveWatermark();
-    SetChanged(false);
     // The file is outside input: read by the checked reader, and a picture
     // fit for a watermark is small.
     const TLoadedImage Header = ka::ReadImageHeader(FileName);
@@ -69,6 +68,7 @@ void TImageDraw::AddWatermark(const QString& FileName, int LocationType, int Loc
     FWMLocationSD1 = std::clamp(SD1, 0, MaxGapPixels);
     FWMLocationSD2 = std::clamp(SD2, 0, MaxGapPixels);
     FWMEnabled = true;
+    SetChanged(false);
 }
 
 void TImageDraw::LayWatermark()

@@ -5,6 +5,7 @@
 
 #include "editor/EditorTexts.h"
 #include "editor/FreeShapePanel.h"
+#include "editor/GeometryTexts.h"
 #include "editor/Icons.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -133,6 +134,8 @@ void TfrmImageEditor::CreateCommandBar()
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
     MenuButton(Bar, CommandIcon(TCommandIcon::Copy), LangText(tx::CmdCopy), CreateCopyMenu());
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), LangText(tx::CmdPaste), CreatePasteMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), LangText(tx::CmdRotate), CreateRotateMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::More), LangText(tx::CmdImage), CreateImageMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 

@@ -185,13 +185,17 @@ TNewPictureUnit TfrmImageNew::Unit() const
     return TNewPictureUnit(cbUnit->currentIndex());
 }
 
-void TfrmImageNew::SetUnitRanges(TNewPictureUnit Unit)
+void SetSizeUnitRange(QDoubleSpinBox& Edit, TNewPictureUnit Unit)
 {
     const TUnitRange& Range = UnitRanges[size_t(Unit)];
-    for (QDoubleSpinBox* Edit : {editWidth, editHeight}) {
-        Edit->setDecimals(Range.Decimals);
-        Edit->setRange(Range.Min, Range.Max);
-    }
+    Edit.setDecimals(Range.Decimals);
+    Edit.setRange(Range.Min, Range.Max);
+}
+
+void TfrmImageNew::SetUnitRanges(TNewPictureUnit Unit)
+{
+    for (QDoubleSpinBox* Edit : {editWidth, editHeight})
+        SetSizeUnitRange(*Edit, Unit);
 }
 
 void TfrmImageNew::UnitChanged(int Index)

@@ -42,25 +42,6 @@ TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double
     return Result;
 }
 
-// Strictly convex, in either turning direction: no fold, no three corners
-// in a line, so the map keeps the whole picture in front of the horizon.
-bool IsConvex(const std::array<QPointF, 4>& P)
-{
-    int Sign = 0;
-    for (int i = 0; i < 4; ++i) {
-        const QPointF A = P[size_t((i + 1) % 4)] - P[size_t(i)];
-        const QPointF B = P[size_t((i + 2) % 4)] - P[size_t((i + 1) % 4)];
-        const double Cross = A.x() * B.y() - A.y() * B.x();
-        if (!std::isfinite(Cross) || std::abs(Cross) < 1e-6)
-            return false;
-        const int S = Cross > 0 ? 1 : -1;
-        if (Sign != 0 && S != Sign)
-            return false;
-        Sign = S;
-    }
-    return true;
-}
-
 } // namespace
 
 TGeometryRefusal CheckPictureSize(double Width, double Height)
@@ -177,7 +158,7 @@ TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF
     std::array<QPointF, 4> P;
     for (size_t i = 0; i < 4; ++i)
         P[i] = QPointF(Corners[i].x() * Src.Width(), Corners[i].y() * Src.Height());
-    if (!IsConvex(P))
+    if (!IsConvexQuad(P))
         return Refused(TGeometryRefusal::grDegenerate);
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
     for (const QPointF& C : P) {
@@ -197,6 +178,25 @@ TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF
     return MappedBitmap(Src, *Map * QTransform::fromScale(FX, FY), W, H);
 }
 
+// No fold and no three corners in a line: the map keeps the whole picture
+// in front of the horizon.
+bool IsConvexQuad(const std::array<QPointF, 4>& P)
+{
+    int Sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF A = P[size_t((i + 1) % 4)] - P[size_t(i)];
+        const QPointF B = P[size_t((i + 2) % 4)] - P[size_t((i + 1) % 4)];
+        const double Cross = A.x() * B.y() - A.y() * B.x();
+        if (!std::isfinite(Cross) || std::abs(Cross) < 1e-6)
+            return false;
+        const int S = Cross > 0 ? 1 : -1;
+        if (Sign != 0 && S != Sign)
+            return false;
+        Sign = S;
+    }
+    return true;
+}
+
 TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height)
 {
     if (Src.Empty())
@@ -211,6 +211,13 @@ TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height)
 QPoint CentredOffset(QSize From, QSize To)
 {
     return QPoint((To.width() - From.width()) / 2, (To.height() - From.height()) / 2);
+}
+
+TCanvasExtension CanvasExtension(QSize Current, int Left, int Right, int Top, int Bottom)
+{
+    const qint64 W = Current.width(), H = Current.height();
+    const qint64 L = std::max<qint64>(Left, 1 - W), T = std::max<qint64>(Top, 1 - H);
+    return {QPoint(int(L), int(T)), std::max<qint64>(L + Right, 1 - W) + W, std::max<qint64>(T + Bottom, 1 - H) + H};
 }
 
 TGeometryResult CanvasBitmap(const TBitmap32& Src, int Width, int Height, QPoint At, TColor32 Fill)

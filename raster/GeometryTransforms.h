@@ -59,6 +59,10 @@ TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY);
 TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX,
                                   int ScaleY);
 
+// Corners (in any unit) that make a strictly convex four-sided shape, in
+// either turning direction: what PerspectiveBitmap maps onto.
+bool IsConvexQuad(const std::array<QPointF, 4>& Corners);
+
 // Src resampled to Width x Height with the draft resampler (box average
 // when shrinking, bilinear when enlarging).
 TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height);
@@ -66,6 +70,16 @@ TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height);
 // half the difference, truncated towards zero (a picture one pixel too wide
 // loses its last column).
 QPoint CentredOffset(QSize From, QSize To);
+// Growing each side of a picture of size Current by Left, Right, Top and
+// Bottom pixels (cutting with negative values): the new size and where the
+// picture goes. At least one column and one row remain, so the picture
+// moves by what is really cut. The size may pass the picture limit.
+struct TCanvasExtension {
+    QPoint At;
+    qint64 Width = 0;
+    qint64 Height = 0;
+};
+TCanvasExtension CanvasExtension(QSize Current, int Left, int Right, int Top, int Bottom);
 // A Width x Height canvas of Fill with Src copied at At (cut where it
 // does not fit).
 TGeometryResult CanvasBitmap(const TBitmap32& Src, int Width, int Height, QPoint At, TColor32 Fill);

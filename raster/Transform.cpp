@@ -16,6 +16,9 @@ namespace ka {
 
 namespace {
 
+constexpr int TileRows = 32;
+constexpr int TileColumns = 256;
+
 // The pixels [from, to) of a row of Count whose source position u + i * du,
 // v + i * dv may fall within half a pixel of the source area: a little wider
 // than exact, since the loop checks each pixel anyway.
@@ -59,43 +62,52 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
     Dst.Unshare();
     ParallelRows(area.height(), [&](int Y0, int Y1) {
         std::vector<TColor32> samples(size_t(area.width()));
-        for (int row = Y0; row < Y1; ++row) {
-            const int y = area.top() + row;
-            // Homogeneous source position of each pixel centre along the
-            // row; w stays 1 for affine maps.
-            const double cy = y + 0.5, cx = area.left() + 0.5;
-            double u = inverse.m11() * cx + inverse.m21() * cy + inverse.m31();
-            double v = inverse.m12() * cx + inverse.m22() * cy + inverse.m32();
-            double w = inverse.m13() * cx + inverse.m23() * cy + inverse.m33();
-            // A picture mapped by a proper transform is convex, so its
-            // pixels in a row are one run; pixels in gaps (corners that
-            // fold the picture over) stay transparent.
-            int first = area.width(), last = -1;
-            const auto [from, to] = affine ? AffineRun(u, v, inverse.m11(), inverse.m12(), width, height, area.width())
-                                           : std::pair(0, area.width());
-            u += from * inverse.m11();
-            v += from * inverse.m12();
-            w += from * inverse.m13();
-            for (int i = from; i < to; ++i) {
-                const double sx = u / w, sy = v / w;
-                samples[size_t(i)] = 0;
-                if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {
-                    samples[size_t(i)] = SampleBilinear(Src, float(sx - 0.5), float(sy - 0.5));
-                    first = std::min(first, i);
-                    last = i;
+        // Tiles of the destination: a turned or skewed map reads the source
+        // across many rows, which stay in the cache only for a short run.
+        for (int block = Y0; block < Y1; block += TileRows)
+            for (int c0 = 0; c0 < area.width(); c0 += TileColumns) {
+                const int c1 = std::min(area.width(), c0 + TileColumns);
+                for (int row = block; row < std::min(Y1, block + TileRows); ++row) {
+                    const int y = area.top() + row;
+                    // Homogeneous source position of each pixel centre along
+                    // the row; w stays 1 for affine maps.
+                    const double cy = y + 0.5, cx = area.left() + 0.5;
+                    double u = inverse.m11() * cx + inverse.m21() * cy + inverse.m31();
+                    double v = inverse.m12() * cx + inverse.m22() * cy + inverse.m32();
+                    double w = inverse.m13() * cx + inverse.m23() * cy + inverse.m33();
+                    auto [from, to] = affine ? AffineRun(u, v, inverse.m11(), inverse.m12(), width, height, area.width())
+                                             : std::pair(0, area.width());
+                    from = std::max(from, c0);
+                    to = std::min(to, c1);
+                    u += from * inverse.m11();
+                    v += from * inverse.m12();
+                    w += from * inverse.m13();
+                    // A picture mapped by a proper transform is convex, so its
+                    // pixels in a row are one run; pixels in gaps (corners that
+                    // fold the picture over) stay transparent.
+                    int first = to, last = -1;
+                    for (int i = from; i < to; ++i) {
+                        const double sx = u / w, sy = v / w;
+                        samples[size_t(i)] = 0;
+                        if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {
+                            samples[size_t(i)] = SampleBilinear(Src, float(sx - 0.5), float(sy - 0.5));
+                            first = std::min(first, i);
+                            last = i;
+                        }
+                        u += inverse.m11();
+                        v += inverse.m12();
+                        w += inverse.m13();
+                    }
+                    if (last < first)
+                        continue;
+                    TColor32* out = Dst.ScanLine(y) + area.left();
+                    if (Src.DrawMode() == TDrawMode::dmOpaque)
+                        std::copy(samples.begin() + first, samples.begin() + last + 1, out + first);
+                    else
+                        CombineRow(samples.data() + first, out + first, last - first + 1, Src.MasterAlpha(),
+                                   Src.CombineMode());
                 }
-                u += inverse.m11();
-                v += inverse.m12();
-                w += inverse.m13();
             }
-            if (last < first)
-                continue;
-            TColor32* out = Dst.ScanLine(y) + area.left();
-            if (Src.DrawMode() == TDrawMode::dmOpaque)
-                std::copy(samples.begin() + first, samples.begin() + last + 1, out + first);
-            else
-                CombineRow(samples.data() + first, out + first, last - first + 1, Src.MasterAlpha(), Src.CombineMode());
-        }
     }, area.width() * 8);
 }
 

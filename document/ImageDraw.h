@@ -674,8 +674,9 @@ public:
     // --- geometry of the picture (document/PictureGeometry.cpp,
     // document/Watermark.cpp). Each marks the pixels changed and calls
     // SetChanged(true); the undo step is the caller's. Objects and guides
-    // move with the picture so that they stay over what they marked;
-    // objects keep their own shape and orientation.
+    // move with the picture so that they stay over what they marked: lines
+    // and arrows turn and mirror with it, other objects move their centre
+    // and keep their own shape and orientation (a text stays upright).
 
     // Quarter turns: 0 counter-clockwise, 1 clockwise, any other value half
     // a turn. Fires OnProcessingDone(pmTransform).
@@ -1038,7 +1039,8 @@ private:
     // Geometry and watermark (document/PictureGeometry.cpp, document/Watermark.cpp).
     // The fill of new canvas: transparent white or the canvas colour of DT.
     TColor32 NewCanvasFill() const;
-    // Moves every object so that its centre lands where Map takes it.
+    // Carries the objects where Map (area coordinates) takes the picture:
+    // the points of lines and arrows, the centres of other objects.
     void MoveShapeCentres(const std::function<QPointF(QPointF)>& Map);
     // The picture becomes Picture; objects and guides move by Offset.
     void ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset);

@@ -3,6 +3,7 @@
 
 #include "document/ImageDraw.h"
 
+#include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
@@ -28,14 +29,31 @@ TColor32 TImageDraw::NewCanvasFill() const
 
 void TImageDraw::MoveShapeCentres(const std::function<QPointF(QPointF)>& Map)
 {
-    for (int i = 0; i < FDT.ItemCount(); ++i)
-        if (TImgShape* S = ka::ShapeOf(*FDT.Items(i))) {
+    // Pixel P's centre goes where Map takes it.
+    const auto MapPixel = [&](TPoint P) {
+        const QPointF To = Map(QPointF(P.x() + 0.5, P.y() + 0.5));
+        return TPoint(ka::RoundToInt(To.x() - 0.5), ka::RoundToInt(To.y() - 0.5));
+    };
+    for (int i = 0; i < FDT.ItemCount(); ++i) {
+        TImgShape* S = ka::ShapeOf(*FDT.Items(i));
+        if (!S)
+            continue;
+        if (auto* Line = dynamic_cast<TImgLine*>(S)) {
+            // Lines and arrows turn with the picture: they point at the
+            // same thing afterwards.
+            std::array<TPoint, 4> Points = Line->Points();
+            for (TPoint& P : Points)
+                P = MapPixel(P);
+            Line->SetPoints(Points);
+            Line->CalcRect();
+        } else {
             const TRect& R = S->SRect();
             const QPointF Centre((R.Left + R.Right) / 2.0, (R.Top + R.Bottom) / 2.0);
             const QPointF Moved = Map(Centre) - Centre;
             S->OffsetShape(ka::RoundToInt(Moved.x()), ka::RoundToInt(Moved.y()));
-            S->SetChanged2(true);
         }
+        S->SetChanged2(true);
+    }
 }
 
 void TImageDraw::ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset)

@@ -4,6 +4,7 @@
 #include "document/ImageDraw.h"
 
 #include "ObjectsFixture.h"
+#include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,26 @@ TEST(PictureGeometry, QuarterTurnClockwiseTurnsPixelsAndCarriesObjects)
     EXPECT_EQ((R.Top + R.Bottom) / 2, 20);
     EXPECT_EQ(R.Right - R.Left, 20);
     EXPECT_TRUE(F.Doc.Modified());
+}
+
+TEST(PictureGeometry, ArrowsTurnAndMirrorWithThePicture)
+{
+    TGeometryFixture F;
+    // From (10, 20) to (50, 30).
+    const int Id = F.Add({10, 20, 51, 31}, TShapeType::shArrow);
+    const auto Ends = [&] {
+        const auto& P = static_cast<TImgLine&>(F.ShapeOfId(Id)).Points();
+        return std::pair(P[0], P[3]);
+    };
+    ASSERT_EQ(Ends(), std::pair(QPoint(10, 20), QPoint(50, 30)));
+    F.Doc.Rotate(1);
+    // Clockwise on 200 x 100: (x, y) -> (99 - y, x).
+    EXPECT_EQ(Ends(), std::pair(QPoint(79, 10), QPoint(69, 50)));
+    const TRect R = F.RectOf(Id);
+    EXPECT_EQ(R.Top, 10);
+    EXPECT_LE(R.Left, 69);
+    F.Doc.Flip(0);
+    EXPECT_EQ(Ends(), std::pair(QPoint(20, 10), QPoint(30, 50)));
 }
 
 TEST(PictureGeometry, GuidesTurnAndMirrorWithThePicture)

@@ -20,7 +20,7 @@ namespace {
 constexpr TColor32 TransparentWhite = 0x00FFFFFF;
 // Quarter turns copy square tiles of this side, so that the rows read and
 // the rows written both stay in the cache.
-constexpr int TurnTile = 64;
+constexpr int TurnTile = 32;
 
 TGeometryResult Refused(TGeometryRefusal Why)
 {

@@ -16,8 +16,8 @@ namespace ka {
 
 namespace {
 
-constexpr int TileRows = 32;
-constexpr int TileColumns = 256;
+constexpr int TileRows = 16;
+constexpr int TileColumns = 64;
 
 // The pixels [from, to) of a row of Count whose source position u + i * du,
 // v + i * dv may fall within half a pixel of the source area: a little wider

@@ -1,16 +1,15 @@
 #include "editor/ImageCanvasDialog.h"
 
+#include "editor/DialogParts.h"
 #include "editor/GeometryTexts.h"
 #include "editor/SizeFields.h"
 
 #include "app/Global.h"
-#include "common/Color32.h"
 #include "dialogs/KaDialogs.h"
 #include "objects/RowCells.h"
 #include "raster/GeometryTransforms.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -18,7 +17,6 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,12 +77,7 @@ TfrmImageCanvas::TfrmImageCanvas(QSize Current, int CanvasColor, bool Transparen
     ShowColor();
 
     auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    btnOk = new QPushButton(LangText(1, 47), this);
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(LangText(1, 48), this);
-    Buttons->addWidget(btnOk);
-    Buttons->addWidget(btnCancel);
+    ka::AddOkCancel(*this, *Buttons, btnOk, btnCancel);
     Layout->addLayout(Buttons);
 
     connect(chkRelative, &QCheckBox::toggled, this, [this](bool Checked) {
@@ -93,27 +86,20 @@ TfrmImageCanvas::TfrmImageCanvas(QSize Current, int CanvasColor, bool Transparen
     });
     connect(chkTransparent, &QCheckBox::toggled, this, &TfrmImageCanvas::ShowColor);
     connect(btnColor, &QPushButton::clicked, this, [this] {
-        const TColor32 C = ka::TableColorToColor32(FColor);
-        const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
-        if (!Chosen.isValid())
+        const std::optional<int> Chosen = ka::ChooseTableColor(this, FColor);
+        if (!Chosen)
             return;
-        FColor = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
+        FColor = *Chosen;
         // A chosen colour is meant to be seen.
         chkTransparent->setChecked(false);
         ShowColor();
     });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmImageCanvas::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmImageCanvas::reject);
 }
 
 void TfrmImageCanvas::ShowColor()
 {
-    const TColor32 C = ka::TableColorToColor32(FColor);
     // The colour's marker is hidden while the canvas is transparent.
-    btnColor->setStyleSheet(chkTransparent->isChecked()
-                                ? QString()
-                                : u"background-color: rgb(%1, %2, %3)"_s.arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(
-                                      ka::BlueOf(C)));
+    btnColor->setStyleSheet(chkTransparent->isChecked() ? QString() : ka::TableColorStyle(FColor));
 }
 
 TCanvasChoice TfrmImageCanvas::Choice() const

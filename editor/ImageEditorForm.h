@@ -209,6 +209,7 @@ private:
     // 1 top-bottom) of the picture.
     void RotateCommand(int Mode);
     void FlipCommand(int Mode);
+    void TurnOrMirror(const std::function<void(TImageDraw&)>& Change);
     void ImageSizeCommand();
     void CanvasSizeCommand();
     void WatermarkCommand();

@@ -72,24 +72,23 @@ void TfrmImageEditor::GeometryDone()
 
 void TfrmImageEditor::RotateCommand(int Mode)
 {
+    TurnOrMirror([Mode](TImageDraw& Doc) { Doc.Rotate(Mode); });
+}
+
+void TfrmImageEditor::FlipCommand(int Mode)
+{
+    TurnOrMirror([Mode](TImageDraw& Doc) { Doc.Flip(Mode); });
+}
+
+void TfrmImageEditor::TurnOrMirror(const std::function<void(TImageDraw&)>& Change)
+{
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
     const TOverrideCursor Busy(Qt::WaitCursor);
     // A selection's outline or a crop frame would no longer match the picture.
     DropSelectionOrObjects(false);
-    Doc->Rotate(Mode);
-    GeometryDone();
-}
-
-void TfrmImageEditor::FlipCommand(int Mode)
-{
-    TImageDraw* Doc = Document();
-    if (!Doc)
-        return;
-    const TOverrideCursor Busy(Qt::WaitCursor);
-    DropSelectionOrObjects(false);
-    Doc->Flip(Mode);
+    Change(*Doc);
     GeometryDone();
 }
 

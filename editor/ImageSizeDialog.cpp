@@ -1,5 +1,6 @@
 #include "editor/ImageSizeDialog.h"
 
+#include "editor/DialogParts.h"
 #include "editor/GeometryTexts.h"
 #include "editor/SizeFields.h"
 
@@ -33,12 +34,7 @@ TfrmImageSize::TfrmImageSize(QSize Current, QWidget* Parent) : QDialog(Parent), 
     Fields->SetKeptRatio(double(Current.width()) / Current.height());
     Layout->addWidget(chkKeep);
     auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    btnOk = new QPushButton(LangText(1, 47), this);
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(LangText(1, 48), this);
-    Buttons->addWidget(btnOk);
-    Buttons->addWidget(btnCancel);
+    ka::AddOkCancel(*this, *Buttons, btnOk, btnCancel);
     Layout->addLayout(Buttons);
     connect(chkKeep, &QCheckBox::toggled, this, [this](bool Checked) {
         Fields->SetKeptRatio(Checked ? double(FCurrent.width()) / FCurrent.height() : 0);
@@ -48,8 +44,6 @@ TfrmImageSize::TfrmImageSize(QSize Current, QWidget* Parent) : QDialog(Parent), 
             Fields->SetPixels(FCurrent);
         }
     });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmImageSize::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmImageSize::reject);
 }
 
 QSize TfrmImageSize::PixelSize() const

@@ -1,5 +1,6 @@
 #include "editor/ImageTransformDialog.h"
 
+#include "editor/DialogParts.h"
 #include "editor/GeometryTexts.h"
 
 #include "dialogs/KaDialogs.h"
@@ -245,12 +246,7 @@ TfrmImageTransform::TfrmImageTransform(TRow& Settings, QWidget* Parent) : QDialo
     chkPreview = new QCheckBox(LangText(tx::Preview), this);
     chkPreview->setChecked(true);
     Buttons->addWidget(chkPreview);
-    Buttons->addStretch();
-    btnOk = new QPushButton(LangText(1, 47), this);
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(LangText(1, 48), this);
-    Buttons->addWidget(btnOk);
-    Buttons->addWidget(btnCancel);
+    ka::AddOkCancel(*this, *Buttons, btnOk, btnCancel);
     Layout->addLayout(Buttons);
 
     // The last transform, when the stored one is sound.
@@ -268,8 +264,6 @@ TfrmImageTransform::TfrmImageTransform(TRow& Settings, QWidget* Parent) : QDialo
         sliderScaleY->setValue(100);
     });
     connect(chkPreview, &QCheckBox::toggled, this, &TfrmImageTransform::Changed);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmImageTransform::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmImageTransform::reject);
     // The first preview once the dialog shows.
     QTimer::singleShot(100, this, &TfrmImageTransform::Changed);
 }

@@ -1,9 +1,9 @@
 #include "editor/ImageWatermarkDialog.h"
 
+#include "editor/DialogParts.h"
 #include "editor/GeometryTexts.h"
 #include "editor/PictureFilesFilters.h"
 
-#include "common/Color32.h"
 #include "common/KaMath.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
@@ -13,7 +13,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
@@ -152,12 +151,7 @@ void TfrmImageWatermark::BuildControls()
     Layout->addWidget(Place);
 
     auto* Buttons = new QHBoxLayout;
-    Buttons->addStretch();
-    btnOk = new QPushButton(LangText(1, 47), this);
-    btnOk->setDefault(true);
-    btnCancel = new QPushButton(LangText(1, 48), this);
-    Buttons->addWidget(btnOk);
-    Buttons->addWidget(btnCancel);
+    ka::AddOkCancel(*this, *Buttons, btnOk, btnCancel);
     Layout->addLayout(Buttons);
 
     for (QCheckBox* Box : {chkEnable, chkUseTC})
@@ -181,15 +175,11 @@ void TfrmImageWatermark::BuildControls()
             TakePicture(Name);
     });
     connect(btnTC, &QPushButton::clicked, this, [this] {
-        const TColor32 C = ka::TableColorToColor32(FTC);
-        const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
-        if (!Chosen.isValid())
-            return;
-        FTC = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
-        Changed();
+        if (const std::optional<int> Chosen = ka::ChooseTableColor(this, FTC)) {
+            FTC = *Chosen;
+            Changed();
+        }
     });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmImageWatermark::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmImageWatermark::reject);
 }
 
 void TfrmImageWatermark::Load(const TWatermarkSettings& S)
@@ -252,9 +242,7 @@ void TfrmImageWatermark::ShowLabels()
     lblOpacity->setText(QString::number(ka::RoundToInt(sliderOpacity->value() / 255.0 * 100)) + u'%');
     lblAngle->setText(QString::number(sliderAngle->value()) + u"°"_s);
     btnTC->setVisible(chkUseTC->isChecked());
-    const TColor32 C = ka::TableColorToColor32(FTC);
-    btnTC->setStyleSheet(
-        u"background-color: rgb(%1, %2, %3)"_s.arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(ka::BlueOf(C)));
+    btnTC->setStyleSheet(ka::TableColorStyle(FTC));
     const bool Single = rbSingle->isChecked();
     cbLocation->setEnabled(Single);
     editED1->setEnabled(Single);

@@ -1,5 +1,6 @@
 #include "raster/Transform.h"
 
+#include "raster/BilinearSample.h"
 #include "raster/Blend.h"
 #include "raster/ParallelRows.h"
 #include "raster/Resample.h"
@@ -90,7 +91,7 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
                         const double sx = u / w, sy = v / w;
                         samples[size_t(i)] = 0;
                         if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {
-                            samples[size_t(i)] = SampleBilinear(Src, float(sx - 0.5), float(sy - 0.5));
+                            samples[size_t(i)] = BilinearSample(Src, float(sx - 0.5), float(sy - 0.5));
                             first = std::min(first, i);
                             last = i;
                         }

@@ -88,7 +88,8 @@ void TransformBitmap(const TBitmap32& Src, TBitmap32& Dst, const QTransform& Tra
                     // fold the picture over) stay transparent.
                     int first = to, last = -1;
                     for (int i = from; i < to; ++i) {
-                        const double sx = u / w, sy = v / w;
+                        // Affine maps keep w at 1: no division.
+                        const double sx = affine ? u : u / w, sy = affine ? v : v / w;
                         samples[size_t(i)] = 0;
                         if (w > 0 && sx > -0.5 && sy > -0.5 && sx < width + 0.5 && sy < height + 0.5) {
                             samples[size_t(i)] = BilinearSample(Src, float(sx - 0.5), float(sy - 0.5));

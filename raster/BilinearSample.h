@@ -7,6 +7,7 @@
 #include "raster/PixelMath.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace ka {
 
@@ -49,12 +50,17 @@ inline TColor32 BilinearSample(const TBitmap32& Src, float X, float Y)
     const float w0 = (1 - fx) * (1 - fy), w1 = fx * (1 - fy), w2 = (1 - fx) * fy, w3 = fx * fy;
     const auto Channel = [](TColor32 C, int Shift) { return float((C >> Shift) & 0xFF); };
     if ((c0 & c1 & c2 & c3) >> 24 == 0xFF) {
-        // All opaque: weighing by alpha changes nothing, so it is left out.
-        const auto Mix = [&](int Shift) {
-            return ChannelFromFloat(w0 * Channel(c0, Shift) + w1 * Channel(c1, Shift) + w2 * Channel(c2, Shift) +
-                                    w3 * Channel(c3, Shift));
-        };
-        return PackColor(0xFF, Mix(16), Mix(8), Mix(0));
+        // All opaque: weighing by alpha changes nothing, so it is left out,
+        // and the channels are mixed in 8.8 fixed point, blue and red in one
+        // 64-bit sum 32 bits apart.
+        const std::uint32_t ix = std::uint32_t(fx * 256.0f + 0.5f), iy = std::uint32_t(fy * 256.0f + 0.5f);
+        const std::uint32_t k0 = (256 - ix) * (256 - iy), k1 = ix * (256 - iy), k2 = (256 - ix) * iy, k3 = ix * iy;
+        const auto BlueRed = [](TColor32 C) { return std::uint64_t(C & 0xFF) | (std::uint64_t(C & 0xFF0000) << 16); };
+        const std::uint64_t BR = BlueRed(c0) * k0 + BlueRed(c1) * k1 + BlueRed(c2) * k2 + BlueRed(c3) * k3 +
+                                 ((std::uint64_t(1) << 47) | (std::uint64_t(1) << 15));
+        const std::uint32_t G = ((c0 >> 8) & 0xFF) * k0 + ((c1 >> 8) & 0xFF) * k1 + ((c2 >> 8) & 0xFF) * k2 +
+                                ((c3 >> 8) & 0xFF) * k3 + (1u << 15);
+        return 0xFF000000u | ((std::uint32_t(BR >> 48) & 0xFF) << 16) | ((G >> 16) << 8) | (std::uint32_t(BR >> 16) & 0xFF);
     }
     const float a0 = w0 * Channel(c0, 24), a1 = w1 * Channel(c1, 24), a2 = w2 * Channel(c2, 24),
                 a3 = w3 * Channel(c3, 24);

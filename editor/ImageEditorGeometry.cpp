@@ -101,7 +101,7 @@ void TfrmImageEditor::ImageSizeCommand()
     if (Dialog.exec() != QDialog::Accepted)
         return;
     const TOverrideCursor Busy(Qt::WaitCursor);
-    Doc->DeleteCropShape();
+    DropSelectionOrObjects(false);
     if (Doc->ResizeImage(Dialog.PixelSize().width(), Dialog.PixelSize().height()))
         GeometryDone();
 }
@@ -121,7 +121,7 @@ void TfrmImageEditor::CanvasSizeCommand()
     const TCanvasChoice Choice = Dialog.Choice();
     Doc->DT().Props(TImageDraw::CanvasColorCell).SetValue(Choice.CanvasColor);
     Doc->DT().Props(TImageDraw::CanvasTransparentCell).SetAsBool(Choice.Transparent);
-    Doc->DeleteCropShape();
+    DropSelectionOrObjects(false);
     if (Choice.Relative)
         Doc->ExtendCanvas(Choice.Left, Choice.Right, Choice.Top, Choice.Bottom);
     else

@@ -49,13 +49,13 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
         print(b["real_time"])' "$work/ours.json" "$1"
 }
 
-echo "timing ours..." >&2
-QUILLET_BENCH_PICTURE="$work/photo.png" "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json > "$work/ours.json"
-
 printf '%-12s %10s %10s %10s %9s %9s\n' operation "ours ms" "vips ms" "magick ms" "vips/ours" "magick/ours"
 run() { # label, benchmark name, vips arguments, ImageMagick arguments
     echo "timing $1..." >&2
+    # One operation at a time, all three tools in a row, so that they meet
+    # the same load on the machine.
+    QUILLET_BENCH_PICTURE="$work/photo.png" "$bench" --benchmark_filter="^$2/" --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true --benchmark_format=json > "$work/ours.json"
     hyperfine --style none --warmup 1 --runs 5 --export-json "$work/vips.json" \
         "vips copy $work/photo.v $work/out.v" "vips $3" > /dev/null 2>> "$work/hyperfine.log"
     hyperfine --style none --warmup 1 --runs 3 --export-json "$work/magick.json" \

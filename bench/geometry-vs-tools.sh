@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Our picture geometry against vips and ImageMagick, side by side on one
-# 12-megapixel RGBA picture (4000 x 3000, noise): a quarter turn, a free
-# turn by 45 degrees, a perspective map (the right edge narrowed to its
-# middle half) and a 50 % resize.
+# 12-megapixel RGBA picture (4000 x 3000, noise with transparent patches,
+# as bench/blur-vs-tools.sh makes it): a quarter turn, a free turn by 45
+# degrees, a perspective map (the right edge narrowed to its middle half)
+# and a 50 % resize. Ours weighs colour by alpha wherever a neighbour is
+# not opaque; vips and ImageMagick here do not, which is less work.
 #
 # Only the operation is timed, never file decoding or encoding:
 # - ours: bench_geometry's in-process timing (Google Benchmark) on the same
@@ -30,10 +32,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 echo "making the picture..." >&2
-for band in 0 1 2 3; do
+for band in 0 1 2; do
     vips gaussnoise "$work/n$band.v" 4000 3000 --mean 128 --sigma 50
 done
-vips bandjoin "$work/n0.v $work/n1.v $work/n2.v $work/n3.v" "$work/rgba.v"
+# Alpha: opaque, with a grid of transparent squares (a photo with cut-outs).
+vips xyz "$work/xy.v" 4000 3000
+vips extract_band "$work/xy.v" "$work/x.v" 0
+vips extract_band "$work/xy.v" "$work/y.v" 1
+vips boolean_const "$work/x.v" "$work/xm.v" and 64
+vips boolean_const "$work/y.v" "$work/ym.v" and 64
+vips boolean "$work/xm.v" "$work/ym.v" "$work/hole.v" and
+vips relational_const "$work/hole.v" "$work/alpha.v" equal 0
+vips bandjoin "$work/n0.v $work/n1.v $work/n2.v $work/alpha.v" "$work/rgba.v"
 vips cast "$work/rgba.v" "$work/photo.v" uchar
 vips copy "$work/photo.v" "$work/photo.png"
 convert "$work/photo.png" "$work/photo.mpc"

@@ -1041,7 +1041,7 @@ private:
     TColor32 NewCanvasFill() const;
     // Carries the objects where Map (area coordinates) takes the picture:
     // the points of lines and arrows, the centres of other objects.
-    void MoveShapeCentres(const std::function<QPointF(QPointF)>& Map);
+    void CarryShapes(const std::function<QPointF(QPointF)>& Map);
     // The picture becomes Picture; objects and guides move by Offset.
     void ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset);
     // Lays the watermark into FWMBmp, sized like Bitmap (InitBitmap).

@@ -27,7 +27,7 @@ TColor32 TImageDraw::NewCanvasFill() const
     return ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, 0xFFFFFF));
 }
 
-void TImageDraw::MoveShapeCentres(const std::function<QPointF(QPointF)>& Map)
+void TImageDraw::CarryShapes(const std::function<QPointF(QPointF)>& Map)
 {
     // Pixel P's centre goes where Map takes it.
     const auto MapPixel = [&](TPoint P) {
@@ -72,7 +72,7 @@ void TImageDraw::Rotate(int Mode)
         return;
     const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
     // Where a point of the picture goes, in area coordinates.
-    MoveShapeCentres([&](QPointF P) {
+    CarryShapes([&](QPointF P) {
         switch (Mode) {
         case 0:
             return QPointF(P.y(), W - P.x());
@@ -107,7 +107,7 @@ void TImageDraw::Flip(int Mode)
     if (FSrcBmp.Empty())
         return;
     const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
-    MoveShapeCentres([&](QPointF P) { return Mode == 0 ? QPointF(W - P.x(), P.y()) : QPointF(P.x(), H - P.y()); });
+    CarryShapes([&](QPointF P) { return Mode == 0 ? QPointF(W - P.x(), P.y()) : QPointF(P.x(), H - P.y()); });
     for (int& G : Mode == 0 ? FVertGuides : FHorzGuides)
         G = (Mode == 0 ? int(W) : int(H)) - G;
     StoreGuides();

@@ -23,34 +23,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 bench="$build/bin/bench_geometry"
-for tool in vips convert hyperfine python3; do
-    command -v "$tool" > /dev/null || { echo "needs $tool" >&2; exit 1; }
-done
-[[ -x "$bench" ]] || { echo "build bench_geometry first ($bench)" >&2; exit 1; }
+. bench/tools-lib.sh
+need_tools
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "making the picture..." >&2
-for band in 0 1 2; do
-    vips gaussnoise "$work/n$band.v" 4000 3000 --mean 128 --sigma 50
-done
-# Alpha: opaque, with a grid of transparent squares (a photo with cut-outs).
-vips xyz "$work/xy.v" 4000 3000
-vips extract_band "$work/xy.v" "$work/x.v" 0
-vips extract_band "$work/xy.v" "$work/y.v" 1
-vips boolean_const "$work/x.v" "$work/xm.v" and 64
-vips boolean_const "$work/y.v" "$work/ym.v" and 64
-vips boolean "$work/xm.v" "$work/ym.v" "$work/hole.v" and
-vips relational_const "$work/hole.v" "$work/alpha.v" equal 0
-vips bandjoin "$work/n0.v $work/n1.v $work/n2.v $work/alpha.v" "$work/rgba.v"
-vips cast "$work/rgba.v" "$work/photo.v" uchar
-vips copy "$work/photo.v" "$work/photo.png"
-convert "$work/photo.png" "$work/photo.mpc"
-
-mean_ms() { # hyperfine json file, command index
-    python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["mean"] * 1000)' "$1" "$2"
-}
+make_photo "$work"
 ours_ms() { # benchmark name
     python3 -c '
 import json, sys

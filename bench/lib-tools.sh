@@ -1,14 +1,14 @@
-# Shared by the scripts that time our filters against vips and ImageMagick.
+# Shared by the scripts that time our pixel work against vips and ImageMagick.
 
-# start_bench BUILD: checks the tools and the benchmark program ($bench,
-# in build folder BUILD) and makes the temporary folder $work, removed when
-# the script ends.
+# start_bench BUILD [PROGRAM]: checks the tools and our benchmark program
+# ($bench: PROGRAM, bench_raster unless named, in build folder BUILD) and
+# makes the temporary folder $work, removed when the script ends.
 start_bench() {
-    bench="$1/bin/bench_raster"
+    bench="$1/bin/${2:-bench_raster}"
     for tool in vips convert hyperfine python3; do
         command -v "$tool" > /dev/null || { echo "needs $tool" >&2; exit 1; }
     done
-    [[ -x "$bench" ]] || { echo "build bench_raster first ($bench)" >&2; exit 1; }
+    [[ -x "$bench" ]] || { echo "build $(basename "$bench") first ($bench)" >&2; exit 1; }
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
 }

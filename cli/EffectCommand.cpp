@@ -222,12 +222,5 @@ int RunEffectCommand(const QStringList& Arguments, QTextStream& out, QTextStream
         extras.Overlay = &overlay.Bitmap;
     }
     effect->Apply(picture.Bitmap, values, extras);
-    // Fading and tearing make a picture transparent where it was opaque.
-    const TColor32* bits = std::as_const(picture.Bitmap).Bits();
-    const qsizetype count = qsizetype(picture.Bitmap.Width()) * picture.Bitmap.Height();
-    if (std::any_of(bits, bits + count, [](TColor32 C) { return (C >> 24) != 0xFF; })) {
-        picture.HasAlpha = true;
-        picture.BitsPerPixel = 32;
-    }
-    return cli::SavePicture(picture.Bitmap, outName, format, cli::DefaultSaveOption(format, picture), err);
+    return cli::SaveMadePicture(picture.Bitmap, picture, outName, format, err);
 }

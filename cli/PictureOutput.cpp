@@ -3,6 +3,8 @@
 #include "cli/CommandOutput.h"
 #include "common/KaErrors.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace cli {
@@ -29,6 +31,17 @@ int SavePicture(const TBitmap32& Bitmap, const QString& FileName, TImageFormat F
         return Fail(err, QString::fromUtf8(e.what()));
     }
     return 0;
+}
+
+int SaveMadePicture(const TBitmap32& Bitmap, TLoadedImage Source, const QString& FileName, TImageFormat Format,
+                    QTextStream& err)
+{
+    const TColor32* bits = Bitmap.Bits();
+    Source.HasAlpha = std::any_of(bits, bits + qsizetype(Bitmap.Width()) * Bitmap.Height(),
+                                  [](TColor32 C) { return AlphaOf(C) != 0xFF; });
+    if (Source.HasAlpha)
+        Source.BitsPerPixel = 32;
+    return SavePicture(Bitmap, FileName, Format, DefaultSaveOption(Format, Source), err);
 }
 
 int RefuseOutputFormat(const QString& FileName, QTextStream& err)

@@ -7,6 +7,7 @@
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
 #include "cli/TableCommand.h"
+#include "cli/TransformCommand.h"
 
 #include "cli/CommandOutput.h"
 #include "cli/PrivateFolder.h"
@@ -36,6 +37,9 @@ int Usage(QTextStream& out, int code)
            "                                        (N: BMP bits per pixel, PNG -1 for alpha, JPEG quality 1-10)\n"
            "  thumb IN OUT WIDTH HEIGHT [--exact]   write a thumbnail fitted into WIDTH x HEIGHT as PNG\n"
            "  effect NAME [VALUE...] IN OUT         apply an effect or filter to a picture (see: effect list)\n"
+           "  transform IN OUT [--rotate DEG] [--flip h|v] [--resize WxH] [--canvas WxH]...\n"
+           "                                        turn, mirror, resample or recanvas a picture, in the\n"
+           "                                        order given\n"
            "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
            "                                        extension gives the format\n"
            "  info PICTURE                          print a picture's size, document version and objects\n"
@@ -88,6 +92,8 @@ int main(int argc, char* argv[])
         return RunImageCommand(command, args.mid(1), err);
     if (command == u"effect")
         return RunEffectCommand(args.mid(1), out, err);
+    if (command == u"transform")
+        return RunTransformCommand(args.mid(1), err);
     if (command == u"render" || command == u"info")
         return RunDocumentCommand(command, args.mid(1), out, err);
     if (command == u"gallery")

@@ -6,6 +6,7 @@
 #include "document/RowMigration.h"
 
 #include "objects/ImageCrop.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
@@ -252,6 +253,7 @@ void TImageDraw::InitBitmap()
     FCanvasColor = FCanvasTransparent
                        ? OpaqueWhite
                        : ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, WhiteTableColor));
+    LayWatermark();
 }
 
 void TImageDraw::Draw()

@@ -29,6 +29,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -713,6 +714,43 @@ public:
     // smaller. Removing the crop frame and the undo step are the caller's.
     void Crop();
 
+    // --- geometry of the picture (document/PictureGeometry.cpp,
+    // document/Watermark.cpp). Each marks the pixels changed and calls
+    // SetChanged(true); the undo step is the caller's. Objects and guides
+    // move with the picture so that they stay over what they marked: lines
+    // and arrows turn and mirror with it, other objects move their centre
+    // and keep their own shape and orientation (a text stays upright).
+
+    // Quarter turns: 0 counter-clockwise, 1 clockwise, any other value half
+    // a turn. Fires OnProcessingDone(pmTransform).
+    void Rotate(int Mode);
+    // Mirrors the picture: 0 left to right, any other value top to bottom.
+    void Flip(int Mode);
+    // Resamples the picture to W x H (objects stay). False, and nothing
+    // changes, when the size is the same or refused (empty, or beyond the
+    // picture limit: callers check with ka::CheckPictureSize to tell why).
+    bool ResizeImage(int W, int H);
+    // A W x H canvas of the canvas colour with the picture centred on it,
+    // the offset truncated towards zero. False as ResizeImage.
+    bool ResizeCanvas(int W, int H);
+    // Grows (or with negative values cuts) each side; at least one pixel
+    // remains each way. False when all are 0 or the size is refused.
+    bool ExtendCanvas(int iLeft, int iRight, int iTop, int iBottom);
+    // The watermark the view shows over the picture (not an object): the
+    // picture file, placed once (LocationType 0: Location 0 top-left,
+    // 1 top-right, 2 bottom-left, 3 bottom-right, 4 centre, margins ED1 and
+    // ED2 in per cent) or tiled (1: gaps SD1 and SD2 in pixels), turned by
+    // WMAngle degrees, at WMOpacity 0..255, with the table colour WMTC made
+    // transparent when WMUseTC. A file that gives no picture, or one larger
+    // than MaxWatermarkPixels, switches the watermark off. The next
+    // InitBitmap lays it; no undo step.
+    void AddWatermark(const QString& FileName, int LocationType, int Location, int ED1, int ED2, int SD1, int SD2,
+                      int WMAngle, int WMOpacity, bool WMUseTC, int WMTC);
+    void RemoveWatermark();
+    bool WMEnabled() const { return FWMEnabled; }
+    const TBitmap32& WMBmp() const { return FWMBmp; }
+    static constexpr qint64 MaxWatermarkPixels = 2'000'000;
+
     // Copying the properties of one object onto others
     // (document/ObjectProperties.cpp).
     void CopyProperty();
@@ -1053,4 +1091,23 @@ private:
     // No ratio chosen yet: the first choice of any index takes effect.
     int FCropRateIndex = -2;
     float FCropFixedRate = -1;
+
+    // Geometry and watermark (document/PictureGeometry.cpp, document/Watermark.cpp).
+    // The fill of new canvas: transparent white or the canvas colour of DT.
+    TColor32 NewCanvasFill() const;
+    // Carries the objects where Map (area coordinates) takes the picture:
+    // the points of lines and arrows, the centres of other objects.
+    void CarryShapes(const std::function<QPointF(QPointF)>& Map);
+    // The picture becomes Picture; objects and guides move by Offset.
+    void ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset);
+    // Lays the watermark into FWMBmp, sized like Bitmap (InitBitmap).
+    void LayWatermark();
+    std::unique_ptr<TImgSmall> FWMShape;
+    bool FWMEnabled = false;
+    int FWMLocationType = 0;
+    int FWMLocation = 0;
+    int FWMLocationED1 = 0;
+    int FWMLocationED2 = 0;
+    int FWMLocationSD1 = 0;
+    int FWMLocationSD2 = 0;
 };

@@ -49,6 +49,7 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
     Doc.SetReflectDT(FPresets.ReflectDT.get());
     Doc.SetObjGradientDT(FPresets.ObjGradientDT.get());
     Doc.SetCropRateIndex(FCropRatioIndex);
+    ApplyStoredWatermark(Doc);
     BindDocument(Doc);
     if (Doc.RefusedStickerCount() > 0)
         Inform(LangText(tx::StickersRefused).arg(Doc.RefusedStickerCount()));

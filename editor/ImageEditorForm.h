@@ -203,6 +203,26 @@ private:
     bool SelectionOpAllowed();
     void AfterEdit();
 
+    // --- the picture's geometry and watermark (ImageEditorGeometry.cpp)
+    // The toolbar's turn and mirror menu, and its menu of the picture's
+    // size, canvas and watermark.
+    QMenu* CreateRotateMenu();
+    QMenu* CreateImageMenu();
+    // The menu's items are enabled while a picture is open.
+    void EnableWithDocument(QMenu& Menu);
+    // Quarter turns (0 left, 1 right, 2 half) and mirrors (0 left-right,
+    // 1 top-bottom) of the picture.
+    void RotateCommand(int Mode);
+    void FlipCommand(int Mode);
+    void TurnOrMirror(const std::function<void(TImageDraw&)>& Change);
+    void ImageSizeCommand();
+    void CanvasSizeCommand();
+    void WatermarkCommand();
+    // The watermark of the stored settings on Doc, or none.
+    void ApplyStoredWatermark(TImageDraw& Doc);
+    // The end of a geometry command: redraw, one step, the size shown.
+    void GeometryDone();
+
     // --- stickers and the crop frame (ImageEditorStickers.cpp)
     QMenu* CreatePasteMenu();
     // A picture file the user chooses, decoded; nothing when cancelled or

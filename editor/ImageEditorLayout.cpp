@@ -5,6 +5,7 @@
 
 #include "editor/EditorTexts.h"
 #include "editor/FreeShapePanel.h"
+#include "editor/GeometryTexts.h"
 #include "editor/Icons.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -143,6 +144,8 @@ void TfrmImageEditor::CreateCommandBar()
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
     sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), tx::CmdEffects,
                            CreateEffectsMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), tx::CmdRotate, CreateRotateMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::More), tx::CmdImage, CreateImageMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 

@@ -1,5 +1,7 @@
 #include "editor/NewPictureDialog.h"
 
+#include "editor/DialogParts.h"
+
 #include "editor/FileTexts.h"
 #include "editor/PictureFilesFilters.h"
 
@@ -16,7 +18,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFileDialog>
@@ -185,13 +186,17 @@ TNewPictureUnit TfrmImageNew::Unit() const
     return TNewPictureUnit(cbUnit->currentIndex());
 }
 
-void TfrmImageNew::SetUnitRanges(TNewPictureUnit Unit)
+void SetSizeUnitRange(QDoubleSpinBox& Edit, TNewPictureUnit Unit)
 {
     const TUnitRange& Range = UnitRanges[size_t(Unit)];
-    for (QDoubleSpinBox* Edit : {editWidth, editHeight}) {
-        Edit->setDecimals(Range.Decimals);
-        Edit->setRange(Range.Min, Range.Max);
-    }
+    Edit.setDecimals(Range.Decimals);
+    Edit.setRange(Range.Min, Range.Max);
+}
+
+void TfrmImageNew::SetUnitRanges(TNewPictureUnit Unit)
+{
+    for (QDoubleSpinBox* Edit : {editWidth, editHeight})
+        SetSizeUnitRange(*Edit, Unit);
 }
 
 void TfrmImageNew::UnitChanged(int Index)
@@ -243,19 +248,15 @@ void TfrmImageNew::BackgroundChanged()
 
 void TfrmImageNew::ShowColor()
 {
-    const TColor32 C = ka::TableColorToColor32(FColor);
-    cbNewColor->setStyleSheet(u"background-color: rgb(%1, %2, %3)"_s.arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(
-        ka::BlueOf(C)));
+    cbNewColor->setStyleSheet(ka::TableColorStyle(FColor));
 }
 
 void TfrmImageNew::ChooseColor()
 {
-    const TColor32 C = ka::TableColorToColor32(FColor);
-    const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
-    if (!Chosen.isValid())
-        return;
-    FColor = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
-    ShowColor();
+    if (const std::optional<int> Chosen = ka::ChooseTableColor(this, FColor)) {
+        FColor = *Chosen;
+        ShowColor();
+    }
 }
 
 void TfrmImageNew::ChoosePatternFile()

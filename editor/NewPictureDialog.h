@@ -21,6 +21,8 @@ enum class TNewPictureUnit { Pixels, Inches, Millimetres };
 // A size value of one unit in another, and in whole pixels.
 double ConvertNewPictureUnit(double Value, TNewPictureUnit From, TNewPictureUnit To);
 int NewPicturePixels(double Value, TNewPictureUnit Unit);
+// The range and decimals of a size field in Unit (1 to 30000 pixels).
+void SetSizeUnitRange(QDoubleSpinBox& Edit, TNewPictureUnit Unit);
 
 // The pattern of new pictures: chosen in the dialog, kept for the run.
 TBitmap32& NewPicturePattern();

@@ -1,6 +1,7 @@
 #include "raster/Resample.h"
 
 #include "raster/ParallelRows.h"
+#include "raster/BilinearSample.h"
 #include "raster/PixelMath.h"
 
 #include <algorithm>
@@ -123,14 +124,6 @@ KA_VECTOR_CLONES void AddScaled(const TColor32* Src, int Width, float Weight, bo
     }
 }
 
-TColor32 StraightFromPremul(float A, float R, float G, float B)
-{
-    if (A <= 0.0f)
-        return 0;
-    const float inv = 1.0f / A;
-    return ka::PackColor(ka::ChannelFromFloat(A), ka::ChannelFromFloat(R * inv), ka::ChannelFromFloat(G * inv),
-                         ka::ChannelFromFloat(B * inv));
-}
 
 } // namespace
 
@@ -163,7 +156,7 @@ void StretchBitmap(const TBitmap32& Src, TBitmap32& Dst, int DstWidth, int DstHe
                     g += hw[k] * column.G[size_t(first + k)];
                     b += hw[k] * column.B[size_t(first + k)];
                 }
-                out[x] = StraightFromPremul(a, r, g, b);
+                out[x] = ka::StraightFromPremul(a, r, g, b);
             }
         }
     }, qsizetype(srcWidth) * 2);
@@ -171,25 +164,5 @@ void StretchBitmap(const TBitmap32& Src, TBitmap32& Dst, int DstWidth, int DstHe
 
 TColor32 SampleBilinear(const TBitmap32& Src, float X, float Y)
 {
-    const float fx0 = std::floor(X);
-    const float fy0 = std::floor(Y);
-    // Far outside (or not a number): nothing to sample.
-    if (!(fx0 >= -1.0f && fy0 >= -1.0f && fx0 < float(Src.Width()) && fy0 < float(Src.Height())))
-        return 0;
-    const int x0 = int(fx0);
-    const int y0 = int(fy0);
-    const float fx = X - fx0;
-    const float fy = Y - fy0;
-    const TColor32 c[4] = {Src.PixelS(x0, y0), Src.PixelS(x0 + 1, y0), Src.PixelS(x0, y0 + 1),
-                           Src.PixelS(x0 + 1, y0 + 1)};
-    const float w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    float a = 0, r = 0, g = 0, b = 0;
-    for (int i = 0; i < 4; ++i) {
-        const float wa = w[i] * float(c[i] >> 24);
-        a += wa;
-        r += wa * float((c[i] >> 16) & 0xFF);
-        g += wa * float((c[i] >> 8) & 0xFF);
-        b += wa * float(c[i] & 0xFF);
-    }
-    return StraightFromPremul(a, r, g, b);
+    return ka::BilinearSample(Src, X, Y);
 }

@@ -1,0 +1,173 @@
+// The picture's geometry in the window: the image menu with its quarter
+// turns and mirrors, and the image-size, canvas and watermark dialogs. Each
+// command is one step of the history.
+
+#include "editor/ImageEditorForm.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/GeometryTexts.h"
+#include "editor/ImageCanvasDialog.h"
+#include "editor/ImageSizeDialog.h"
+#include "editor/ImageWatermarkDialog.h"
+#include "editor/PictureFilesBusyCursor.h"
+
+#include "settings/Global.h"
+#include "document/ImageDraw.h"
+#include "objects/RowCells.h"
+
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// ConfigDT row 3: the watermark (see editor/ImageWatermarkDialog.h).
+TRow& WatermarkSettings()
+{
+    return *ConfigDT->Items(3);
+}
+
+} // namespace
+
+QMenu* TfrmImageEditor::CreateRotateMenu()
+{
+    auto* Menu = new QMenu(this);
+    const auto Item = [this, Menu](TTextId Text, void (TfrmImageEditor::*Command)(int), int Mode) {
+        Menu->addAction(LangText(Text), this, [this, Command, Mode] { Guarded([&] { (this->*Command)(Mode); }); });
+    };
+    Item(tx::RotateLeft90, &TfrmImageEditor::RotateCommand, 0);
+    Item(tx::RotateRight90, &TfrmImageEditor::RotateCommand, 1);
+    Item(tx::Rotate180, &TfrmImageEditor::RotateCommand, 2);
+    Menu->addSeparator();
+    Item(tx::FlipHorizontal, &TfrmImageEditor::FlipCommand, 0);
+    Item(tx::FlipVertical, &TfrmImageEditor::FlipCommand, 1);
+    EnableWithDocument(*Menu);
+    return Menu;
+}
+
+QMenu* TfrmImageEditor::CreateImageMenu()
+{
+    auto* Menu = new QMenu(this);
+    const auto Item = [this, Menu](TTextId Text, void (TfrmImageEditor::*Command)()) {
+        Menu->addAction(LangText(Text), this, [this, Command] { Guarded([&] { (this->*Command)(); }); });
+    };
+    Item(tx::MoreImageSize, &TfrmImageEditor::ImageSizeCommand);
+    Item(tx::MenuCanvasSize, &TfrmImageEditor::CanvasSizeCommand);
+    Item(tx::MenuWatermark, &TfrmImageEditor::WatermarkCommand);
+    EnableWithDocument(*Menu);
+    return Menu;
+}
+
+void TfrmImageEditor::EnableWithDocument(QMenu& Menu)
+{
+    connect(&Menu, &QMenu::aboutToShow, this, [this, &Menu] {
+        for (QAction* A : Menu.actions())
+            A->setEnabled(Document() != nullptr);
+    });
+}
+
+void TfrmImageEditor::GeometryDone()
+{
+    AfterEdit();
+    UpdateImageSizeLabel();
+}
+
+void TfrmImageEditor::RotateCommand(int Mode)
+{
+    TurnOrMirror([Mode](TImageDraw& Doc) { Doc.Rotate(Mode); });
+}
+
+void TfrmImageEditor::FlipCommand(int Mode)
+{
+    TurnOrMirror([Mode](TImageDraw& Doc) { Doc.Flip(Mode); });
+}
+
+void TfrmImageEditor::TurnOrMirror(const std::function<void(TImageDraw&)>& Change)
+{
+    TImageDraw* Doc = Document();
+    if (!Doc)
+        return;
+    const TOverrideCursor Busy(Qt::WaitCursor);
+    // A selection's outline or a crop frame would no longer match the picture.
+    DropSelectionOrObjects(false);
+    Change(*Doc);
+    GeometryDone();
+}
+
+void TfrmImageEditor::ImageSizeCommand()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc)
+        return;
+    TfrmImageSize Dialog(QSize(Doc->SrcBmp().Width(), Doc->SrcBmp().Height()), this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    const TOverrideCursor Busy(Qt::WaitCursor);
+    DropSelectionOrObjects(false);
+    if (Doc->ResizeImage(Dialog.PixelSize().width(), Dialog.PixelSize().height()))
+        GeometryDone();
+}
+
+void TfrmImageEditor::CanvasSizeCommand()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc)
+        return;
+    const TRow& Props = *Doc->DT().PropertyRow();
+    TfrmImageCanvas Dialog(QSize(Doc->SrcBmp().Width(), Doc->SrcBmp().Height()),
+                           ka::ReadIntCell(Props, TImageDraw::CanvasColorCell, 0xFFFFFF),
+                           ka::ReadBoolCell(Props, TImageDraw::CanvasTransparentCell, false), this);
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
+    const TOverrideCursor Busy(Qt::WaitCursor);
+    const TCanvasChoice Choice = Dialog.Choice();
+    Doc->DT().Props(TImageDraw::CanvasColorCell).SetValue(Choice.CanvasColor);
+    Doc->DT().Props(TImageDraw::CanvasTransparentCell).SetAsBool(Choice.Transparent);
+    DropSelectionOrObjects(false);
+    if (Choice.Relative)
+        Doc->ExtendCanvas(Choice.Left, Choice.Right, Choice.Top, Choice.Bottom);
+    else
+        Doc->ResizeCanvas(Choice.Size.width(), Choice.Size.height());
+    // A new canvas colour alone is a change too.
+    Doc->InitBitmap();
+    Doc->SetChanged(true);
+    GeometryDone();
+}
+
+void TfrmImageEditor::ApplyStoredWatermark(TImageDraw& Doc)
+{
+    const TWatermarkSettings S = ReadWatermarkSettings(WatermarkSettings());
+    if (S.Enabled)
+        Doc.AddWatermark(S.FileName, S.LocationType, S.Location, S.ED1, S.ED2, S.SD1, S.SD2, S.Angle, S.Opacity,
+                         S.UseTC, S.TC);
+    else
+        Doc.RemoveWatermark();
+}
+
+void TfrmImageEditor::WatermarkCommand()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc)
+        return;
+    const bool WasChanged = Doc->Changed();
+    TfrmImageWatermark Dialog(WatermarkSettings(), this);
+    // Every change shows at once on the picture.
+    connect(&Dialog, &TfrmImageWatermark::SettingsChanged, this, [this, Doc](const TWatermarkSettings& S) {
+        Guarded([&] {
+            if (S.Enabled)
+                Doc->AddWatermark(S.FileName, S.LocationType, S.Location, S.ED1, S.ED2, S.SD1, S.SD2, S.Angle,
+                                  S.Opacity, S.UseTC, S.TC);
+            else
+                Doc->RemoveWatermark();
+            Doc->InitBitmap();
+            Doc->Draw();
+        });
+    });
+    const bool Ok = Dialog.exec() == QDialog::Accepted;
+    // Whatever the answer, the stored settings decide: Cancel goes back to them.
+    ApplyStoredWatermark(*Doc);
+    Doc->InitBitmap();
+    Doc->Draw();
+    if (Ok)
+        Doc->SetChanged(false);
+    else if (!WasChanged)
+        Doc->SetUnchanged();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Geometry of whole pictures: quarter turns and mirroring, free rotation,
+// skew, perspective, resampling to a new size and new canvases.
+//
+// Free rotation, skew and perspective draw through the one bilinear sampler
+// with transparent edges (raster/Transform.h) into a layer cleared to
+// transparent white, sized to hold the whole result. Every function that
+// makes a new size refuses a result that would be empty or beyond the
+// picture limit (ka::MaxImagePixels), and a map that folds or flattens the
+// picture, instead of making a 0-pixel or multi-gigabyte layer.
+
+#include "raster/Bitmap32.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointF>
+#include <QtCore/QSize>
+
+#include <array>
+
+namespace ka {
+
+// Why a geometry operation made no picture.
+enum class TGeometryRefusal {
+    grNone,       // done
+    grEmpty,      // a size or scale of 0, or an empty source
+    grTooLarge,   // the result would pass the picture limit
+    grDegenerate, // the map folds, flattens or is not a number
+};
+
+struct TGeometryResult {
+    TBitmap32 Bitmap;
+    TGeometryRefusal Refusal = TGeometryRefusal::grNone;
+    bool Ok() const { return Refusal == TGeometryRefusal::grNone; }
+};
+
+// Width x Height is a size a picture may have: at least 1 x 1 and within
+// the picture limit; grNone when it is.
+TGeometryRefusal CheckPictureSize(double Width, double Height);
+
+// Src turned by a quarter: Mode 0 counter-clockwise, 1 clockwise, any other
+// value half a turn. Pixels move unchanged.
+TBitmap32 QuarterTurned(const TBitmap32& Src, int Mode);
+// Mirrors the pixels in place: Mode 0 left to right, any other top to bottom.
+void FlipBitmap(TBitmap32& Bitmap, int Mode);
+
+// Src turned by Degrees about its centre, counter-clockwise on the screen,
+// centred in its turned bounding box rounded to whole pixels. Whole quarter
+// turns (0 included) move the pixels unchanged.
+TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees);
+// Src sheared by x' = x + SkewX / 100 * y, y' = y + SkewY / 100 * x, moved
+// so that its sheared bounding box starts at (0, 0): nothing is cut.
+TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY);
+// Src mapped so that its corners (top-left, top-right, bottom-right,
+// bottom-left) land on Corners given as fractions of its width and height,
+// then scaled by ScaleX / 100 and ScaleY / 100. The layer reaches from
+// (0, 0), or from the leftmost and topmost corner when that is further out,
+// to the rightmost and lowest corner: space before the mapped shape is kept.
+// Corners that make no convex four-sided shape are refused (grDegenerate).
+TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX,
+                                  int ScaleY);
+
+// Corners (in any unit) that make a strictly convex four-sided shape, in
+// either turning direction: what PerspectiveBitmap maps onto.
+bool IsConvexQuad(const std::array<QPointF, 4>& Corners);
+
+// Src resampled to Width x Height with the draft resampler (box average
+// when shrinking, bilinear when enlarging).
+TGeometryResult ResizedBitmap(const TBitmap32& Src, int Width, int Height);
+// Where a picture of size From goes to be centred on a canvas of size To:
+// half the difference, truncated towards zero (a picture one pixel too wide
+// loses its last column).
+QPoint CentredOffset(QSize From, QSize To);
+// Growing each side of a picture of size Current by Left, Right, Top and
+// Bottom pixels (cutting with negative values): the new size and where the
+// picture goes. At least one column and one row remain, so the picture
+// moves by what is really cut. The size may pass the picture limit.
+struct TCanvasExtension {
+    QPoint At;
+    qint64 Width = 0;
+    qint64 Height = 0;
+};
+TCanvasExtension CanvasExtension(QSize Current, int Left, int Right, int Top, int Bottom);
+// A Width x Height canvas of Fill with Src copied at At (cut where it
+// does not fit).
+TGeometryResult CanvasBitmap(const TBitmap32& Src, int Width, int Height, QPoint At, TColor32 Fill);
+
+} // namespace ka

@@ -144,8 +144,7 @@ void TfrmImageEditor::CreateCommandBar()
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
     sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), tx::CmdEffects,
                            CreateEffectsMenu());
-    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), tx::CmdRotate, CreateRotateMenu());
-    MenuButton(Bar, CommandIcon(TCommandIcon::More), tx::CmdImage, CreateImageMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), tx::CmdImage, CreateImageMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 

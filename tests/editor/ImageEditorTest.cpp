@@ -6,6 +6,8 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/GeometryTexts.h"
+#include "editor/ImageTransformDialog.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -26,6 +28,7 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QPlainTextEdit>
@@ -33,6 +36,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -580,7 +584,14 @@ TEST_F(ImageEditorTest, ChoosingALanguageRelabelsTheOpenWindowAndIsKept)
     EXPECT_TRUE(TitleSuffix().contains(u"免费版"_s));
     EXPECT_EQ(Items[1]->text(), u"English"_s);
 
+    // The image menu and its entries follow too.
+    QToolButton* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_NE(Image, nullptr);
+    EXPECT_EQ(Image->menu()->actions().first()->text(), LangText(tx::RotateLeft90));
+
     Items[1]->trigger();
+    EXPECT_EQ(Image->text(), LangText(tx::CmdImage));
+    EXPECT_EQ(Image->menu()->actions().first()->text(), LangText(tx::RotateLeft90));
     EXPECT_EQ(Arrow->toolTip(), EnglishHint);
     EXPECT_EQ(MenuButton->text(), EnglishMenu);
     EXPECT_EQ(Window.windowHandle()->title(), u"shot.png - Torvane Quillet Free"_s);
@@ -664,6 +675,59 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
 
     Run(std::nullopt); // restore the picture as opened
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+}
+
+TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCancel)
+{
+    auto* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_TRUE(Image && Image->isEnabled());
+    const auto Run = [Image](TTextId Text) {
+        for (QAction* Item : Image->menu()->actions())
+            if (Item->text() == LangText(Text)) {
+                Item->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry " << Text.Index;
+    };
+    const TBitmap32 Before = Doc()->SrcBmp();
+    int Steps = Doc()->UndoCount();
+
+    QTimer::singleShot(0, [] {
+        auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Dialog->SpinBox(0)->setValue(90);
+        Dialog->accept();
+    });
+    Run(tx::MenuCustomAngle);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 300);
+    EXPECT_EQ(Doc()->SrcBmp().Height(), 400);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+    EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emNone);
+    Doc()->Undo();
+    --Steps;
+    ASSERT_EQ(Doc()->SrcBmp().Width(), 400);
+
+    // Previews of another size, then Cancel: the picture as it was.
+    const auto Transform = [](int ScaleX, bool Ok) {
+        QTimer::singleShot(0, [ScaleX, Ok] {
+            auto* Dialog = qobject_cast<TfrmImageTransform*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->ChoosePreset(1);
+            Dialog->sliderScaleX->setValue(ScaleX);
+            Dialog->sliderScaleX->setValue(ScaleX / 2);
+            Ok ? Dialog->accept() : Dialog->reject();
+        });
+    };
+    Transform(80, false);
+    Run(tx::MenuTransform);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 400);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(5, 5), Before.Pixel(5, 5));
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    Transform(100, true);
+    Run(tx::MenuTransform);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 200);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 }
 

@@ -113,6 +113,16 @@ protected:
                 return Button;
         return nullptr;
     }
+    // Triggers the first entry of Button's menu that Which picks.
+    static void Trigger(const QToolButton& Button, const std::function<bool(const QAction&)>& Which)
+    {
+        for (QAction* Item : Button.menu()->actions())
+            if (!Item->isSeparator() && Which(*Item)) {
+                Item->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry";
+    }
     // Clicks Button of the message box the next command shows.
     static void AnswerNextBox(QMessageBox::StandardButton Button)
     {
@@ -641,13 +651,9 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
     auto* Effects = FindButton(LangText(tx::CmdEffects));
     ASSERT_TRUE(Effects && Effects->isEnabled());
     const auto Run = [Effects](std::optional<TEffectMode> Mode) {
-        for (QAction* Item : Effects->menu()->actions())
-            if (!Item->isSeparator() && Item->data().isValid() == Mode.has_value()
-                && (!Mode || Item->data().toInt() == int(*Mode))) {
-                Item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry";
+        Trigger(*Effects, [Mode](const QAction& Item) {
+            return Item.data().isValid() == Mode.has_value() && (!Mode || Item.data().toInt() == int(*Mode));
+        });
     };
     const TColor32 Original = Doc()->SrcBmp().Pixel(10, 10);
     int Steps = Doc()->UndoCount();
@@ -683,12 +689,7 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
     auto* Image = FindButton(LangText(tx::CmdImage));
     ASSERT_TRUE(Image && Image->isEnabled());
     const auto Run = [Image](TTextId Text) {
-        for (QAction* Item : Image->menu()->actions())
-            if (Item->text() == LangText(Text)) {
-                Item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry " << Text.Index;
+        Trigger(*Image, [Text](const QAction& Item) { return Item.text() == LangText(Text); });
     };
     const TBitmap32 Before = Doc()->SrcBmp();
     int Steps = Doc()->UndoCount();

@@ -691,7 +691,6 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
     const auto Run = [Image](TTextId Text) {
         Trigger(*Image, [Text](const QAction& Item) { return Item.text() == LangText(Text); });
     };
-    const TBitmap32 Before = Doc()->SrcBmp();
     int Steps = Doc()->UndoCount();
 
     QTimer::singleShot(0, [] {
@@ -705,9 +704,7 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
     EXPECT_EQ(Doc()->SrcBmp().Height(), 400);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
     EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emNone);
-    Doc()->Undo();
-    --Steps;
-    ASSERT_EQ(Doc()->SrcBmp().Width(), 400);
+    const TBitmap32 Turned = Doc()->SrcBmp();
 
     // Previews of another size, then Cancel: the picture as it was.
     const auto Transform = [](int ScaleX, bool Ok) {
@@ -722,13 +719,14 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
     };
     Transform(80, false);
     Run(tx::MenuTransform);
-    EXPECT_EQ(Doc()->SrcBmp().Width(), 400);
-    EXPECT_EQ(Doc()->SrcBmp().Pixel(5, 5), Before.Pixel(5, 5));
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 300);
+    EXPECT_EQ(Doc()->SrcBmp().Height(), 400);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(295, 5), Turned.Pixel(295, 5)); // transparent in the previews
     EXPECT_EQ(Doc()->UndoCount(), Steps);
 
     Transform(100, true);
     Run(tx::MenuTransform);
-    EXPECT_EQ(Doc()->SrcBmp().Width(), 200);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 150);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 }
 

@@ -123,6 +123,16 @@ protected:
             }
         ADD_FAILURE() << "no menu entry";
     }
+    // The next effect dialog gets Value in its spin box Index, then OK.
+    static void AcceptNextEffectDialog(int Index, int Value)
+    {
+        QTimer::singleShot(0, [Index, Value] {
+            auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->SpinBox(Index)->setValue(Value);
+            Dialog->accept();
+        });
+    }
     // Clicks Button of the message box the next command shows.
     static void AnswerNextBox(QMessageBox::StandardButton Button)
     {
@@ -662,13 +672,7 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original ^ 0x00FFFFFF);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 
-    // Through its dialog: brightness +20, OK.
-    QTimer::singleShot(0, [] {
-        auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        Dialog->SpinBox(3)->setValue(20);
-        Dialog->accept();
-    });
+    AcceptNextEffectDialog(3, 20); // through its dialog: brightness +20
     Run(TEffectMode::emColorAdjust);
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), (Original ^ 0x00FFFFFF) + 0x141414);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
@@ -693,12 +697,7 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
     };
     int Steps = Doc()->UndoCount();
 
-    QTimer::singleShot(0, [] {
-        auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        Dialog->SpinBox(0)->setValue(90);
-        Dialog->accept();
-    });
+    AcceptNextEffectDialog(0, 90);
     Run(tx::MenuCustomAngle);
     EXPECT_EQ(Doc()->SrcBmp().Width(), 300);
     EXPECT_EQ(Doc()->SrcBmp().Height(), 400);

@@ -16,7 +16,7 @@ xdotool key --clearmodifiers Down Down Return   # Rotate Right 90°
 sleep 1
 xdotool mousemove --sync 755 45 click 1    # Image
 sleep 0.5
-xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Down Return   # Image Size...
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return   # Image Size...
 sleep 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type 320
@@ -35,7 +35,7 @@ grep -q '^arrow ' <<<"$info" || fail "the arrow did not survive"
 start
 xdotool mousemove --sync 755 45 click 1
 sleep 0.5
-xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Down Return
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return
 sleep 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type 640

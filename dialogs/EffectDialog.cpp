@@ -1,6 +1,7 @@
 #include "dialogs/EffectDialog.h"
 
 #include "settings/LangText.h"
+#include "raster/BlendModes.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -93,6 +94,7 @@ void TEffectDialog::BuildSliders(QGridLayout& Grid, const ka::TEffectDialogValue
         Slider->setMinimumWidth(200);
         auto* Spin = new QSpinBox(this);
         Spin->setRange(S.Min, S.Max);
+        Spin->setSuffix(QString::fromUtf8(S.Suffix));
         Spin->setValue(Start.Sliders[i]);
         Grid.addWidget(Slider, Row, 1);
         Grid.addWidget(Spin, Row, 2);
@@ -132,8 +134,8 @@ void TEffectDialog::BuildExtras(QGridLayout& Grid, const ka::TEffectDialogValues
     if (FSpec.HasBlendMode) {
         Grid.addWidget(new QLabel(LangText(BlendModeText, true), this), Row, 0);
         cbBlendMode = new QComboBox(this);
-        for (const QString& Name : ka::BlendModeNames())
-            cbBlendMode->addItem(Name);
+        for (int Mode = 0; Mode < ka::BlendModeCount; ++Mode)
+            cbBlendMode->addItem(QString::fromLatin1(ka::BlendModeName(ka::TBlendMode(Mode))));
         cbBlendMode->setCurrentIndex(Start.BlendMode);
         Grid.addWidget(cbBlendMode, Row++, 1, Qt::AlignLeft);
         connect(cbBlendMode, &QComboBox::currentIndexChanged, this, [this] { Changed(false); });

@@ -2,6 +2,8 @@
 
 #include "common/Color32.h"
 #include "objects/RowCells.h"
+#include "raster/BlendModes.h"
+#include "raster/EffectCatalogue.h"
 #include "storage/KaDataTable.h"
 
 #include <algorithm>
@@ -28,20 +30,41 @@ TEffectDialogSpec OneValue(M Mode, TEffectSlider Slider)
     return S;
 }
 
-TEffectDialogSpec Multi(M Mode, std::vector<TEffectSlider> Sliders)
-{
-    TEffectDialogSpec S(Mode, K::Multi);
-    S.Sliders = std::move(Sliders);
-    return S;
-}
+// A slider's text and the settings cell that remembers it (-1: none).
+struct TLabelled {
+    TTextId Label;
+    int Cell = -1;
+};
 
-TEffectDialogSpec Edges(M Mode, TEffectSlider Slider, int EdgesCell, int EdgesDefault)
+// The dialog of a catalogue effect: ranges and defaults come from the
+// catalogue, Labels name its sliders in order. Colour, blend mode, edges
+// and option follow the catalogue's parameters.
+TEffectDialogSpec FromCatalogue(M Mode, std::initializer_list<TLabelled> Labels)
 {
-    TEffectDialogSpec S(Mode, K::Direction);
-    S.Sliders = {Slider};
-    S.HasEdges = true;
-    S.EdgesCell = EdgesCell;
-    S.EdgesDefault = EdgesDefault;
+    TEffectDialogSpec S(Mode, K::OneValue);
+    const TEffectInfo* Info = FindEffect(Mode);
+    if (!Info)
+        return S;
+    auto Label = Labels.begin();
+    for (const TEffectParam& P : Info->Params) {
+        switch (P.Field) {
+        case TEffectField::Color:
+            S.HasColor = true;
+            S.ColorDefault = 0xFF000000u | TColor32(P.Default);
+            break;
+        case TEffectField::BlendMode: S.HasBlendMode = true; break;
+        case TEffectField::Direction:
+            S.HasEdges = true;
+            S.EdgesDefault = P.Default;
+            break;
+        case TEffectField::Option: S.OptionDefault = P.Default != 0; break;
+        default: {
+            const TLabelled L = Label != Labels.end() ? *Label++ : TLabelled{Amount};
+            S.Sliders.emplace_back(L.Label, P.Min, P.Max, P.Default, L.Cell);
+        }
+        }
+    }
+    S.Kind = S.HasEdges ? K::Direction : S.Sliders.size() > 1 || S.HasColor ? K::Multi : K::OneValue;
     return S;
 }
 
@@ -66,58 +89,58 @@ void Put(TRow& Settings, int Cell, int Value)
 std::optional<TEffectDialogSpec> EffectDialogSpec(TEffectMode Mode)
 {
     switch (Mode) {
-    case M::emBlur: return OneValue(Mode, {Radius, 1, 80, 3, 1});
-    case M::emSharpen: return OneValue(Mode, {Passes, 1, 5, 1, 2});
-    case M::emSoften: return OneValue(Mode, {Strength, 1, 10, 3, 3});
+    case M::emBlur: return FromCatalogue(Mode, {{Radius, 1}});
+    case M::emSharpen: return FromCatalogue(Mode, {{Passes, 2}});
+    case M::emSoften: return FromCatalogue(Mode, {{Strength, 3}});
     case M::emAddNoise: {
-        TEffectDialogSpec S = OneValue(Mode, {Amount, 1, 100, 30, 4});
+        TEffectDialogSpec S = FromCatalogue(Mode, {{Amount, 4}});
         S.Option = Monochrome;
         return S;
     }
-    case M::emDenoising: return OneValue(Mode, {Threshold, 1, 50, 10});
+    case M::emDenoising: return FromCatalogue(Mode, {{Threshold}});
     case M::emIncreaseLight:
-    case M::emReduceLight: return OneValue(Mode, {Intensity, 0, 100, 50});
+    case M::emReduceLight:
     case M::emColdBlue:
     case M::emColdGreen:
     case M::emWarmRed:
-    case M::emWarmYellow: return OneValue(Mode, {Intensity, 0, 100, 100});
-    case M::emYellowing: return OneValue(Mode, {Level, 0, 100, 80});
-    case M::emFreeze: return OneValue(Mode, {Intensity, 0, 100, 70});
-    case M::emAttemper: return OneValue(Mode, {Temperature, -100, 100, 0});
+    case M::emWarmYellow:
+    case M::emFreeze:
     case M::emStyleSunshine:
-    case M::emStyleHeart: return OneValue(Mode, {Intensity, 0, 100, 60});
+    case M::emStyleHeart:
     case M::emStyleSunny:
     case M::emStyleDroplet:
     case M::emStyleSnow:
-    case M::emStyleStar: return OneValue(Mode, {Intensity, 0, 100, 100});
-    case M::emMonochrome: return Multi(Mode, {{Intensity, 0, 100, 100}, {Hue, 0, 360, 30, 0}});
-    case M::emLomo:
-        return Multi(Mode, {{DarkRange, 10, 100, 80}, {NoiseAmount, 0, 100, 15}, {Enhancement, 0, 100, 50},
-                            {Hue, 0, 360, 25}});
-    case M::emGlow: {
-        TEffectDialogSpec S = Multi(Mode, {{GlowSize, 5, 100, 80}, {GlowIntensity, 0, 100, 70}});
-        S.HasColor = true;
-        return S;
-    }
-    case M::emOldPhoto: return Multi(Mode, {{Level, 0, 100, 60}, {Noise, 0, 100, 40}});
-    case M::emElegant: return Multi(Mode, {{Intensity, 0, 100, 80}, {Saturation, 0, 100, 80}});
+    case M::emStyleStar: return FromCatalogue(Mode, {{Intensity}});
+    case M::emYellowing: return FromCatalogue(Mode, {{Level}});
+    case M::emAttemper: return FromCatalogue(Mode, {{Temperature}});
+    case M::emMonochrome: return FromCatalogue(Mode, {{Intensity}, {Hue, 0}});
+    case M::emLomo: return FromCatalogue(Mode, {{DarkRange}, {NoiseAmount}, {Enhancement}, {Hue}});
+    case M::emGlow: return FromCatalogue(Mode, {{GlowSize}, {GlowIntensity}});
+    case M::emOldPhoto: return FromCatalogue(Mode, {{Level}, {Noise}});
+    case M::emElegant: return FromCatalogue(Mode, {{Intensity}, {Saturation}});
     case M::emBlendMode: {
-        TEffectDialogSpec S = Multi(Mode, {{Opacity, 0, 100, 50, 46}});
-        S.HasColor = true;
-        S.ColorDefault = 0xFFFF8000;
+        TEffectDialogSpec S = FromCatalogue(Mode, {{Opacity, 46}});
         S.ColorCell = 47;
-        S.HasBlendMode = true;
         S.BlendModeCell = 48;
         return S;
     }
-    case M::emFade: return Edges(Mode, {Size, 0, 400, 120, 25}, 27, 9);
+    case M::emFade: {
+        TEffectDialogSpec S = FromCatalogue(Mode, {{Size, 25}});
+        S.EdgesCell = 27;
+        return S;
+    }
     case M::emTorn: {
-        TEffectDialogSpec S = Edges(Mode, {Size, 5, 15, 12, 26}, 28, 12);
+        TEffectDialogSpec S = FromCatalogue(Mode, {{Size, 26}});
+        S.EdgesCell = 28;
         S.Option = Jagged;
         S.OptionCell = 45;
         return S;
     }
-    case M::emBevel: return Edges(Mode, {Size, 0, 100, 15, 30}, 29, 1);
+    case M::emBevel: {
+        TEffectDialogSpec S = FromCatalogue(Mode, {{Size, 30}});
+        S.EdgesCell = 29;
+        return S;
+    }
     case M::emColorAdjust: {
         TEffectDialogSpec S(Mode, K::ColorAdjust);
         S.Sliders = {{Hue, -180, 180, 0},        {Saturation, -180, 180, 0},   {Lightness, -100, 100, 0},
@@ -128,23 +151,14 @@ std::optional<TEffectDialogSpec> EffectDialogSpec(TEffectMode Mode)
         S.LiveWhileDragging = true;
         return S;
     }
+    case M::emRotate: {
+        TEffectSlider Angle({1, 182}, -90, 90, 0);
+        Angle.Suffix = "°";
+        return OneValue(Mode, Angle);
+    }
+    case M::emSkew: return OneValue(Mode, {{1, 180}, -150, 150, 0});
     default: return std::nullopt;
     }
-}
-
-const std::vector<QString>& BlendModeNames()
-{
-    static const std::vector<QString> Names = [] {
-        std::vector<QString> N;
-        for (const char* Name : {"Normal", "Multiply", "Screen", "Overlay", "Reflect", "Soft Light", "Bright Light",
-                                 "Hard Light", "Color Dodge", "Color Burn", "Lighten", "Darken", "Additive",
-                                 "Subtractive", "Average", "Difference", "Exclusion", "Negation", "Glow", "Heat",
-                                 "Freeze", "Red", "Green", "Blue", "Hue", "Saturation", "Lightness",
-                                 "Custom BlendMap"})
-            N.push_back(QString::fromLatin1(Name));
-        return N;
-    }();
-    return Names;
 }
 
 TEffectDialogValues LoadEffectValues(const TEffectDialogSpec& Spec, const TRow* Settings)
@@ -158,9 +172,8 @@ TEffectDialogValues LoadEffectValues(const TEffectDialogSpec& Spec, const TRow* 
     V.Color = Spec.ColorDefault;
     if (const auto Color = Stored(Settings, Spec.ColorCell); Color && *Color >= 0 && *Color <= 0xFFFFFF)
         V.Color = TableColorToColor32(*Color);
-    const int BlendModes = int(BlendModeNames().size());
     V.BlendMode = Stored(Settings, Spec.BlendModeCell).value_or(0);
-    if (V.BlendMode < 0 || V.BlendMode >= BlendModes)
+    if (V.BlendMode < 0 || V.BlendMode >= BlendModeCount)
         V.BlendMode = 0;
     V.Edges = Spec.EdgesDefault;
     if (const auto Edges = Stored(Settings, Spec.EdgesCell); Edges && *Edges >= 0 && *Edges <= 15)
@@ -197,6 +210,8 @@ TEffectJob EffectJobOf(const TEffectDialogSpec& Spec, const TEffectDialogValues&
         return Job;
     }
     Job.Params.Value = Slider(0);
+    if (Spec.Mode == TEffectMode::emRotate)
+        Job.Angle = Slider(0);
     Job.Params.Value2 = Slider(1);
     Job.Params.Value3 = Slider(2);
     Job.Params.Value4 = Slider(3);

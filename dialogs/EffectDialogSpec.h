@@ -1,8 +1,9 @@
 #pragma once
 // What the dialog of each catalogue effect offers: its sliders with their
-// ranges and defaults, its extra choices (an option box, a colour, a blend
-// mode, the edges), which of them are remembered in the settings, and how
-// the chosen values become a run of the effect.
+// labels, its extra choices (an option box, a colour, a blend mode, the
+// edges), which of them are remembered in the settings, and how the chosen
+// values become a run of the effect. Ranges and defaults are the effect
+// catalogue's (raster/EffectCatalogue.h).
 
 #include "document/EffectJob.h"
 #include "settings/LangText.h"
@@ -34,6 +35,7 @@ struct TEffectSlider {
     int Max = 100;
     int Default = 0;
     int Cell = -1;
+    const char* Suffix = ""; // after the value, like "°"
 };
 
 struct TEffectDialogSpec {
@@ -60,11 +62,9 @@ struct TEffectDialogSpec {
 inline constexpr qint64 LivePreviewPixels = 1'049'088;
 
 // The dialog of Mode; none for the effects without one (grayscale, invert)
-// and for the modes outside the catalogue.
+// and for the modes outside the catalogue. Free rotation and skew have
+// the one-value dialog too.
 std::optional<TEffectDialogSpec> EffectDialogSpec(TEffectMode Mode);
-
-// The names of the blend modes, in the order of their indexes.
-const std::vector<QString>& BlendModeNames();
 
 struct TEffectDialogValues {
     std::vector<int> Sliders;

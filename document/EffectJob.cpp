@@ -26,14 +26,29 @@ auto Fields(const ka::TAdjustParams& P)
 
 bool operator==(const TEffectJob& A, const TEffectJob& B)
 {
-    if (A.Mode != B.Mode || Fields(A.Params) != Fields(B.Params) || A.Adjust.has_value() != B.Adjust.has_value())
+    if (A.Mode != B.Mode || Fields(A.Params) != Fields(B.Params) || A.Angle != B.Angle || A.Corners != B.Corners
+        || A.Adjust.has_value() != B.Adjust.has_value())
         return false;
     return !A.Adjust || Fields(*A.Adjust) == Fields(*B.Adjust);
 }
 
+ka::TGeometryResult GeometryJobResult(const TBitmap32& Work, const TEffectJob& Job)
+{
+    switch (Job.Mode) {
+    case TEffectMode::emRotate: return ka::RotatedBitmap(Work, Job.Angle);
+    case TEffectMode::emSkew: return ka::SkewedBitmap(Work, Job.Params.Value, Job.Params.Value2);
+    case TEffectMode::emTransform:
+        return ka::PerspectiveBitmap(Work, Job.Corners, Job.Params.Value, Job.Params.Value2);
+    default: return {Work, ka::TGeometryRefusal::grNone};
+    }
+}
+
 void RunEffectJob(TBitmap32& Work, const TEffectJob& Job, const TBitmap32* Mask)
 {
-    if (Job.Adjust)
+    if (ka::IsGeometryEffect(Job.Mode)) {
+        if (ka::TGeometryResult Result = GeometryJobResult(Work, Job); Result.Ok())
+            Work = std::move(Result.Bitmap);
+    } else if (Job.Adjust)
         ka::AdjustImage(Work, *Job.Adjust);
     else
         ka::RunEffect(Work, Job.Mode, Job.Params, Mask && !Mask->Empty() ? Mask : nullptr);
@@ -43,7 +58,7 @@ TBitmap32 PreviewEffectJob(const TBitmap32& Work, const TEffectJob& Job, const T
                            bool& Exact)
 {
     const double Scale = std::sqrt(MaxPixels / (double(Work.Width()) * Work.Height()));
-    Exact = !(Scale < 1);
+    Exact = !(Scale < 1) || ka::IsGeometryEffect(Job.Mode);
     if (Exact) {
         TBitmap32 Out = Work;
         RunEffectJob(Out, Job, Mask);

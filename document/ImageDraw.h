@@ -49,6 +49,9 @@ class TImgSmall;
 class TImgShape;
 class TPaintStroke;
 struct TEffectJob;
+namespace ka {
+enum class TGeometryRefusal;
+}
 struct TGradientStops;
 namespace ka {
 struct TAdjustParams;
@@ -408,6 +411,17 @@ public:
     void EffectDo2(int Value1, int Value2, int Value3, int Value4, TColor32 ValueColor, int ValueBlendMode,
                    bool OptionChecked);
     void EffectDoDirection(int Value, int Direction, bool OptionChecked);
+    // --- free rotation, skew and perspective in the effect cycle (fx-glue):
+    // the modes emRotate, emSkew and emTransform, always on the whole
+    // picture, which takes the size of the result and fires
+    // OnProcessingDone(pmTransform). A result the picture cannot take (too
+    // large, empty, folded) changes nothing and its refusal is returned;
+    // grEmpty also before EffectBegin.
+    ka::TGeometryRefusal EffectDoRotate(double Angle);
+    ka::TGeometryRefusal EffectDoSkew(int SkewX, int SkewY);
+    ka::TGeometryRefusal EffectDoTransform(double X0, double Y0, double X1, double Y1, double X2, double Y2, double X3,
+                                           double Y3, int ScaleX, int ScaleY);
+    ka::TGeometryRefusal EffectRunGeometry(const TEffectJob& Job);
     void ImageAdjust(const ka::TAdjustParams& Params);
     // What every Do above comes to: the job computed from the backup and
     // written into the target. Nothing before EffectBegin.

@@ -88,8 +88,11 @@ void TImageDraw::EffectPutWork(const TBitmap32& Work)
         const bool Resized = Work.Width() != FSrcBmp.Width() || Work.Height() != FSrcBmp.Height();
         SrcBmp() = Work;
         FSrcBmpChanged = true;
-        if (Resized)
+        const bool Geometry = ka::IsGeometryEffect(FEffectMode);
+        if (Resized || Geometry)
             InitBitmap();
+        if (Geometry && OnProcessingDone)
+            OnProcessingDone(this, TProcessingMode::pmTransform, false);
     }
     SetChanged(false);
     Draw();
@@ -135,6 +138,41 @@ void TImageDraw::EffectDoDirection(int Value, int Direction, bool OptionChecked)
     Job.Params.Direction = Direction;
     Job.Params.Option = OptionChecked;
     EffectRun(Job);
+}
+
+ka::TGeometryRefusal TImageDraw::EffectRunGeometry(const TEffectJob& Job)
+{
+    if (!FSrcBmp_T)
+        return ka::TGeometryRefusal::grEmpty;
+    ka::TGeometryResult Result = GeometryJobResult(*FSrcBmp_T, Job);
+    if (Result.Ok())
+        EffectPutWork(Result.Bitmap);
+    return Result.Refusal;
+}
+
+ka::TGeometryRefusal TImageDraw::EffectDoRotate(double Angle)
+{
+    TEffectJob Job(TEffectMode::emRotate);
+    Job.Angle = Angle;
+    return EffectRunGeometry(Job);
+}
+
+ka::TGeometryRefusal TImageDraw::EffectDoSkew(int SkewX, int SkewY)
+{
+    TEffectJob Job(TEffectMode::emSkew);
+    Job.Params.Value = SkewX;
+    Job.Params.Value2 = SkewY;
+    return EffectRunGeometry(Job);
+}
+
+ka::TGeometryRefusal TImageDraw::EffectDoTransform(double X0, double Y0, double X1, double Y1, double X2, double Y2,
+                                                   double X3, double Y3, int ScaleX, int ScaleY)
+{
+    TEffectJob Job(TEffectMode::emTransform);
+    Job.Corners = {QPointF(X0, Y0), QPointF(X1, Y1), QPointF(X2, Y2), QPointF(X3, Y3)};
+    Job.Params.Value = ScaleX;
+    Job.Params.Value2 = ScaleY;
+    return EffectRunGeometry(Job);
 }
 
 void TImageDraw::ImageAdjust(const ka::TAdjustParams& Params)

@@ -6,6 +6,7 @@
 
 namespace tx {
 
+inline constexpr TTextId RotateTitle{1, 20};
 inline constexpr TTextId ImageSizeTitle{1, 85};
 inline constexpr TTextId TransformTitle{1, 87};
 inline constexpr TTextId PictureTooLarge{1, 123};
@@ -20,6 +21,8 @@ inline constexpr TTextId TransformScale{2, 76};
 inline constexpr TTextId ScaleHorizontal{2, 77};
 inline constexpr TTextId ScaleVertical{2, 78};
 inline constexpr TTextId ScaleReset{2, 79};
+inline constexpr TTextId SkewLabel{1, 180};
+inline constexpr TTextId AngleLabel{1, 182};
 inline constexpr TTextId WatermarkMarginX{3, 14};
 inline constexpr TTextId WatermarkMarginY{3, 15};
 inline constexpr TTextId WatermarkGapX{3, 16};
@@ -54,5 +57,9 @@ inline constexpr TTextId WatermarkTopLeft{1, 9948};
 inline constexpr TTextId WatermarkCentre{1, 9952}; // after 9949..9951: the other corners
 inline constexpr TTextId TransformPreset{1, 9953};
 inline constexpr TTextId TransformUserPreset{1, 9954};
+inline constexpr TTextId MenuCustomAngle{1, 10150};
+inline constexpr TTextId MenuSkew{1, 10151};
+inline constexpr TTextId MenuTransform{1, 10152};
+inline constexpr TTextId SkewTitle{1, 10153};
 
 } // namespace tx

@@ -204,9 +204,8 @@ private:
     void AfterEdit();
 
     // --- the picture's geometry and watermark (ImageEditorGeometry.cpp)
-    // The toolbar's turn and mirror menu, and its menu of the picture's
-    // size, canvas and watermark.
-    QMenu* CreateRotateMenu();
+    // The toolbar's image menu: turns, mirrors, free rotation, skew and
+    // transform, and the picture's size, canvas and watermark.
     QMenu* CreateImageMenu();
     // The menu's items are enabled while a picture is open.
     void EnableWithDocument(QMenu& Menu);
@@ -222,6 +221,14 @@ private:
     void ApplyStoredWatermark(TImageDraw& Doc);
     // The end of a geometry command: redraw, one step, the size shown.
     void GeometryDone();
+    // --- free rotation, skew and transform (ImageEditorGeometryEffects.cpp):
+    // effects of the whole picture, previewed, one step when applied.
+    // Mode is emRotate or emSkew, through the one-value effect dialog.
+    void TurnOrSkewCommand(TEffectMode Mode);
+    void TransformCommand();
+    // Doc ready for the geometry effect Mode: text committed, brushes and
+    // selections ended. Null without a picture.
+    TImageDraw* PrepareGeometryEffect(TEffectMode Mode);
 
     // --- stickers and the crop frame (ImageEditorStickers.cpp)
     QMenu* CreatePasteMenu();

@@ -1,6 +1,6 @@
 // The picture's geometry in the window: the image menu with its quarter
-// turns and mirrors, and the image-size, canvas and watermark dialogs. Each
-// command is one step of the history.
+// turns, mirrors, free rotation, skew and transform, and the image-size,
+// canvas and watermark dialogs. Each command is one step of the history.
 
 #include "editor/ImageEditorForm.h"
 
@@ -12,6 +12,7 @@
 #include "editor/PictureFilesBusyCursor.h"
 
 #include "settings/Global.h"
+#include "settings/LangBinding.h"
 #include "document/ImageDraw.h"
 #include "objects/RowCells.h"
 
@@ -27,31 +28,26 @@ TRow& WatermarkSettings()
 
 } // namespace
 
-QMenu* TfrmImageEditor::CreateRotateMenu()
-{
-    auto* Menu = new QMenu(this);
-    const auto Item = [this, Menu](TTextId Text, void (TfrmImageEditor::*Command)(int), int Mode) {
-        Menu->addAction(LangText(Text), this, [this, Command, Mode] { Guarded([&] { (this->*Command)(Mode); }); });
-    };
-    Item(tx::RotateLeft90, &TfrmImageEditor::RotateCommand, 0);
-    Item(tx::RotateRight90, &TfrmImageEditor::RotateCommand, 1);
-    Item(tx::Rotate180, &TfrmImageEditor::RotateCommand, 2);
-    Menu->addSeparator();
-    Item(tx::FlipHorizontal, &TfrmImageEditor::FlipCommand, 0);
-    Item(tx::FlipVertical, &TfrmImageEditor::FlipCommand, 1);
-    EnableWithDocument(*Menu);
-    return Menu;
-}
-
 QMenu* TfrmImageEditor::CreateImageMenu()
 {
     auto* Menu = new QMenu(this);
-    const auto Item = [this, Menu](TTextId Text, void (TfrmImageEditor::*Command)()) {
-        Menu->addAction(LangText(Text), this, [this, Command] { Guarded([&] { (this->*Command)(); }); });
+    const auto Item = [this, Menu](TTextId Text, std::function<void()> Command) {
+        BindText(Menu->addAction(QString(), this, [this, Command] { Guarded(Command); }), "text", Text);
     };
-    Item(tx::MoreImageSize, &TfrmImageEditor::ImageSizeCommand);
-    Item(tx::MenuCanvasSize, &TfrmImageEditor::CanvasSizeCommand);
-    Item(tx::MenuWatermark, &TfrmImageEditor::WatermarkCommand);
+    Item(tx::RotateLeft90, [this] { RotateCommand(0); });
+    Item(tx::RotateRight90, [this] { RotateCommand(1); });
+    Item(tx::Rotate180, [this] { RotateCommand(2); });
+    Item(tx::MenuCustomAngle, [this] { TurnOrSkewCommand(TEffectMode::emRotate); });
+    Menu->addSeparator();
+    Item(tx::FlipHorizontal, [this] { FlipCommand(0); });
+    Item(tx::FlipVertical, [this] { FlipCommand(1); });
+    Menu->addSeparator();
+    Item(tx::MenuSkew, [this] { TurnOrSkewCommand(TEffectMode::emSkew); });
+    Item(tx::MenuTransform, [this] { TransformCommand(); });
+    Menu->addSeparator();
+    Item(tx::MoreImageSize, [this] { ImageSizeCommand(); });
+    Item(tx::MenuCanvasSize, [this] { CanvasSizeCommand(); });
+    Item(tx::MenuWatermark, [this] { WatermarkCommand(); });
     EnableWithDocument(*Menu);
     return Menu;
 }

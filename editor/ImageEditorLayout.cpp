@@ -144,8 +144,7 @@ void TfrmImageEditor::CreateCommandBar()
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
     sbEffects = MenuButton(Bar, QIcon(QStringLiteral(":/icons/command-effects.svg")), tx::CmdEffects,
                            CreateEffectsMenu());
-    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), tx::CmdRotate, CreateRotateMenu());
-    MenuButton(Bar, CommandIcon(TCommandIcon::More), tx::CmdImage, CreateImageMenu());
+    MenuButton(Bar, CommandIcon(TCommandIcon::Rotate), tx::CmdImage, CreateImageMenu());
     Bar->addSeparator();
     CreateZoomControls(Bar);
 
@@ -157,7 +156,14 @@ void TfrmImageEditor::CreateCommandBar()
 
 void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
 {
-    BindText(Bar->addAction(CommandIcon(TCommandIcon::ZoomOut), QString(), this, [this] { FView->ZoomOut(); }), "text",
+    // The zoom buttons show their icons alone, their names as tips, so
+    // that every command of the bar fits a screen 1280 pixels wide.
+    const auto IconOnly = [Bar](QAction* Action) {
+        if (auto* Button = qobject_cast<QToolButton*>(Bar->widgetForAction(Action)))
+            Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return Action;
+    };
+    BindText(IconOnly(Bar->addAction(CommandIcon(TCommandIcon::ZoomOut), QString(), this, [this] { FView->ZoomOut(); })), "text",
              tx::CmdZoomOut);
     FZoomSlider = new QSlider(Qt::Horizontal, Bar);
     FZoomSlider->setRange(ka::ZoomSliderMin, ka::ZoomSliderMax);
@@ -168,7 +174,8 @@ void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
             FView->SetZoomPercent(ka::ZoomOfSliderPosition(Position));
     });
     Bar->addWidget(FZoomSlider);
-    BindText(Bar->addAction(CommandIcon(TCommandIcon::ZoomIn), QString(), this, [this] { FView->ZoomIn(); }), "text",
+    BindText(IconOnly(Bar->addAction(CommandIcon(TCommandIcon::ZoomIn), QString(), this, [this] { FView->ZoomIn(); })),
+             "text",
              tx::CmdZoomIn);
 
     auto* ZoomMenu = new QMenu(this);
@@ -181,9 +188,11 @@ void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
     sbZoom->setMenu(ZoomMenu);
     sbZoom->setMinimumWidth(56);
     Bar->addWidget(sbZoom);
-    BindText(Bar->addAction(CommandIcon(TCommandIcon::FitToWindow), QString(), this, [this] { FView->FitToWindow(); }),
+    BindText(IconOnly(Bar->addAction(CommandIcon(TCommandIcon::FitToWindow), QString(), this,
+                                     [this] { FView->FitToWindow(); })),
              "text", tx::CmdFitToWindow);
-    BindText(Bar->addAction(CommandIcon(TCommandIcon::ActualSize), QString(), this, [this] { FView->ActualSize(); }),
+    BindText(IconOnly(Bar->addAction(CommandIcon(TCommandIcon::ActualSize), QString(), this,
+                                     [this] { FView->ActualSize(); })),
              "text", tx::CmdActualSize);
 }
 

@@ -6,6 +6,7 @@
 #include "editor/CropSizes.h"
 #include "editor/EditorTexts.h"
 #include "editor/PictureFilesFilters.h"
+#include "editor/PictureFolder.h"
 
 #include "settings/Global.h"
 #include "settings/LangBinding.h"
@@ -63,9 +64,10 @@ QMenu* TfrmImageEditor::CreatePasteMenu()
 
 std::optional<TBitmap32> TfrmImageEditor::ChoosePicture(const QString& Title)
 {
-    const QString Name = QFileDialog::getOpenFileName(this, Title, QString(), OpenPictureFilter());
+    const QString Name = QFileDialog::getOpenFileName(this, Title, LastPictureFolder(ConfigDT.get()), OpenPictureFilter());
     if (Name.isEmpty())
         return std::nullopt;
+    RememberPictureFolder(ConfigDT.get(), Name);
     TLoadedImage Loaded = ka::ReadImageFile(Name);
     if (Loaded.Status != TImageLoadStatus::lsOk || Loaded.Bitmap.Empty()) {
         Inform(LangText(PictureUnreadable));

@@ -4,6 +4,7 @@
 #include "dialogs/EffectDialogSpec.h"
 
 #include "document/EffectKinds.h"
+#include "raster/EffectCatalogue.h"
 #include "storage/KaDataTable.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,54 @@ TEST(EffectDialogSpec, EveryDialogEffectHasSoundRangesAndCellsOfItsOwn)
         for (const int Cell : {Spec->OptionCell, Spec->ColorCell, Spec->BlendModeCell, Spec->EdgesCell})
             Claim(Cell, M);
     }
-    EXPECT_FALSE(ka::EffectDialogSpec(TEffectMode::emRotate));
     EXPECT_FALSE(ka::EffectDialogSpec(TEffectMode::emMosaic));
+}
+
+// The dialogs propose what the command line and the engine take as the
+// effect's range and default: the catalogue is the one source.
+TEST(EffectDialogSpec, RangesAndDefaultsAreTheCatalogues)
+{
+    for (const ka::TEffectInfo& Info : ka::EffectCatalogue()) {
+        const auto Spec = ka::EffectDialogSpec(Info.Mode);
+        if (!Spec)
+            continue;
+        size_t Slider = 0;
+        for (const ka::TEffectParam& P : Info.Params) {
+            SCOPED_TRACE(std::string(Info.Name) + " " + P.Label);
+            switch (P.Field) {
+            case ka::TEffectField::Color:
+                EXPECT_TRUE(Spec->HasColor);
+                EXPECT_EQ(Spec->ColorDefault & 0xFFFFFF, TColor32(P.Default));
+                break;
+            case ka::TEffectField::BlendMode: EXPECT_TRUE(Spec->HasBlendMode); break;
+            case ka::TEffectField::Direction: EXPECT_EQ(Spec->EdgesDefault, P.Default); break;
+            case ka::TEffectField::Option: EXPECT_EQ(Spec->OptionDefault, P.Default != 0); break;
+            default:
+                ASSERT_LT(Slider, Spec->Sliders.size());
+                EXPECT_EQ(Spec->Sliders[Slider].Min, P.Min);
+                EXPECT_EQ(Spec->Sliders[Slider].Max, P.Max);
+                EXPECT_EQ(Spec->Sliders[Slider].Default, P.Default);
+                ++Slider;
+            }
+        }
+        EXPECT_EQ(Slider, Spec->Sliders.size()) << Info.Name;
+    }
+}
+
+TEST(EffectDialogSpec, FreeRotationAndSkewUseTheOneValueDialog)
+{
+    const ka::TEffectDialogSpec Rotate = *ka::EffectDialogSpec(TEffectMode::emRotate);
+    ASSERT_EQ(Rotate.Sliders.size(), 1u);
+    EXPECT_EQ(Rotate.Sliders[0].Min, -90);
+    EXPECT_EQ(Rotate.Sliders[0].Max, 90);
+    EXPECT_EQ(ka::LoadEffectValues(Rotate, nullptr).Sliders, std::vector<int>{0});
+    EXPECT_EQ(ka::EffectJobOf(Rotate, Values({-35})).Angle, -35);
+    const ka::TEffectDialogSpec Skew = *ka::EffectDialogSpec(TEffectMode::emSkew);
+    EXPECT_EQ(Skew.Sliders[0].Min, -150);
+    EXPECT_EQ(Skew.Sliders[0].Max, 150);
+    const TEffectJob SkewJob = ka::EffectJobOf(Skew, Values({120}));
+    EXPECT_EQ(SkewJob.Params.Value, 120);
+    EXPECT_EQ(SkewJob.Params.Value2, 0);
 }
 
 TEST(EffectDialogSpec, RememberedValuesSurviveAndDamagedCellsGiveDefaults)
@@ -57,8 +104,8 @@ TEST(EffectDialogSpec, RememberedValuesSurviveAndDamagedCellsGiveDefaults)
     TRow Short;
     for (const TRow* Settings : {static_cast<const TRow*>(nullptr), static_cast<const TRow*>(&Short)}) {
         const ka::TEffectDialogValues V = ka::LoadEffectValues(Torn, Settings);
-        EXPECT_EQ(V.Sliders, std::vector<int>{12});
-        EXPECT_EQ(V.Edges, 12);
+        EXPECT_EQ(V.Sliders, std::vector<int>{Torn.Sliders[0].Default});
+        EXPECT_EQ(V.Edges, Torn.EdgesDefault);
         EXPECT_FALSE(V.Option);
     }
 

@@ -205,7 +205,105 @@ TEST(EffectCycle, GeometryEffectsTakeTheWholePictureAndCancelReinitialises)
     F.Doc.EffectEnd(false);
     EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), test::Gradient(200, 150)));
     EXPECT_EQ(F.Doc.Width(), 200);
+    EXPECT_EQ(Done, 2); // the new size, then the old one back
+}
+
+TEST(EffectCycle, FreeRotationSkewAndTransformPreviewThenCancelGiveEverythingBack)
+{
+    TEffectFixture F;
+    const int Id = F.Add(TRect(30, 40, 70, 90));
+    const TRect ObjectRect = F.ShapeOfId(Id).SRect();
+    F.Doc.SetUnchanged();
+    int Done = 0;
+    F.Doc.OnProcessingDone = [&Done](TImageDraw*, TProcessingMode Mode, bool) {
+        Done += Mode == TProcessingMode::pmTransform;
+    };
+
+    ASSERT_TRUE(F.Begin(TEffectMode::emRotate));
+    EXPECT_EQ(F.Doc.EffectDoRotate(0), ka::TGeometryRefusal::grNone);
+    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), test::Gradient(200, 150)));
     EXPECT_EQ(Done, 1);
+    EXPECT_EQ(F.Doc.EffectDoRotate(90), ka::TGeometryRefusal::grNone);
+    EXPECT_EQ(F.Doc.Width(), 150);
+    EXPECT_EQ(F.Doc.Height(), 200);
+    EXPECT_EQ(F.Doc.EffectDoRotate(45), ka::TGeometryRefusal::grNone);
+    EXPECT_NEAR(F.Doc.SrcBmp().Width(), 248, 1); // (200 + 150) / sqrt 2
+    EXPECT_EQ(ka::AlphaOf(F.Doc.SrcBmp().Pixel(0, 0)), 0);
+    // The other modes share the cycle: each run starts from the backup.
+    F.Doc.SetEffectMode(TEffectMode::emSkew);
+    EXPECT_EQ(F.Doc.EffectDoSkew(-50, 0), ka::TGeometryRefusal::grNone);
+    EXPECT_EQ(F.Doc.SrcBmp().Width(), 275);
+    EXPECT_EQ(F.Doc.SrcBmp().Height(), 150);
+    F.Doc.SetEffectMode(TEffectMode::emTransform);
+    EXPECT_EQ(F.Doc.EffectDoTransform(0, 0, 1, 0.25, 1, 0.75, 0, 1, 50, 100), ka::TGeometryRefusal::grNone);
+    EXPECT_EQ(F.Doc.SrcBmp().Width(), 100);
+    EXPECT_EQ(F.Doc.SrcBmp().Height(), 150);
+    EXPECT_EQ(ka::AlphaOf(F.Doc.SrcBmp().Pixel(99, 0)), 0); // above the narrowed right edge
+
+    F.Doc.EffectEnd(false);
+    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), test::Gradient(200, 150)));
+    EXPECT_EQ(F.Doc.Width(), 200);
+    EXPECT_EQ(F.Doc.Height(), 150);
+    EXPECT_EQ(F.ShapeOfId(Id).SRect(), ObjectRect);
+    EXPECT_FALSE(F.Doc.Changed());
+}
+
+TEST(EffectCycle, AGeometryResultThePictureCannotTakeChangesNothing)
+{
+    TEffectFixture F;
+    F.Doc.SetEffectMode(TEffectMode::emTransform);
+    EXPECT_EQ(F.Doc.EffectDoTransform(0, 0, 1, 0, 1, 1, 0, 1, 100, 100), ka::TGeometryRefusal::grEmpty); // not begun
+    ASSERT_TRUE(F.Doc.EffectBegin());
+    ASSERT_EQ(F.Doc.EffectDoTransform(0, 0, 0.5, 0, 0.5, 1, 0, 1, 100, 100), ka::TGeometryRefusal::grNone);
+    const TBitmap32 Shown = F.Doc.SrcBmp();
+    const struct {
+        double X1, X2;
+        int ScaleX;
+        ka::TGeometryRefusal Refusal;
+    } Cases[] = {
+        {0, 0, 100, ka::TGeometryRefusal::grDegenerate},     // the right edge onto the left one
+        {1, 1, 0, ka::TGeometryRefusal::grEmpty},            // scaled to nothing
+        {1, 1, 200000, ka::TGeometryRefusal::grTooLarge},    // past the picture limit
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(F.Doc.EffectDoTransform(0, 0, C.X1, 0, C.X2, 1, 0, 1, C.ScaleX, 100), C.Refusal) << C.ScaleX;
+        EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), Shown));
+    }
+    F.Doc.EffectEnd(false);
+    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), test::Gradient(200, 150)));
+}
+
+TEST(EffectCycle, AnAppliedRotationIsOneUndoStep)
+{
+    TEffectFixture F;
+    const int Steps = F.Doc.UndoCount();
+    ASSERT_TRUE(F.Begin(TEffectMode::emRotate));
+    F.Doc.EffectDoRotate(30);
+    F.Doc.EffectDoRotate(-20);
+    F.Doc.EffectEnd(true);
+    EXPECT_EQ(F.Doc.UndoCount(), Steps + 1);
+    EXPECT_GT(F.Doc.SrcBmp().Width(), 200);
+    F.Doc.Undo();
+    EXPECT_TRUE(test::SamePixels(F.Doc.SrcBmp(), test::Gradient(200, 150)));
+    EXPECT_EQ(F.Doc.Width(), 200);
+}
+
+// The dialogs preview through jobs: a geometry job has a size of its own,
+// so even a preview of a large picture is computed in full.
+TEST(EffectCycle, AGeometryJobPreviewIsTheExactResult)
+{
+    TEffectJob Job(TEffectMode::emSkew);
+    Job.Params.Value = 100;
+    bool Exact = false;
+    const TBitmap32 Preview = PreviewEffectJob(test::Gradient(40, 30), Job, nullptr, 100, Exact);
+    EXPECT_TRUE(Exact);
+    EXPECT_EQ(Preview.Width(), 70);
+    EXPECT_EQ(Preview.Height(), 30);
+    TBitmap32 Refused = test::Gradient(40, 30);
+    Job.Params.Value = 0;
+    Job.Mode = TEffectMode::emTransform; // all corners at (0, 0): flat
+    RunEffectJob(Refused, Job, nullptr);
+    EXPECT_TRUE(test::SamePixels(Refused, test::Gradient(40, 30)));
 }
 
 } // namespace

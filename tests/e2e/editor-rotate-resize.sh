@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# The toolbar's Rotate menu turns the picture with its arrow, the Image menu
-# resamples it with its proportions kept, each an undo step; saved and
+# The toolbar's Image menu turns the picture with its arrow, then resamples it with its proportions kept, each an undo step; saved and
 # opened again, the document has the new size.
 set -euo pipefail
 quillet=$1 cli=$2
@@ -11,13 +10,13 @@ make_shot
 start
 click_tool 19 114                          # arrow
 drag 700 420 890 320
-xdotool mousemove --sync 698 45 click 1    # Rotate
+xdotool mousemove --sync 755 45 click 1    # Image
 sleep 0.5
 xdotool key --clearmodifiers Down Down Return   # Rotate Right 90°
 sleep 1
 xdotool mousemove --sync 755 45 click 1    # Image
 sleep 0.5
-xdotool key --clearmodifiers Down Return   # Image Size...
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return   # Image Size...
 sleep 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type 320
@@ -36,7 +35,7 @@ grep -q '^arrow ' <<<"$info" || fail "the arrow did not survive"
 start
 xdotool mousemove --sync 755 45 click 1
 sleep 0.5
-xdotool key --clearmodifiers Down Return
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return
 sleep 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type 640

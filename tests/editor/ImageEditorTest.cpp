@@ -6,6 +6,8 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/GeometryTexts.h"
+#include "editor/ImageTransformDialog.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
@@ -26,6 +28,7 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QPlainTextEdit>
@@ -33,6 +36,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -108,6 +112,26 @@ protected:
             if (Button->text() == Text && Button->menu())
                 return Button;
         return nullptr;
+    }
+    // Triggers the first entry of Button's menu that Which picks.
+    static void Trigger(const QToolButton& Button, const std::function<bool(const QAction&)>& Which)
+    {
+        for (QAction* Item : Button.menu()->actions())
+            if (!Item->isSeparator() && Which(*Item)) {
+                Item->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu entry";
+    }
+    // The next effect dialog gets Value in its spin box Index, then OK.
+    static void AcceptNextEffectDialog(int Index, int Value)
+    {
+        QTimer::singleShot(0, [Index, Value] {
+            auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->SpinBox(Index)->setValue(Value);
+            Dialog->accept();
+        });
     }
     // Clicks Button of the message box the next command shows.
     static void AnswerNextBox(QMessageBox::StandardButton Button)
@@ -580,7 +604,14 @@ TEST_F(ImageEditorTest, ChoosingALanguageRelabelsTheOpenWindowAndIsKept)
     EXPECT_TRUE(TitleSuffix().contains(u"免费版"_s));
     EXPECT_EQ(Items[1]->text(), u"English"_s);
 
+    // The image menu and its entries follow too.
+    QToolButton* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_NE(Image, nullptr);
+    EXPECT_EQ(Image->menu()->actions().first()->text(), LangText(tx::RotateLeft90));
+
     Items[1]->trigger();
+    EXPECT_EQ(Image->text(), LangText(tx::CmdImage));
+    EXPECT_EQ(Image->menu()->actions().first()->text(), LangText(tx::RotateLeft90));
     EXPECT_EQ(Arrow->toolTip(), EnglishHint);
     EXPECT_EQ(MenuButton->text(), EnglishMenu);
     EXPECT_EQ(Window.windowHandle()->title(), u"shot.png - Torvane Quillet Free"_s);
@@ -630,13 +661,9 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
     auto* Effects = FindButton(LangText(tx::CmdEffects));
     ASSERT_TRUE(Effects && Effects->isEnabled());
     const auto Run = [Effects](std::optional<TEffectMode> Mode) {
-        for (QAction* Item : Effects->menu()->actions())
-            if (!Item->isSeparator() && Item->data().isValid() == Mode.has_value()
-                && (!Mode || Item->data().toInt() == int(*Mode))) {
-                Item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu entry";
+        Trigger(*Effects, [Mode](const QAction& Item) {
+            return Item.data().isValid() == Mode.has_value() && (!Mode || Item.data().toInt() == int(*Mode));
+        });
     };
     const TColor32 Original = Doc()->SrcBmp().Pixel(10, 10);
     int Steps = Doc()->UndoCount();
@@ -645,13 +672,7 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original ^ 0x00FFFFFF);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 
-    // Through its dialog: brightness +20, OK.
-    QTimer::singleShot(0, [] {
-        auto* Dialog = qobject_cast<TEffectDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(Dialog, nullptr);
-        Dialog->SpinBox(3)->setValue(20);
-        Dialog->accept();
-    });
+    AcceptNextEffectDialog(3, 20); // through its dialog: brightness +20
     Run(TEffectMode::emColorAdjust);
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), (Original ^ 0x00FFFFFF) + 0x141414);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
@@ -664,6 +685,47 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
 
     Run(std::nullopt); // restore the picture as opened
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), Original);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+}
+
+TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCancel)
+{
+    auto* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_TRUE(Image && Image->isEnabled());
+    const auto Run = [Image](TTextId Text) {
+        Trigger(*Image, [Text](const QAction& Item) { return Item.text() == LangText(Text); });
+    };
+    int Steps = Doc()->UndoCount();
+
+    AcceptNextEffectDialog(0, 90);
+    Run(tx::MenuCustomAngle);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 300);
+    EXPECT_EQ(Doc()->SrcBmp().Height(), 400);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+    EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emNone);
+    const TBitmap32 Turned = Doc()->SrcBmp();
+
+    // Previews of another size, then Cancel: the picture as it was.
+    const auto Transform = [](int ScaleX, bool Ok) {
+        QTimer::singleShot(0, [ScaleX, Ok] {
+            auto* Dialog = qobject_cast<TfrmImageTransform*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->ChoosePreset(1);
+            Dialog->sliderScaleX->setValue(ScaleX);
+            Dialog->sliderScaleX->setValue(ScaleX / 2);
+            Ok ? Dialog->accept() : Dialog->reject();
+        });
+    };
+    Transform(80, false);
+    Run(tx::MenuTransform);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 300);
+    EXPECT_EQ(Doc()->SrcBmp().Height(), 400);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(295, 5), Turned.Pixel(295, 5)); // transparent in the previews
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+
+    Transform(100, true);
+    Run(tx::MenuTransform);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 150);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 }
 

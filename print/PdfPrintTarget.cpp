@@ -41,9 +41,10 @@ void TPdfPrintTarget::NewPage()
         throw EInOutError(QStringLiteral("\"%1\": no new page").arg(FFileName).toStdString());
 }
 
-void TPdfPrintTarget::DrawImage(QPoint TopLeft, const QImage& Image)
+void TPdfPrintTarget::DrawImage(const QRect& Target, const QImage& Image)
 {
-    FPainter->drawImage(TopLeft, Image);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform);
+    FPainter->drawImage(Target, Image);
 }
 
 void TPdfPrintTarget::EndDocument()

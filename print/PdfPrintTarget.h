@@ -22,7 +22,7 @@ public:
     TPrintPage Page() const override;
     void BeginDocument() override;
     void NewPage() override;
-    void DrawImage(QPoint TopLeft, const QImage& Image) override;
+    void DrawImage(const QRect& Target, const QImage& Image) override;
     void EndDocument() override;
     void Abort() override;
 

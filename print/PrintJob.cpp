@@ -4,7 +4,6 @@
 
 #include "common/KaErrors.h"
 #include "raster/BitmapDraw.h"
-#include "raster/Resample.h"
 
 #include <QtGui/QImage>
 
@@ -12,15 +11,12 @@
 
 QImage PrintedSlice(const TBitmap32& Picture, const TPrintSlice& Slice)
 {
-    TBitmap32 Rows(Picture.Width(), Slice.RowCount);
-    ka::CopyRect(Picture, QRect(0, Slice.FirstRow, Picture.Width(), Slice.RowCount), Rows, QPoint(0, 0));
-    TBitmap32 Scaled;
-    StretchBitmap(Rows, Scaled, Slice.Target.width(), Slice.Target.height(), TResampler::Draft);
     // Printers have no transparency: what shows through is the paper.
-    TBitmap32 Paper(Scaled.Width(), Scaled.Height(), 0xFFFFFFFF);
-    Scaled.SetDrawMode(TDrawMode::dmBlend);
-    Scaled.SetCombineMode(TCombineMode::cmMerge);
-    ka::DrawBitmap(Scaled, Paper, QPoint(0, 0));
+    TBitmap32 Paper(Picture.Width(), Slice.RowCount, 0xFFFFFFFF);
+    TBitmap32 Source = Picture;
+    Source.SetDrawMode(TDrawMode::dmBlend);
+    Source.SetCombineMode(TCombineMode::cmMerge);
+    ka::DrawBitmap(Source, QRect(0, Slice.FirstRow, Picture.Width(), Slice.RowCount), Paper, QPoint(0, 0));
     return Paper.ToImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -46,7 +42,7 @@ TPrintResult PrintPicture(TPrintTarget& Target, const TBitmap32& Picture, const 
             }
             const TPrintSlice& Slice = Layout.Pages[size_t(i)];
             const QPoint At(std::max(0, Slice.Target.x() - Offset.x()), std::max(0, Slice.Target.y() - Offset.y()));
-            Target.DrawImage(At, PrintedSlice(Picture, Slice));
+            Target.DrawImage(QRect(At, Slice.Target.size()), PrintedSlice(Picture, Slice));
         }
         Target.EndDocument();
     } catch (...) {

@@ -19,5 +19,5 @@ enum class TPrintResult { Printed, Aborted };
 TPrintResult PrintPicture(TPrintTarget& Target, const TBitmap32& Picture, const TPrintLayout& Layout,
                           const std::function<bool(int Page, int Count)>& Progress = {});
 
-// One page's slice of Picture as printed: scaled to its target size, opaque.
+// The picture rows of one page's slice as printed: on white, opaque.
 QImage PrintedSlice(const TBitmap32& Picture, const TPrintSlice& Slice);

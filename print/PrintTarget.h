@@ -13,8 +13,9 @@ public:
     // Each throws EInOutError when the printer refuses.
     virtual void BeginDocument() = 0;
     virtual void NewPage() = 0;
-    // Image at TopLeft, in dots of the printable area.
-    virtual void DrawImage(QPoint TopLeft, const QImage& Image) = 0;
+    // Image scaled smoothly into Target, in dots of the printable area (the
+    // printer scales, so a page holds the picture's own pixels).
+    virtual void DrawImage(const QRect& Target, const QImage& Image) = 0;
     virtual void EndDocument() = 0;
     // Drops the document begun; what was sent is discarded where the
     // printer allows.

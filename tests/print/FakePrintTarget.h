@@ -11,7 +11,7 @@
 
 struct TFakePrintTarget : TPrintTarget {
     struct TDrawn {
-        QPoint At;
+        QRect Target;
         QImage Image;
     };
     TPrintPage FPage;
@@ -27,7 +27,7 @@ struct TFakePrintTarget : TPrintTarget {
         StartPage();
     }
     void NewPage() override { StartPage(); }
-    void DrawImage(QPoint TopLeft, const QImage& Image) override { Pages.back().push_back({TopLeft, Image}); }
+    void DrawImage(const QRect& Target, const QImage& Image) override { Pages.back().push_back({Target, Image}); }
     void EndDocument() override { Ended = true; }
     void Abort() override { Aborted = true; }
 

@@ -51,8 +51,8 @@ TEST(PrintJob, EveryPageGetsItsSliceAtThePrintableOffset)
         ASSERT_EQ(Printer.Pages[size_t(i)].size(), 1u);
         const auto& Drawn = Printer.Pages[size_t(i)][0];
         // x 100 - 30; y 100 - 150 is off the printable area and kept at its edge.
-        EXPECT_EQ(Drawn.At, QPoint(70, 0));
-        EXPECT_EQ(Drawn.Image.size(), QSize(40, Heights[i]));
+        EXPECT_EQ(Drawn.Target, QRect(70, 0, 40, Heights[i]));
+        EXPECT_EQ(Drawn.Image.size(), QSize(40, Heights[i])); // one dot a pixel here
         EXPECT_EQ(qBlue(Drawn.Image.pixel(0, 0)), (i * 900) % 256) << i;
         EXPECT_EQ(qBlue(Drawn.Image.pixel(0, Heights[i] - 1)), (i * 900 + Heights[i] - 1) % 256) << i;
     }

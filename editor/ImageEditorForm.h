@@ -213,6 +213,9 @@ private:
     void AddCropRatioItems(QMenu& Menu);
     void CropSizeCommand(QSize Size);
 
+    // --- printing (ImageEditorPrint.cpp)
+    void PrintCommand();
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 

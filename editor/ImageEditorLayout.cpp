@@ -11,6 +11,8 @@
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
 
+#include "dialogs/PrintTexts.h"
+
 #include "app/Global.h"
 #include "document/ImageDraw.h"
 
@@ -213,6 +215,11 @@ QMenu* TfrmImageEditor::CreateMainMenu()
             });
         });
     }
+    QAction* Print = Menu->addAction(LangText(tx::PrintCommand), this, [this] { Guarded([this] { PrintCommand(); }); });
+    Print->setObjectName(QStringLiteral("actPrint"));
+    Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Print->setShortcutContext(Qt::WindowShortcut);
+    addAction(Print);
     Menu->addAction(LangText(tx::MenuAbout), this, [this] {
         Inform(AppTitle + u' ' + AppVersion);
     });

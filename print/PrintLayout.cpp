@@ -82,7 +82,8 @@ TPrintLayout ComputePrintLayout(QSize ImageSize, const TPrintPage& Page, const T
     // margins, the same number on every page but the last. Page count and
     // slice heights both follow from the rows, so no row is lost or doubled
     // and a height that divides evenly gives no empty last page.
-    L.Position %= 3;
+    if (L.Position > 2)
+        L.Position = 0;
     const qint64 ImageH = ImageSize.height();
     const int RowsPerPage = int(std::max<qint64>(1, qint64(AreaH) * ImageH / Size.height()));
     const int X = Place(L.Position, PageW, L.MarginLeft, L.MarginRight, Size.width());

@@ -45,7 +45,8 @@ struct TPrintLayout {
     int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0; // dots
     QSize PrintedSize; // the whole picture, in dots
     std::vector<TPrintSlice> Pages;
-    // The grid position used: on several pages only the top row is possible.
+    // The grid position used: on several pages one of the lower two rows
+    // becomes top-left.
     int Position = 0;
 
     int PageCount() const { return int(Pages.size()); }

@@ -100,12 +100,14 @@ TEST(PrintLayout, PositionOnTheGrid)
         const TPrintLayout L = ComputePrintLayout(QSize(200, 200), Sheet(), S);
         EXPECT_EQ(L.Pages[0].Target, QRect(Expected[Position], QSize(200, 200))) << Position;
     }
-    // Several pages: the row of the grid is the top one, the column stays.
-    S.Position = 8;
-    const TPrintLayout L = ComputePrintLayout(QSize(200, 2000), Sheet(), S);
-    EXPECT_EQ(L.Position, 2);
-    for (const TPrintSlice& Slice : L.Pages)
-        EXPECT_EQ(Slice.Target.topLeft(), QPoint(700, 100));
+    // Several pages: a position in the top row stays, a lower one becomes top-left.
+    for (auto [Position, Used, X] : {std::tuple{2, 2, 700}, {8, 0, 100}, {4, 0, 100}}) {
+        S.Position = Position;
+        const TPrintLayout L = ComputePrintLayout(QSize(200, 2000), Sheet(), S);
+        EXPECT_EQ(L.Position, Used);
+        for (const TPrintSlice& Slice : L.Pages)
+            EXPECT_EQ(Slice.Target.topLeft(), QPoint(X, 100));
+    }
 }
 
 TEST(PrintLayout, CustomSizeInCentimetres)

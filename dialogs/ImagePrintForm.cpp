@@ -81,7 +81,8 @@ TfrmImagePrint::TfrmImagePrint(TBitmap32 Picture, std::unique_ptr<TPrinterChoice
     const double Dpi = ScreenDpi();
     seCustomWidth->setValue(FBitmap.Width() / Dpi * 2.54);
     seCustomHeight->setValue(FBitmap.Height() / Dpi * 2.54);
-    FOriginalRatio = seCustomHeight->value() > 0 ? seCustomWidth->value() / seCustomHeight->value() : 1;
+    // From the pixels: the edits' two decimals would bend the proportions.
+    FOriginalRatio = FBitmap.Height() > 0 ? double(FBitmap.Width()) / FBitmap.Height() : 1;
     SetPreviewPage();
     ShowPage(0);
     FLoaded = true;

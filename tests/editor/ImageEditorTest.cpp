@@ -5,6 +5,8 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "dialogs/ImagePrintForm.h"
+
 #include "editor/EditorTexts.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
@@ -21,6 +23,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -613,3 +616,20 @@ TEST_F(ImageEditorTest, EachPaintingToolChangesPixelsInOneStep)
 }
 
 } // namespace
+
+TEST_F(ImageEditorTest, PrintingLeavesTheClipboardAlone)
+{
+    QGuiApplication::clipboard()->setText(u"the user's text"_s);
+    QAction* Print = Window.findChild<QAction*>(u"actPrint"_s);
+    ASSERT_NE(Print, nullptr);
+    bool Shown = false;
+    QTimer::singleShot(0, &Window, [&] {
+        if (auto* Dialog = qobject_cast<TfrmImagePrint*>(QApplication::activeModalWidget())) {
+            Shown = Dialog->Layout().PageCount() == 1;
+            Dialog->reject();
+        }
+    });
+    Print->trigger();
+    EXPECT_TRUE(Shown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the user's text"_s);
+}

@@ -216,6 +216,11 @@ private:
     // --- printing (ImageEditorPrint.cpp)
     void PrintCommand();
 
+    // --- custom shadow, reflection and gradient dialogs (ImageEditorEffectDialogs.cpp)
+    TRow* CurrentToolRow();
+    void EditCustomShadow();
+    void EditCustomReflection();
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 

@@ -1,0 +1,64 @@
+#include "dialogs/CustomEffectForm.h"
+
+#include "dialogs/EffectTexts.h"
+#include "dialogs/KaDialogs.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+TfrmCustomEffect::TfrmCustomEffect(QWidget* Parent) : QDialog(Parent)
+{
+    auto* Column = new QVBoxLayout(this);
+    chkEnable = new QCheckBox(LangText(tx::EffectEnabled), this);
+    Column->addWidget(chkEnable);
+    auto* Values = new QWidget(this);
+    Grid = new QGridLayout(Values);
+    Column->addWidget(Values);
+    auto* Buttons = new QDialogButtonBox(this);
+    Buttons->addButton(LangText(tx::DialogOk), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(LangText(tx::DialogCancel), QDialogButtonBox::RejectRole);
+    Column->addWidget(Buttons);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FTimer = new QTimer(this);
+    FTimer->setSingleShot(true);
+    FTimer->setInterval(60);
+    connect(FTimer, &QTimer::timeout, this, [this] { Changed(); });
+    connect(chkEnable, &QCheckBox::clicked, this, [this] {
+        ShowParts();
+        Changed();
+    });
+}
+
+void TfrmCustomEffect::FinishLayout(bool Enabled)
+{
+    chkEnable->setChecked(Enabled);
+    ShowParts();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TfrmCustomEffect::ShowParts()
+{
+    for (QWidget* Part : Parts)
+        Part->setVisible(chkEnable->isChecked());
+}
+
+void TfrmCustomEffect::Changed(bool Later)
+{
+    if (FPending)
+        return;
+    if (Later) {
+        FTimer->start();
+        return;
+    }
+    FTimer->stop();
+    try {
+        ApplyLive();
+    } catch (const std::exception& e) {
+        ka::ShowInfo(QString::fromUtf8(e.what()));
+    }
+}

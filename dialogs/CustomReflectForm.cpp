@@ -1,0 +1,44 @@
+#include "dialogs/CustomReflectForm.h"
+
+#include "dialogs/EffectDialogParts.h"
+#include "dialogs/EffectTexts.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QSlider>
+
+TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::function<void(const TReflectValues&)> Live,
+                                     QWidget* Parent)
+    : TfrmCustomEffect(Parent), FLive(std::move(Live))
+{
+    setWindowTitle(LangText(tx::CustomReflectTitle));
+    FPending = true;
+    sliderOpacity = AddSliderRow(Grid, 0, tx::EffectOpacity, 0, 100, true, Parts);
+    sliderDistance = AddSliderRow(Grid, 1, tx::EffectDistance, -100, 100, false, Parts);
+    sliderBlurSize = AddSliderRow(Grid, 2, tx::EffectBlur, 0, 30, false, Parts);
+    sliderHeight = AddSliderRow(Grid, 3, tx::EffectHeight, 0, 100, true, Parts);
+    sliderOpacity->setValue(Initial.OpacityPercent);
+    sliderDistance->setValue(Initial.Distance);
+    sliderBlurSize->setValue(Initial.BlurSize);
+    sliderHeight->setValue(Initial.HeightPercent);
+    FinishLayout(Initial.Enabled);
+    FPending = false;
+    for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderHeight}) {
+        connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
+        connect(S, &QSlider::valueChanged, this, [this, S] {
+            if (!S->isSliderDown())
+                Changed();
+        });
+    }
+}
+
+TReflectValues TfrmCustomReflect::Values() const
+{
+    return {chkEnable->isChecked(), sliderOpacity->value(), sliderDistance->value(), sliderBlurSize->value(),
+            sliderHeight->value()};
+}
+
+void TfrmCustomReflect::ApplyLive()
+{
+    if (FLive)
+        FLive(Values());
+}

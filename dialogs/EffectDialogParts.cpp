@@ -1,0 +1,76 @@
+#include "dialogs/EffectDialogParts.h"
+
+#include "dialogs/EffectValues.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <numbers>
+
+QSlider* AddSliderRow(QGridLayout* Grid, int Row, TTextId Label, int Min, int Max, bool Percent,
+                      std::vector<QWidget*>& Parts)
+{
+    QWidget* Parent = Grid->parentWidget();
+    auto* Caption = new QLabel(LangText(Label), Parent);
+    auto* Slider = new QSlider(Qt::Horizontal, Parent);
+    Slider->setRange(Min, Max);
+    Slider->setMinimumWidth(160);
+    auto* Value = new QLabel(Parent);
+    Value->setMinimumWidth(40);
+    const auto Show = [Value, Percent](int V) { Value->setText(Percent ? QString::number(V) + u'%' : QString::number(V)); };
+    QObject::connect(Slider, &QSlider::valueChanged, Value, Show);
+    Show(Slider->value());
+    Grid->addWidget(Caption, Row, 0);
+    Grid->addWidget(Slider, Row, 1);
+    Grid->addWidget(Value, Row, 2);
+    Parts.insert(Parts.end(), {Caption, Slider, Value});
+    return Slider;
+}
+
+TAngleDial::TAngleDial(QWidget* Parent) : QWidget(Parent)
+{
+    setFixedSize(36, 36);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TAngleDial::SetAngle(int Degrees)
+{
+    FAngle = ((Degrees % 360) + 360) % 360;
+    update();
+}
+
+void TAngleDial::paintEvent(QPaintEvent*)
+{
+    QPainter P(this);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.fillRect(rect(), palette().window());
+    P.setPen(QPen(Qt::black, 1));
+    P.drawEllipse(QRectF(3, 3, 30, 30));
+    P.setBrush(Qt::black);
+    P.drawEllipse(QRectF(17, 17, 2, 2));
+    const double Rad = FAngle * std::numbers::pi / 180;
+    // The direction a press points it in: 90 straight below.
+    P.drawLine(QPointF(18, 18), QPointF(18 + 15 * std::cos(Rad), 18 + 15 * std::sin(Rad)));
+}
+
+void TAngleDial::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton)
+        PointAt(Event->position());
+}
+
+void TAngleDial::mouseMoveEvent(QMouseEvent* Event)
+{
+    if (Event->buttons() & Qt::LeftButton)
+        PointAt(Event->position());
+}
+
+void TAngleDial::PointAt(QPointF Pos)
+{
+    SetAngle(DialAngle(Pos.x() - 18, Pos.y() - 18));
+    Q_EMIT AngleChosen(FAngle);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Pieces the custom effect dialogs share: a labelled slider with its value
+// shown beside it, and the angle dial.
+
+#include "app/LangText.h"
+
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QSlider;
+
+// A slider in Row of Grid: its label, the slider and a label that follows
+// its value (with "%" when Percent). Released fires once the user lets go.
+QSlider* AddSliderRow(QGridLayout* Grid, int Row, TTextId Label, int Min, int Max, bool Percent,
+                      std::vector<QWidget*>& Parts);
+
+// A round dial 36 x 36 with a line from its centre in the direction of the
+// angle (degrees, 0 to the right, 90 straight below). Pressing or dragging
+// on it points it at the mouse.
+class TAngleDial : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAngleDial(QWidget* Parent = nullptr);
+    int Angle() const { return FAngle; }
+    void SetAngle(int Degrees);
+Q_SIGNALS:
+    void AngleChosen(int Degrees);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    void PointAt(QPointF Pos);
+    int FAngle = 0;
+};

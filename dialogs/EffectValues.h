@@ -1,0 +1,43 @@
+#pragma once
+// The values the custom shadow and reflection dialogs edit, as the user
+// sees them (opacity in per cent), read from and written to an object or a
+// tool's row of the default properties.
+
+class TImgShape;
+class TRow;
+
+struct TShadowValues {
+    bool Enabled = false;
+    int Color = 0; // table colour 0x00BBGGRR
+    int OpacityPercent = 50;
+    int Angle = 45;
+    int Distance = 5;
+    int BlurSize = 3;
+    int ZoomPercent = 0;
+
+    static TShadowValues Of(const TImgShape& Shape);
+    static TShadowValues Of(const TRow& ToolRow);
+    void ApplyTo(TImgShape& Shape) const;
+    void StoreIn(TRow& ToolRow) const;
+};
+
+struct TReflectValues {
+    bool Enabled = false;
+    int OpacityPercent = 50;
+    int Distance = 0;
+    int BlurSize = 0;
+    int HeightPercent = 50;
+
+    static TReflectValues Of(const TImgShape& Shape);
+    static TReflectValues Of(const TRow& ToolRow);
+    void ApplyTo(TImgShape& Shape) const;
+    void StoreIn(TRow& ToolRow) const;
+};
+
+// Opacity 0..255 as the per cent shown, and back.
+int OpacityToPercent(int Opacity);
+int PercentToOpacity(int Percent);
+
+// The angle the dial shows for a pointer at (Dx, Dy) from its centre, y
+// growing downwards: 0 to the right, 90 straight below, 270 straight above.
+int DialAngle(double Dx, double Dy);

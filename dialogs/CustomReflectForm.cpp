@@ -16,11 +16,11 @@ TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::functio
     sliderDistance = AddSliderRow(Grid, 1, tx::EffectDistance, -100, 100, false, Parts);
     sliderBlurSize = AddSliderRow(Grid, 2, tx::EffectBlur, 0, 30, false, Parts);
     sliderHeight = AddSliderRow(Grid, 3, tx::EffectHeight, 0, 100, true, Parts);
-    sliderOpacity->setValue(Initial.OpacityPercent);
+    sliderOpacity->setValue(OpacityToPercent(Initial.Opacity));
     sliderDistance->setValue(Initial.Distance);
     sliderBlurSize->setValue(Initial.BlurSize);
     sliderHeight->setValue(Initial.HeightPercent);
-    FinishLayout(Initial.Enabled);
+    FinishLayout(Initial.Mode >= 0);
     FPending = false;
     for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderHeight}) {
         connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
@@ -33,8 +33,8 @@ TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::functio
 
 TReflectValues TfrmCustomReflect::Values() const
 {
-    return {chkEnable->isChecked(), sliderOpacity->value(), sliderDistance->value(), sliderBlurSize->value(),
-            sliderHeight->value()};
+    return {chkEnable->isChecked() ? 0 : -1, PercentToOpacity(sliderOpacity->value()), sliderDistance->value(),
+            sliderBlurSize->value(), sliderHeight->value()};
 }
 
 void TfrmCustomReflect::ApplyLive()

@@ -46,14 +46,14 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     sliderBlurSize = AddSliderRow(Grid, 4, tx::EffectBlur, 0, 30, false, Parts);
     sliderZoom = AddSliderRow(Grid, 5, tx::EffectEnlarge, 0, 50, true, Parts);
 
-    sliderOpacity->setValue(Initial.OpacityPercent);
+    sliderOpacity->setValue(OpacityToPercent(Initial.Opacity));
     editAngle->setValue(Initial.Angle);
     imgAngle->SetAngle(Initial.Angle);
     sliderDistance->setValue(Initial.Distance);
     sliderBlurSize->setValue(Initial.BlurSize);
     sliderZoom->setValue(Initial.ZoomPercent);
     ShowColor();
-    FinishLayout(Initial.Enabled);
+    FinishLayout(Initial.Mode >= 0);
     FPending = false;
 
     for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderZoom}) {
@@ -89,8 +89,8 @@ void TfrmCustomShadow::ShowColor()
 
 TShadowValues TfrmCustomShadow::Values() const
 {
-    return {chkEnable->isChecked(),  FColor, sliderOpacity->value(), editAngle->value(), sliderDistance->value(),
-            sliderBlurSize->value(), sliderZoom->value()};
+    return {chkEnable->isChecked() ? 0 : -1, FColor, PercentToOpacity(sliderOpacity->value()), editAngle->value(),
+            sliderDistance->value(), sliderBlurSize->value(), sliderZoom->value()};
 }
 
 void TfrmCustomShadow::ApplyLive()

@@ -55,15 +55,15 @@ int DialAngle(double Dx, double Dy)
 
 TShadowValues TShadowValues::Of(const TImgShape& S)
 {
-    return {S.ShadowMode() >= 0, S.ShadowColor(),    OpacityToPercent(S.ShadowOpacity()), S.ShadowAngle(),
-            S.ShadowDistance(),  S.ShadowBlurSize(), S.ShadowZoomValue()};
+    return {S.ShadowMode(),     S.ShadowColor(),    S.ShadowOpacity(),  S.ShadowAngle(),
+            S.ShadowDistance(), S.ShadowBlurSize(), S.ShadowZoomValue()};
 }
 
 TShadowValues TShadowValues::Of(const TRow& R)
 {
-    return {Cell(R, ColShadowMode, -1, -1, 1000) >= 0,
+    return {Cell(R, ColShadowMode, -1, -1, 1000),
             Cell(R, ColShadowColor, 0, 0, 0xFFFFFF),
-            OpacityToPercent(Cell(R, ColShadowOpacity, 128, 0, 255)),
+            Cell(R, ColShadowOpacity, 128, 0, 255),
             Cell(R, ColShadowAngle, 45, 0, 360),
             Cell(R, ColShadowDistance, 5, 0, 50),
             Cell(R, ColShadowBlur, 3, 0, 30),
@@ -72,11 +72,11 @@ TShadowValues TShadowValues::Of(const TRow& R)
 
 void TShadowValues::ApplyTo(TImgShape& S) const
 {
-    S.SetShadowMode(Enabled ? 0 : -1);
+    S.SetShadowMode(Mode);
     S.SetShadowColor(Color);
     S.SetShadowAngle(Angle);
     S.SetShadowDistance(Distance);
-    S.SetShadowOpacity(PercentToOpacity(OpacityPercent));
+    S.SetShadowOpacity(Opacity);
     S.SetShadowBlurSize(BlurSize);
     S.SetShadowZoomValue(ZoomPercent);
     S.SetChanged2(true);
@@ -84,10 +84,10 @@ void TShadowValues::ApplyTo(TImgShape& S) const
 
 void TShadowValues::StoreIn(TRow& R) const
 {
-    Put(R, ColShadowMode, Enabled ? 0 : -1);
+    Put(R, ColShadowMode, Mode);
     Put(R, ColShadowColor, Color);
     Put(R, ColShadowAngle, Angle);
-    Put(R, ColShadowOpacity, PercentToOpacity(OpacityPercent));
+    Put(R, ColShadowOpacity, Opacity);
     Put(R, ColShadowDistance, Distance);
     Put(R, ColShadowZoom, ZoomPercent);
     Put(R, ColShadowBlur, BlurSize);
@@ -95,21 +95,20 @@ void TShadowValues::StoreIn(TRow& R) const
 
 TReflectValues TReflectValues::Of(const TImgShape& S)
 {
-    return {S.ReflectMode() >= 0, OpacityToPercent(S.ReflectOpacity()), S.ReflectDistance(), S.ReflectBlurSize(),
-            S.ReflectHeight()};
+    return {S.ReflectMode(), S.ReflectOpacity(), S.ReflectDistance(), S.ReflectBlurSize(), S.ReflectHeight()};
 }
 
 TReflectValues TReflectValues::Of(const TRow& R)
 {
-    return {Cell(R, ColReflectMode, -1, -1, 1000) >= 0, OpacityToPercent(Cell(R, ColReflectOpacity, 128, 0, 255)),
+    return {Cell(R, ColReflectMode, -1, -1, 1000), Cell(R, ColReflectOpacity, 128, 0, 255),
             Cell(R, ColReflectDistance, 0, -100, 100), Cell(R, ColReflectBlur, 0, 0, 30),
             Cell(R, ColReflectHeight, 50, 0, 100)};
 }
 
 void TReflectValues::ApplyTo(TImgShape& S) const
 {
-    S.SetReflectMode(Enabled ? 0 : -1);
-    S.SetReflectOpacity(PercentToOpacity(OpacityPercent));
+    S.SetReflectMode(Mode);
+    S.SetReflectOpacity(Opacity);
     S.SetReflectDistance(Distance);
     S.SetReflectBlurSize(BlurSize);
     S.SetReflectHeight(HeightPercent);
@@ -118,9 +117,9 @@ void TReflectValues::ApplyTo(TImgShape& S) const
 
 void TReflectValues::StoreIn(TRow& R) const
 {
-    Put(R, ColReflectMode, Enabled ? 0 : -1);
+    Put(R, ColReflectMode, Mode);
     Put(R, ColReflectDistance, Distance);
-    Put(R, ColReflectOpacity, PercentToOpacity(OpacityPercent));
+    Put(R, ColReflectOpacity, Opacity);
     Put(R, ColReflectBlur, BlurSize);
     Put(R, ColReflectHeight, HeightPercent);
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The values the custom shadow and reflection dialogs edit, as the user
-// sees them (opacity in per cent), read from and written to an object or a
-// tool's row of the default properties.
+// The values the custom shadow and reflection dialogs edit, as an object
+// keeps them (the dialogs show the opacity in per cent), read from and
+// written to an object or a tool's row of the default properties.
 
 class TImgShape;
 class TRow;
 
 struct TShadowValues {
-    bool Enabled = false;
-    int Color = 0; // table colour 0x00BBGGRR
-    int OpacityPercent = 50;
+    int Mode = -1;  // -1 none, 0 custom, above a preset's number
+    int Color = 0;  // table colour 0x00BBGGRR
+    int Opacity = 128;
     int Angle = 45;
     int Distance = 5;
     int BlurSize = 3;
@@ -22,8 +22,8 @@ struct TShadowValues {
 };
 
 struct TReflectValues {
-    bool Enabled = false;
-    int OpacityPercent = 50;
+    int Mode = -1;
+    int Opacity = 128;
     int Distance = 0;
     int BlurSize = 0;
     int HeightPercent = 50;

@@ -26,26 +26,25 @@ std::vector<TImgShape*> SelectedShapes(const TImageDraw& Doc)
     return Shapes;
 }
 
-// Mode reads and writes the effect's mode on an object: a preset number
-// the dialog shows only as "enabled" and Cancel must give back exactly.
 template <class TForm, class TValues>
-bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, QWidget* Parent, int (TImgShape::*Mode)() const,
-                      void (TImgShape::*SetMode)(int))
+bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, QWidget* Parent)
 {
     const std::vector<TImgShape*> Selected = SelectedShapes(Doc);
     TImgShape* Lone = Selected.size() == 1 ? Selected.front() : nullptr;
+    // Cancel gives back exactly what the object had: a preset number, an
+    // opacity the per cents of the dialog cannot show.
     const TValues Before = Lone ? TValues::Of(*Lone) : ToolRow ? TValues::Of(*ToolRow) : TValues();
-    const int BeforeMode = Lone ? (Lone->*Mode)() : -1;
-    TForm Dialog(Before, [&](const TValues& Values) {
-        if (Lone) {
-            Values.ApplyTo(*Lone);
-            Doc.Draw();
-        }
-    }, Parent);
+    TForm Dialog(Before,
+                 [&](const TValues& Values) {
+                     if (Lone) {
+                         Values.ApplyTo(*Lone);
+                         Doc.Draw();
+                     }
+                 },
+                 Parent);
     if (Dialog.exec() != QDialog::Accepted) {
         if (Lone) {
             Before.ApplyTo(*Lone);
-            (Lone->*SetMode)(BeforeMode);
             Doc.Draw();
         }
         return false;
@@ -71,8 +70,7 @@ void TfrmImageEditor::EditCustomShadow()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
-    if (EditCustomEffect<TfrmCustomShadow, TShadowValues>(*Doc, CurrentToolRow(), this, &TImgShape::ShadowMode,
-                                                          &TImgShape::SetShadowMode)) {
+    if (EditCustomEffect<TfrmCustomShadow, TShadowValues>(*Doc, CurrentToolRow(), this)) {
         Doc->SetModified(true);
         AfterEdit();
     }
@@ -83,8 +81,7 @@ void TfrmImageEditor::EditCustomReflection()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
-    if (EditCustomEffect<TfrmCustomReflect, TReflectValues>(*Doc, CurrentToolRow(), this, &TImgShape::ReflectMode,
-                                                            &TImgShape::SetReflectMode)) {
+    if (EditCustomEffect<TfrmCustomReflect, TReflectValues>(*Doc, CurrentToolRow(), this)) {
         Doc->SetModified(true);
         AfterEdit();
     }

@@ -20,5 +20,25 @@ inline constexpr TTextId DialogCancel{1, 48};
 inline constexpr TTextId MenuCustomShadow{1, 10055};
 inline constexpr TTextId MenuCustomReflection{1, 10056};
 inline constexpr TTextId MenuCustomGradient{1, 10057};
+inline constexpr TTextId CustomGradientTitle{2, 50};
+inline constexpr TTextId GradientLinear{2, 52};
+inline constexpr TTextId GradientRadial{2, 53};
+inline constexpr TTextId GradientElliptic{2, 54};
+inline constexpr TTextId GradientEdging{2, 55};
+inline constexpr TTextId GradientHatch{2, 56};
+inline constexpr TTextId GradientTexture{2, 57};
+inline constexpr TTextId GradientGamma{2, 59};
+inline constexpr TTextId TextureMissing{2, 61};
+inline constexpr TTextId TextureNotChosen{2, 62};
+inline constexpr TTextId GradientPresets{1, 361};
+inline constexpr TTextId GradientNew{1, 362};
+inline constexpr TTextId GradientDeletePoint{1, 363};
+inline constexpr TTextId GradientEditor{1, 365};
+inline constexpr TTextId GradientForeColor{1, 369};
+inline constexpr TTextId GradientBackColor{1, 370};
+inline constexpr TTextId TextureTooLarge{1, 382};
+inline constexpr TTextId TextureLarge{1, 383};
+inline constexpr TTextId PictureUnreadable{1, 156};
+inline constexpr TTextId PictureEmpty{1, 395};
 
 } // namespace tx

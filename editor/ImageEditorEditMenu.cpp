@@ -96,6 +96,7 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
         Menu.addSeparator();
         Item(nullptr, tx::MenuCustomShadow, [this] { EditCustomShadow(); });
         Item(nullptr, tx::MenuCustomReflection, [this] { EditCustomReflection(); });
+        Item(nullptr, tx::MenuCustomGradient, [this] { EditCustomGradient(); });
     } else if (!C) {
         Item(nullptr, tx::EditSelectImageAll, Edit([Doc] { Doc->SelectImage(true); }), !B);
         Item(nullptr, tx::EditSelectImageInvert, Edit([Doc] { Doc->SelectImage(false); }), S && !B);

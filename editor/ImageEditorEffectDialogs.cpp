@@ -1,10 +1,11 @@
-// The custom shadow and reflection of the selected objects: the dialog
+// The custom shadow, reflection and fill gradient of the selected objects: the dialog
 // shows each change on a lone selected object at once; OK makes the values
 // the tool's defaults and gives them to every selected object in one step
 // of the history; Cancel puts the lone object's own settings back.
 
 #include "editor/ImageEditorForm.h"
 
+#include "dialogs/CustomGradientForm.h"
 #include "dialogs/CustomReflectForm.h"
 #include "dialogs/CustomShadowForm.h"
 
@@ -26,30 +27,29 @@ std::vector<TImgShape*> SelectedShapes(const TImageDraw& Doc)
     return Shapes;
 }
 
-template <class TForm, class TValues>
-bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, QWidget* Parent)
+// Make builds the dialog from the values to show and the live call.
+template <class TValues, class TMake>
+bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, const TMake& Make)
 {
     const std::vector<TImgShape*> Selected = SelectedShapes(Doc);
     TImgShape* Lone = Selected.size() == 1 ? Selected.front() : nullptr;
     // Cancel gives back exactly what the object had: a preset number, an
     // opacity the per cents of the dialog cannot show.
     const TValues Before = Lone ? TValues::Of(*Lone) : ToolRow ? TValues::Of(*ToolRow) : TValues();
-    TForm Dialog(Before,
-                 [&](const TValues& Values) {
-                     if (Lone) {
-                         Values.ApplyTo(*Lone);
-                         Doc.Draw();
-                     }
-                 },
-                 Parent);
-    if (Dialog.exec() != QDialog::Accepted) {
+    const auto Dialog = Make(Before, [&](const TValues& Values) {
+        if (Lone) {
+            Values.ApplyTo(*Lone);
+            Doc.Draw();
+        }
+    });
+    if (Dialog->exec() != QDialog::Accepted) {
         if (Lone) {
             Before.ApplyTo(*Lone);
             Doc.Draw();
         }
         return false;
     }
-    const TValues Chosen = Dialog.Values();
+    const TValues Chosen = Dialog->Values();
     if (ToolRow)
         Chosen.StoreIn(*ToolRow);
     for (TImgShape* S : Selected)
@@ -70,7 +70,10 @@ void TfrmImageEditor::EditCustomShadow()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
-    if (EditCustomEffect<TfrmCustomShadow, TShadowValues>(*Doc, CurrentToolRow(), this)) {
+    const auto Make = [this](const TShadowValues& Shown, auto Live) {
+        return std::make_unique<TfrmCustomShadow>(Shown, Live, this);
+    };
+    if (EditCustomEffect<TShadowValues>(*Doc, CurrentToolRow(), Make)) {
         Doc->SetModified(true);
         AfterEdit();
     }
@@ -81,7 +84,25 @@ void TfrmImageEditor::EditCustomReflection()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
-    if (EditCustomEffect<TfrmCustomReflect, TReflectValues>(*Doc, CurrentToolRow(), this)) {
+    const auto Make = [this](const TReflectValues& Shown, auto Live) {
+        return std::make_unique<TfrmCustomReflect>(Shown, Live, this);
+    };
+    if (EditCustomEffect<TReflectValues>(*Doc, CurrentToolRow(), Make)) {
+        Doc->SetModified(true);
+        AfterEdit();
+    }
+}
+
+void TfrmImageEditor::EditCustomGradient()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc)
+        return;
+    const bool ForArrows = FShapeType == TShapeType::shArrow || FShapeType == TShapeType::shLine;
+    const auto Make = [this, ForArrows](const TGradientValues& Shown, auto Live) {
+        return std::make_unique<TfrmCustomGradient>(Shown, ForArrows, FPresets.ObjGradientDT.get(), Live, this);
+    };
+    if (EditCustomEffect<TGradientValues>(*Doc, CurrentToolRow(), Make)) {
         Doc->SetModified(true);
         AfterEdit();
     }

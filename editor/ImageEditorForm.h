@@ -220,6 +220,7 @@ private:
     TRow* CurrentToolRow();
     void EditCustomShadow();
     void EditCustomReflection();
+    void EditCustomGradient();
 
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);

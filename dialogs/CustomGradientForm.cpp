@@ -1,0 +1,398 @@
+#include "dialogs/CustomGradientForm.h"
+
+#include "dialogs/EffectDialogParts.h"
+#include "dialogs/EffectTexts.h"
+#include "dialogs/GradientStopEditor.h"
+#include "dialogs/KaDialogs.h"
+#include "dialogs/TextureCheck.h"
+
+#include "app/Global.h"
+#include "common/Color32.h"
+#include "raster/KaGradients.h"
+#include "storage/KaDataTable.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+constexpr int TextureFolderCell = 42; // of configuration row 1
+
+bool ShowsStops(int Kind)
+{
+    return Kind <= int(TGradientKind::Elliptic);
+}
+
+QIcon PresetIcon(const TRow& Row)
+{
+    const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
+    const TGradientStopList L = TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3));
+    TBitmap32 Swatch(29, 29);
+    ka::PaintGradientSwatch(Swatch, QRect(0, 0, 29, 29),
+                            ka::BuildGradientStops(L.PositionCell(), L.OpacityCell(), L.ColorCell(), 0xFFFFFFFF,
+                                                   0xFF000000, 255),
+                            0);
+    QPixmap Face(33, 33);
+    Face.fill(Qt::white);
+    QPainter P(&Face);
+    P.drawImage(2, 2, Swatch.ToImage());
+    P.setPen(Qt::black);
+    P.drawRect(0, 0, 32, 32);
+    return QIcon(Face);
+}
+
+QString ColorStyle(int TableColor)
+{
+    const TColor32 C = ka::TableColorToColor32(TableColor);
+    return QStringLiteral("background: rgb(%1, %2, %3)").arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(ka::BlueOf(C));
+}
+
+} // namespace
+
+TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForArrows, TDataTable* Presets,
+                                       std::function<void(const TGradientValues&)> Live, QWidget* Parent)
+    : QDialog(Parent), FLive(std::move(Live)), FInitial(Initial), FPresets(Presets)
+{
+    setWindowTitle(LangText(tx::CustomGradientTitle));
+    FPending = true;
+    FHatchFore = Initial.HatchForeColor;
+    FHatchBack = Initial.HatchBackColor;
+    FTimer = new QTimer(this);
+    FTimer->setSingleShot(true);
+    FTimer->setInterval(60);
+    connect(FTimer, &QTimer::timeout, this, [this] { Changed(); });
+
+    auto* Column = new QVBoxLayout(this);
+    Column->addWidget(CreateKindGroup(ForArrows));
+    chkGammaCorrection = new QCheckBox(LangText(tx::GradientGamma), this);
+    chkGammaCorrection->setChecked(Initial.Gamma);
+    Column->addWidget(chkGammaCorrection);
+    auto* Editor = new QGroupBox(LangText(tx::GradientEditor), this);
+    auto* EditorColumn = new QVBoxLayout(Editor);
+    FStops = new TGradientStopEditor(Editor);
+    FStops->SetStops(TGradientStopList::FromCells(Initial.Colors, Initial.Opacities, Initial.Positions));
+    EditorColumn->addWidget(FStops);
+    Column->addWidget(Editor);
+    QWidget* PresetGroup = CreatePresetGroup();
+    Column->addWidget(PresetGroup);
+    FStopParts = {chkGammaCorrection, Editor, PresetGroup};
+    auto* Buttons = new QDialogButtonBox(this);
+    Buttons->addButton(LangText(tx::DialogOk), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(LangText(tx::DialogCancel), QDialogButtonBox::RejectRole);
+    Column->addWidget(Buttons);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &TfrmCustomGradient::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    QAbstractButton* Kind = FKinds->button(int(Initial.Kind));
+    if (!Kind || !Kind->isVisibleTo(this))
+        Kind = FKinds->button(int(TGradientKind::Linear));
+    Kind->setChecked(true);
+    ShowKind();
+    FPending = false;
+
+    connect(FKinds, &QButtonGroup::idClicked, this, [this] {
+        ShowKind();
+        Changed();
+    });
+    connect(chkGammaCorrection, &QCheckBox::clicked, this, [this] { Changed(); });
+    connect(FStops, &TGradientStopEditor::Changed, this, [this](bool Moving) { Changed(Moving); });
+    // An object without a gradient shows the dialog's at once.
+    if (Initial.Mode < 0)
+        Changed();
+}
+
+QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
+{
+    auto* Box = new QGroupBox(this);
+    auto* Grid = new QGridLayout(Box);
+    FKinds = new QButtonGroup(Box);
+    const auto Radio = [&](TTextId Text, TGradientKind Kind, int Row) {
+        auto* R = new QRadioButton(LangText(Text), Box);
+        FKinds->addButton(R, int(Kind));
+        Grid->addWidget(R, Row, 0);
+        return R;
+    };
+    Radio(tx::GradientLinear, TGradientKind::Linear, 0);
+    auto* AngleBox = new QWidget(Box);
+    auto* AngleRow = new QHBoxLayout(AngleBox);
+    AngleRow->setContentsMargins(0, 0, 0, 0);
+    editAngle = new QSpinBox(AngleBox);
+    editAngle->setRange(0, 360);
+    editAngle->setSuffix(QStringLiteral("°"));
+    editAngle->setValue(std::clamp(FInitial.Angle, 0, 360));
+    imgAngle = new TAngleDial(AngleBox);
+    imgAngle->SetAngle(editAngle->value());
+    AngleRow->addWidget(editAngle);
+    AngleRow->addWidget(imgAngle);
+    AngleRow->addStretch();
+    Grid->addWidget(AngleBox, 0, 1);
+    FKindParts.push_back({int(TGradientKind::Linear), {AngleBox}});
+    connect(editAngle, &QSpinBox::valueChanged, this, [this](int Angle) {
+        imgAngle->SetAngle(Angle);
+        Changed();
+    });
+    connect(imgAngle, &TAngleDial::AngleChosen, editAngle, &QSpinBox::setValue);
+
+    QRadioButton* Radial = Radio(tx::GradientRadial, TGradientKind::Radial, 1);
+    QRadioButton* Elliptic = Radio(tx::GradientElliptic, TGradientKind::Elliptic, 2);
+    QRadioButton* Edging = Radio(tx::GradientEdging, TGradientKind::Edging, 3);
+    sliderEdgingWidth = new QSlider(Qt::Horizontal, Box);
+    sliderEdgingWidth->setRange(5, 30);
+    sliderEdgingWidth->setValue(std::clamp(FInitial.EdgingWidth, 5, 30));
+    auto* EdgingValue = new QLabel(QString::number(sliderEdgingWidth->value()), Box);
+    auto* EdgingBox = new QWidget(Box);
+    auto* EdgingRow = new QHBoxLayout(EdgingBox);
+    EdgingRow->setContentsMargins(0, 0, 0, 0);
+    EdgingRow->addWidget(sliderEdgingWidth);
+    EdgingRow->addWidget(EdgingValue);
+    Grid->addWidget(EdgingBox, 3, 1);
+    FKindParts.push_back({int(TGradientKind::Edging), {EdgingBox}});
+    connect(sliderEdgingWidth, &QSlider::valueChanged, EdgingValue, qOverload<int>(&QLabel::setNum));
+    connect(sliderEdgingWidth, &QSlider::sliderReleased, this, [this] { Changed(); });
+    if (ForArrows)
+        for (QWidget* W : {static_cast<QWidget*>(Radial), static_cast<QWidget*>(Elliptic),
+                           static_cast<QWidget*>(Edging), EdgingBox})
+            W->hide();
+
+    Radio(tx::GradientHatch, TGradientKind::Hatch, 4);
+    auto* HatchBox = new QWidget(Box);
+    auto* HatchRow = new QHBoxLayout(HatchBox);
+    HatchRow->setContentsMargins(0, 0, 0, 0);
+    editHatchStyle = new QSpinBox(HatchBox);
+    editHatchStyle->setRange(0, 17);
+    editHatchStyle->setValue(std::clamp(FInitial.HatchStyle, 0, 17));
+    HatchRow->addWidget(editHatchStyle);
+    for (int* Color : {&FHatchFore, &FHatchBack}) {
+        auto* Button = new QPushButton(HatchBox);
+        Button->setFixedSize(32, 20);
+        Button->setToolTip(LangText(Color == &FHatchFore ? tx::GradientForeColor : tx::GradientBackColor));
+        Button->setStyleSheet(ColorStyle(*Color));
+        HatchRow->addWidget(Button);
+        connect(Button, &QPushButton::clicked, this, [this, Button, Color] {
+            const TColor32 C = ka::TableColorToColor32(*Color);
+            const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
+            if (!Chosen.isValid())
+                return;
+            *Color = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
+            Button->setStyleSheet(ColorStyle(*Color));
+            Changed();
+        });
+    }
+    HatchRow->addStretch();
+    Grid->addWidget(HatchBox, 4, 1);
+    FKindParts.push_back({int(TGradientKind::Hatch), {HatchBox}});
+    connect(editHatchStyle, &QSpinBox::valueChanged, this, [this] { Changed(); });
+
+    Radio(tx::GradientTexture, TGradientKind::Texture, 5);
+    auto* TextureBox = new QWidget(Box);
+    auto* TextureRow = new QHBoxLayout(TextureBox);
+    TextureRow->setContentsMargins(0, 0, 0, 0);
+    editFile = new QLineEdit(FInitial.TextureFile, TextureBox);
+    editFile->setReadOnly(true);
+    auto* FileButton = new QPushButton(QStringLiteral("..."), TextureBox);
+    FileButton->setFixedWidth(30);
+    TextureRow->addWidget(editFile, 1);
+    TextureRow->addWidget(FileButton);
+    lblTextureMissing = new QLabel(LangText(tx::TextureMissing), Box);
+    lblTextureMissing->setStyleSheet(QStringLiteral("color: #c00000"));
+    Grid->addWidget(TextureBox, 5, 1);
+    Grid->addWidget(lblTextureMissing, 6, 1);
+    FKindParts.push_back({int(TGradientKind::Texture), {TextureBox}});
+    connect(FileButton, &QPushButton::clicked, this, &TfrmCustomGradient::ChooseTexture);
+    Grid->setColumnStretch(1, 1);
+    return Box;
+}
+
+QWidget* TfrmCustomGradient::CreatePresetGroup()
+{
+    auto* Box = new QGroupBox(LangText(tx::GradientPresets), this);
+    auto* Row = new QHBoxLayout(Box);
+    FPresetList = new QListWidget(Box);
+    FPresetList->setViewMode(QListView::IconMode);
+    FPresetList->setIconSize(QSize(33, 33));
+    FPresetList->setGridSize(QSize(36, 36));
+    FPresetList->setMovement(QListView::Static);
+    FPresetList->setFixedHeight(84);
+    FPresetList->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* New = new QPushButton(LangText(tx::GradientNew), Box);
+    Row->addWidget(FPresetList, 1);
+    Row->addWidget(New, 0, Qt::AlignTop);
+    FillPresets();
+    connect(FPresetList, &QListWidget::itemPressed, this,
+            [this](QListWidgetItem* Item) { PresetPressed(FPresetList->row(Item)); });
+    connect(New, &QPushButton::clicked, this, [this] {
+        if (!FPresets)
+            return;
+        auto Row = std::make_unique<TRow>();
+        for (const QString& Cell : {QString(), FStops->Stops().ColorCell(), FStops->Stops().OpacityCell(),
+                                    FStops->Stops().PositionCell()})
+            Row->AddItem(Cell);
+        FPresets->AddItem(std::move(Row));
+        FPresetIndex = FPresets->ItemCount() - 1;
+        FillPresets();
+        FPresetList->scrollToBottom();
+    });
+    connect(FPresetList, &QListWidget::customContextMenuRequested, this, [this](QPoint At) {
+        if (!FPresets || FPresetIndex < 0)
+            return;
+        QMenu Menu(this);
+        Menu.addAction(LangText(tx::GradientDeletePoint), this, [this] {
+            FPresets->RemoveItemByIndex(FPresetIndex);
+            FPresetIndex = -1;
+            FillPresets();
+        });
+        Menu.exec(FPresetList->viewport()->mapToGlobal(At));
+    });
+    return Box;
+}
+
+void TfrmCustomGradient::FillPresets()
+{
+    FPresetList->clear();
+    if (!FPresets)
+        return;
+    for (int i = 0; i < FPresets->ItemCount(); ++i)
+        FPresetList->addItem(new QListWidgetItem(PresetIcon(*FPresets->Items(i)), QString()));
+    FPresetList->setCurrentRow(FPresetIndex);
+}
+
+void TfrmCustomGradient::StoreIntoPreset()
+{
+    if (!FPresets || FPresetIndex < 0 || FPresetIndex >= FPresets->ItemCount())
+        return;
+    TRow& Row = *FPresets->Items(FPresetIndex);
+    while (Row.ItemCount() < 4)
+        Row.AddItem(QString());
+    Row.Items(1).SetText(FStops->Stops().ColorCell());
+    Row.Items(2).SetText(FStops->Stops().OpacityCell());
+    Row.Items(3).SetText(FStops->Stops().PositionCell());
+    FPresetList->item(FPresetIndex)->setIcon(PresetIcon(Row));
+}
+
+void TfrmCustomGradient::PresetPressed(int Index)
+{
+    if (!FPresets || Index < 0 || Index >= FPresets->ItemCount())
+        return;
+    StoreIntoPreset();
+    FPresetIndex = Index;
+    const TRow& Row = *FPresets->Items(Index);
+    const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
+    FStops->SetStops(TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3)));
+    Changed();
+}
+
+void TfrmCustomGradient::ShowKind()
+{
+    const int Kind = FKinds->checkedId();
+    for (const auto& [PartKind, Parts] : FKindParts)
+        for (QWidget* W : Parts)
+            W->setEnabled(PartKind == Kind);
+    for (QWidget* W : FStopParts)
+        W->setVisible(ShowsStops(Kind));
+    lblTextureMissing->setVisible(Kind == int(TGradientKind::Texture) && !editFile->text().isEmpty() &&
+                                  !QFileInfo::exists(editFile->text()));
+}
+
+void TfrmCustomGradient::Changed(bool Later)
+{
+    if (FPending)
+        return;
+    if (Later) {
+        FTimer->start();
+        return;
+    }
+    FTimer->stop();
+    try {
+        if (FLive)
+            FLive(Values());
+    } catch (const std::exception& e) {
+        ka::ShowInfo(QString::fromUtf8(e.what()));
+    }
+}
+
+TGradientValues TfrmCustomGradient::Values() const
+{
+    TGradientValues V;
+    V.Mode = 0;
+    V.Colors = FStops->Stops().ColorCell();
+    V.Opacities = FStops->Stops().OpacityCell();
+    V.Positions = FStops->Stops().PositionCell();
+    V.Kind = TGradientKind(std::max(0, FKinds->checkedId()));
+    V.Angle = editAngle->value();
+    V.EdgingWidth = sliderEdgingWidth->value();
+    V.TextureFile = editFile->text();
+    V.HatchStyle = editHatchStyle->value();
+    V.HatchForeColor = FHatchFore;
+    V.HatchBackColor = FHatchBack;
+    V.Gamma = chkGammaCorrection->isChecked();
+    return V;
+}
+
+bool TfrmCustomGradient::TakeTexture(const QString& FileName)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TTextureCheck Check = CheckTextureFile(FileName);
+    QApplication::restoreOverrideCursor();
+    switch (Check) {
+    case TTextureCheck::TooLarge: ka::ShowInfo(LangText(tx::TextureTooLarge)); return false;
+    case TTextureCheck::Empty: ka::ShowInfo(LangText(tx::PictureEmpty)); return false;
+    case TTextureCheck::Unreadable: ka::ShowInfo(LangText(tx::PictureUnreadable)); return false;
+    case TTextureCheck::Ask:
+        if (QMessageBox::question(this, AppTitle, LangText(tx::TextureLarge), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        break;
+    case TTextureCheck::Ok: break;
+    }
+    editFile->setText(FileName);
+    ShowKind();
+    Changed();
+    return true;
+}
+
+void TfrmCustomGradient::ChooseTexture()
+{
+    TRow* Settings = ConfigDT && ConfigDT->ItemCount() > 1 ? ConfigDT->Items(1) : nullptr;
+    QString Folder = Settings && Settings->ItemCount() > TextureFolderCell ? Settings->Items(TextureFolderCell).Text()
+                                                                           : QString();
+    if (Folder.isEmpty())
+        Folder = AppDir + QStringLiteral("Texture/");
+    if (!QDir(Folder).exists())
+        Folder = QDir::homePath();
+    const QString Name = QFileDialog::getOpenFileName(this, LangText(tx::GradientTexture), Folder);
+    if (Name.isEmpty())
+        return;
+    if (Settings && Settings->ItemCount() > TextureFolderCell)
+        Settings->Items(TextureFolderCell).SetText(QFileInfo(Name).absolutePath() + u'/');
+    TakeTexture(Name);
+}
+
+void TfrmCustomGradient::accept()
+{
+    if (FKinds->checkedId() == int(TGradientKind::Texture) && editFile->text().isEmpty()) {
+        ka::ShowInfo(LangText(tx::TextureNotChosen));
+        return;
+    }
+    StoreIntoPreset();
+    QDialog::accept();
+}

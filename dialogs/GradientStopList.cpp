@@ -18,11 +18,12 @@ TGradientStopList TGradientStopList::FromCells(const QString& Colors, const QStr
     TGradientStopList L;
     L.FColors = Colors.split(u'/');
     for (QString& C : L.FColors)
-        C = C.trimmed();
+        if (C = C.trimmed(); C.isEmpty())
+            C = QStringLiteral("0");
     if (L.FColors.size() > MaxStops)
         L.FColors = L.FColors.mid(0, MaxStops);
     while (L.FColors.size() < MinStops)
-        L.FColors << (L.FColors.isEmpty() ? QStringLiteral("0") : L.FColors.back());
+        L.FColors << L.FColors.back();
     const QStringList O = Opacities.split(u'/');
     const QStringList P = Positions.split(u'/');
     const int N = L.Count();

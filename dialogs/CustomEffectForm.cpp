@@ -36,6 +36,12 @@ TfrmCustomEffect::TfrmCustomEffect(QWidget* Parent) : QDialog(Parent)
 
 void TfrmCustomEffect::FinishLayout(bool Enabled)
 {
+    // Hidden values keep their room: the dialog does not jump when the box is clicked.
+    for (QWidget* Part : Parts) {
+        QSizePolicy Policy = Part->sizePolicy();
+        Policy.setRetainSizeWhenHidden(true);
+        Part->setSizePolicy(Policy);
+    }
     chkEnable->setChecked(Enabled);
     ShowParts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

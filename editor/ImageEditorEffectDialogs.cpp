@@ -14,6 +14,11 @@
 #include "objects/ShapeRows.h"
 #include "storage/KaDataTable.h"
 
+#include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
+
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,9 +32,33 @@ std::vector<TImgShape*> SelectedShapes(const TImageDraw& Doc)
     return Shapes;
 }
 
+// Where the effect dialogs open: where the user last left one, at first
+// beside the picture's right edge, so the object stays in sight.
+std::optional<QPoint> DialogPosition;
+
+void PlaceDialog(QDialog& Dialog, const QWidget& Window)
+{
+    Dialog.ensurePolished();
+    if (Dialog.layout())
+        Dialog.layout()->activate();
+    const QSize Size = Dialog.size().expandedTo(Dialog.sizeHint());
+    if (!DialogPosition) {
+        const QRect Frame = Window.geometry();
+        DialogPosition = QPoint(Frame.right() - Size.width() - 40, Frame.top() + 120);
+    }
+    // Never off the screen, whatever was remembered.
+    QPoint At = *DialogPosition;
+    if (const QScreen* Screen = Window.screen()) {
+        const QRect Room = Screen->availableGeometry();
+        At.setX(std::clamp(At.x(), Room.left(), std::max(Room.left(), Room.right() - Size.width())));
+        At.setY(std::clamp(At.y(), Room.top(), std::max(Room.top(), Room.bottom() - Size.height())));
+    }
+    Dialog.move(At);
+}
+
 // Make builds the dialog from the values to show and the live call.
 template <class TValues, class TMake>
-bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, const TMake& Make)
+bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, const QWidget& Window, const TMake& Make)
 {
     const std::vector<TImgShape*> Selected = SelectedShapes(Doc);
     TImgShape* Lone = Selected.size() == 1 ? Selected.front() : nullptr;
@@ -42,7 +71,10 @@ bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, const TMake& Make)
             Doc.Draw();
         }
     });
-    if (Dialog->exec() != QDialog::Accepted) {
+    PlaceDialog(*Dialog, Window);
+    const int Result = Dialog->exec();
+    DialogPosition = Dialog->pos();
+    if (Result != QDialog::Accepted) {
         if (Lone) {
             Before.ApplyTo(*Lone);
             Doc.Draw();
@@ -73,7 +105,7 @@ void TfrmImageEditor::EditCustomShadow()
     const auto Make = [this](const TShadowValues& Shown, auto Live) {
         return std::make_unique<TfrmCustomShadow>(Shown, Live, this);
     };
-    if (EditCustomEffect<TShadowValues>(*Doc, CurrentToolRow(), Make)) {
+    if (EditCustomEffect<TShadowValues>(*Doc, CurrentToolRow(), *this, Make)) {
         Doc->SetModified(true);
         AfterEdit();
     }
@@ -87,7 +119,7 @@ void TfrmImageEditor::EditCustomReflection()
     const auto Make = [this](const TReflectValues& Shown, auto Live) {
         return std::make_unique<TfrmCustomReflect>(Shown, Live, this);
     };
-    if (EditCustomEffect<TReflectValues>(*Doc, CurrentToolRow(), Make)) {
+    if (EditCustomEffect<TReflectValues>(*Doc, CurrentToolRow(), *this, Make)) {
         Doc->SetModified(true);
         AfterEdit();
     }
@@ -100,9 +132,9 @@ void TfrmImageEditor::EditCustomGradient()
         return;
     const bool ForArrows = FShapeType == TShapeType::shArrow || FShapeType == TShapeType::shLine;
     const auto Make = [this, ForArrows](const TGradientValues& Shown, auto Live) {
-        return std::make_unique<TfrmCustomGradient>(Shown, ForArrows, FPresets.ObjGradientDT.get(), Live, this);
+        return std::make_unique<TfrmCustomGradient>(Shown, ForArrows, FPresets.CustomGradientDT.get(), Live, this);
     };
-    if (EditCustomEffect<TGradientValues>(*Doc, CurrentToolRow(), Make)) {
+    if (EditCustomEffect<TGradientValues>(*Doc, CurrentToolRow(), *this, Make)) {
         Doc->SetModified(true);
         AfterEdit();
     }

@@ -1,9 +1,7 @@
 #include "dialogs/CustomEffectForm.h"
 
 #include "dialogs/EffectTexts.h"
-#include "dialogs/KaDialogs.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
@@ -24,10 +22,7 @@ TfrmCustomEffect::TfrmCustomEffect(QWidget* Parent) : QDialog(Parent)
     Column->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    FTimer = new QTimer(this);
-    FTimer->setSingleShot(true);
-    FTimer->setInterval(60);
-    connect(FTimer, &QTimer::timeout, this, [this] { Changed(); });
+    FLive = new TLiveChange(this, [this] { ApplyLive(); });
     connect(chkEnable, &QCheckBox::clicked, this, [this] {
         ShowParts();
         Changed();
@@ -51,20 +46,4 @@ void TfrmCustomEffect::ShowParts()
 {
     for (QWidget* Part : Parts)
         Part->setVisible(chkEnable->isChecked());
-}
-
-void TfrmCustomEffect::Changed(bool Later)
-{
-    if (FPending)
-        return;
-    if (Later) {
-        FTimer->start();
-        return;
-    }
-    FTimer->stop();
-    try {
-        ApplyLive();
-    } catch (const std::exception& e) {
-        ka::ShowInfo(QString::fromUtf8(e.what()));
-    }
 }

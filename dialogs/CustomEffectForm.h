@@ -8,9 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/LiveChange.h"
+
 class QCheckBox;
 class QGridLayout;
-class QTimer;
 
 class TfrmCustomEffect : public QDialog {
     Q_OBJECT
@@ -22,14 +23,13 @@ protected:
     // After the subclass filled Grid and Parts with its values.
     void FinishLayout(bool Enabled);
     // Tells the live call now, or (Later) once changes stop for 60 ms.
-    void Changed(bool Later = false);
+    void Changed(bool Later = false) { FLive->Changed(Later); }
     virtual void ApplyLive() = 0;
 
     QGridLayout* Grid = nullptr;
     std::vector<QWidget*> Parts; // hidden with the box unchecked
-    bool FPending = false;       // set while the controls are filled
+    TLiveChange* FLive = nullptr; // Pending while the controls are filled
 
 private:
     void ShowParts();
-    QTimer* FTimer = nullptr;
 };

@@ -7,18 +7,15 @@
 #include "dialogs/TextureCheck.h"
 
 #include "app/Global.h"
-#include "common/Color32.h"
 #include "raster/KaGradients.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
@@ -61,26 +58,20 @@ QIcon PresetIcon(const TRow& Row)
     return QIcon(Face);
 }
 
-QString ColorStyle(int TableColor)
-{
-    const TColor32 C = ka::TableColorToColor32(TableColor);
-    return QStringLiteral("background: rgb(%1, %2, %3)").arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(ka::BlueOf(C));
-}
-
 } // namespace
 
 TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForArrows, TDataTable* Presets,
                                        std::function<void(const TGradientValues&)> Live, QWidget* Parent)
-    : QDialog(Parent), FLive(std::move(Live)), FInitial(Initial), FPresets(Presets)
+    : QDialog(Parent), FApply(std::move(Live)), FInitial(Initial), FPresets(Presets)
 {
     setWindowTitle(LangText(tx::CustomGradientTitle));
-    FPending = true;
+    FLive = new TLiveChange(this, [this] {
+        if (FApply)
+            FApply(Values());
+    });
+    FLive->Pending = true;
     FHatchFore = Initial.HatchForeColor;
     FHatchBack = Initial.HatchBackColor;
-    FTimer = new QTimer(this);
-    FTimer->setSingleShot(true);
-    FTimer->setInterval(60);
-    connect(FTimer, &QTimer::timeout, this, [this] { Changed(); });
 
     auto* Column = new QVBoxLayout(this);
     Column->addWidget(CreateKindGroup(ForArrows));
@@ -108,7 +99,7 @@ TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForA
         Kind = FKinds->button(int(TGradientKind::Linear));
     Kind->setChecked(true);
     ShowKind();
-    FPending = false;
+    FLive->Pending = false;
 
     connect(FKinds, &QButtonGroup::idClicked, this, [this] {
         ShowKind();
@@ -186,15 +177,14 @@ QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
         auto* Button = new QPushButton(HatchBox);
         Button->setFixedSize(32, 20);
         Button->setToolTip(LangText(Color == &FHatchFore ? tx::GradientForeColor : tx::GradientBackColor));
-        Button->setStyleSheet(ColorStyle(*Color));
+        Button->setStyleSheet(TableColorStyle(*Color));
         HatchRow->addWidget(Button);
         connect(Button, &QPushButton::clicked, this, [this, Button, Color] {
-            const TColor32 C = ka::TableColorToColor32(*Color);
-            const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
-            if (!Chosen.isValid())
+            const std::optional<int> Chosen = ChooseTableColor(this, *Color);
+            if (!Chosen)
                 return;
-            *Color = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
-            Button->setStyleSheet(ColorStyle(*Color));
+            *Color = *Chosen;
+            Button->setStyleSheet(TableColorStyle(*Color));
             Changed();
         });
     }
@@ -311,23 +301,6 @@ void TfrmCustomGradient::ShowKind()
         W->setVisible(ShowsStops(Kind));
     lblTextureMissing->setVisible(Kind == int(TGradientKind::Texture) && !editFile->text().isEmpty() &&
                                   !QFileInfo::exists(editFile->text()));
-}
-
-void TfrmCustomGradient::Changed(bool Later)
-{
-    if (FPending)
-        return;
-    if (Later) {
-        FTimer->start();
-        return;
-    }
-    FTimer->stop();
-    try {
-        if (FLive)
-            FLive(Values());
-    } catch (const std::exception& e) {
-        ka::ShowInfo(QString::fromUtf8(e.what()));
-    }
 }
 
 TGradientValues TfrmCustomGradient::Values() const

@@ -5,6 +5,7 @@
 // Live at once (drags and opacity moves once they pause).
 
 #include "dialogs/GradientValues.h"
+#include "dialogs/LiveChange.h"
 
 #include <QtWidgets/QDialog>
 
@@ -17,7 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QSlider;
 class QSpinBox;
-class QTimer;
 class TAngleDial;
 class TDataTable;
 class TGradientStopEditor;
@@ -47,19 +47,18 @@ private:
     QWidget* CreateKindGroup(bool ForArrows);
     QWidget* CreatePresetGroup();
     void ShowKind();
-    void Changed(bool Later = false);
+    void Changed(bool Later = false) { FLive->Changed(Later); }
     void ChooseTexture();
     void FillPresets();
     void PresetPressed(int Index);
     void StoreIntoPreset();
 
-    std::function<void(const TGradientValues&)> FLive;
+    std::function<void(const TGradientValues&)> FApply;
+    TLiveChange* FLive = nullptr;
     TGradientValues FInitial;
     TDataTable* FPresets = nullptr;
     int FPresetIndex = -1;
-    bool FPending = false;
     int FHatchFore = 0, FHatchBack = 0xFFFFFF;
-    QTimer* FTimer = nullptr;
     TAngleDial* imgAngle = nullptr;
     QSlider* sliderEdgingWidth = nullptr;
     QSpinBox* editHatchStyle = nullptr;

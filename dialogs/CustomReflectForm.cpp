@@ -8,10 +8,10 @@
 
 TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::function<void(const TReflectValues&)> Live,
                                      QWidget* Parent)
-    : TfrmCustomEffect(Parent), FLive(std::move(Live))
+    : TfrmCustomEffect(Parent), FApply(std::move(Live))
 {
     setWindowTitle(LangText(tx::CustomReflectTitle));
-    FPending = true;
+    FLive->Pending = true;
     sliderOpacity = AddSliderRow(Grid, 0, tx::EffectOpacity, 0, 100, true, Parts);
     sliderDistance = AddSliderRow(Grid, 1, tx::EffectDistance, -100, 100, false, Parts);
     sliderBlurSize = AddSliderRow(Grid, 2, tx::EffectBlur, 0, 30, false, Parts);
@@ -21,7 +21,7 @@ TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::functio
     sliderBlurSize->setValue(Initial.BlurSize);
     sliderHeight->setValue(Initial.HeightPercent);
     FinishLayout(Initial.Mode >= 0);
-    FPending = false;
+    FLive->Pending = false;
     for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderHeight}) {
         connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
         connect(S, &QSlider::valueChanged, this, [this, S] {
@@ -39,6 +39,6 @@ TReflectValues TfrmCustomReflect::Values() const
 
 void TfrmCustomReflect::ApplyLive()
 {
-    if (FLive)
-        FLive(Values());
+    if (FApply)
+        FApply(Values());
 }

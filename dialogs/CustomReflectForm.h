@@ -23,5 +23,5 @@ protected:
     void ApplyLive() override;
 
 private:
-    std::function<void(const TReflectValues&)> FLive;
+    std::function<void(const TReflectValues&)> FApply;
 };

@@ -3,9 +3,6 @@
 #include "dialogs/EffectDialogParts.h"
 #include "dialogs/EffectTexts.h"
 
-#include "common/Color32.h"
-
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -15,10 +12,10 @@
 
 TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<void(const TShadowValues&)> Live,
                                    QWidget* Parent)
-    : TfrmCustomEffect(Parent), FLive(std::move(Live)), FColor(Initial.Color)
+    : TfrmCustomEffect(Parent), FApply(std::move(Live)), FColor(Initial.Color)
 {
     setWindowTitle(LangText(tx::CustomShadowTitle));
-    FPending = true;
+    FLive->Pending = true;
     auto* ColorLabel = new QLabel(LangText(tx::EffectColor), this);
     clShadowColor = new QPushButton(this);
     clShadowColor->setFixedSize(48, 22);
@@ -52,9 +49,9 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     sliderDistance->setValue(Initial.Distance);
     sliderBlurSize->setValue(Initial.BlurSize);
     sliderZoom->setValue(Initial.ZoomPercent);
-    ShowColor();
+    clShadowColor->setStyleSheet(TableColorStyle(FColor));
     FinishLayout(Initial.Mode >= 0);
-    FPending = false;
+    FLive->Pending = false;
 
     for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderZoom}) {
         connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
@@ -70,21 +67,13 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     });
     connect(imgAngle, &TAngleDial::AngleChosen, editAngle, &QSpinBox::setValue);
     connect(clShadowColor, &QPushButton::clicked, this, [this] {
-        const TColor32 C = ka::TableColorToColor32(FColor);
-        const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), this);
-        if (!Chosen.isValid())
+        const std::optional<int> Chosen = ChooseTableColor(this, FColor);
+        if (!Chosen)
             return;
-        FColor = ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
-        ShowColor();
+        FColor = *Chosen;
+        clShadowColor->setStyleSheet(TableColorStyle(FColor));
         Changed();
     });
-}
-
-void TfrmCustomShadow::ShowColor()
-{
-    const TColor32 C = ka::TableColorToColor32(FColor);
-    clShadowColor->setStyleSheet(
-        QStringLiteral("background: rgb(%1, %2, %3)").arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(ka::BlueOf(C)));
 }
 
 TShadowValues TfrmCustomShadow::Values() const
@@ -95,6 +84,6 @@ TShadowValues TfrmCustomShadow::Values() const
 
 void TfrmCustomShadow::ApplyLive()
 {
-    if (FLive)
-        FLive(Values());
+    if (FApply)
+        FApply(Values());
 }

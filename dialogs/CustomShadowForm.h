@@ -29,7 +29,6 @@ protected:
     void ApplyLive() override;
 
 private:
-    void ShowColor();
-    std::function<void(const TShadowValues&)> FLive;
+    std::function<void(const TShadowValues&)> FApply;
     int FColor = 0;
 };

@@ -2,8 +2,11 @@
 
 #include "dialogs/EffectValues.h"
 
+#include "common/Color32.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
@@ -29,6 +32,21 @@ QSlider* AddSliderRow(QGridLayout* Grid, int Row, TTextId Label, int Min, int Ma
     Grid->addWidget(Value, Row, 2);
     Parts.insert(Parts.end(), {Caption, Slider, Value});
     return Slider;
+}
+
+QString TableColorStyle(int TableColor)
+{
+    const TColor32 C = ka::TableColorToColor32(TableColor);
+    return QStringLiteral("background: rgb(%1, %2, %3)").arg(ka::RedOf(C)).arg(ka::GreenOf(C)).arg(ka::BlueOf(C));
+}
+
+std::optional<int> ChooseTableColor(QWidget* Parent, int TableColor)
+{
+    const TColor32 C = ka::TableColorToColor32(TableColor);
+    const QColor Chosen = QColorDialog::getColor(QColor(ka::RedOf(C), ka::GreenOf(C), ka::BlueOf(C)), Parent);
+    if (!Chosen.isValid())
+        return std::nullopt;
+    return ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()));
 }
 
 TAngleDial::TAngleDial(QWidget* Parent) : QWidget(Parent)

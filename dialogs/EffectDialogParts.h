@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -16,6 +17,11 @@ class QSlider;
 // its value (with "%" when Percent). Released fires once the user lets go.
 QSlider* AddSliderRow(QGridLayout* Grid, int Row, TTextId Label, int Min, int Max, bool Percent,
                       std::vector<QWidget*>& Parts);
+
+// Table colours (0x00BBGGRR) on buttons: the style sheet that shows one,
+// and the colour dialog starting at one; none when the user cancelled.
+QString TableColorStyle(int TableColor);
+std::optional<int> ChooseTableColor(QWidget* Parent, int TableColor);
 
 // A round dial 36 x 36 with a line from its centre in the direction of the
 // angle (degrees, 0 to the right, 90 straight below). Pressing or dragging

@@ -1,5 +1,6 @@
 #include "dialogs/GradientStopEditor.h"
 
+#include "dialogs/EffectDialogParts.h"
 #include "dialogs/EffectTexts.h"
 
 #include "common/Color32.h"
@@ -8,7 +9,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -171,10 +171,10 @@ TGradientStopEditor::TGradientStopEditor(QWidget* Parent) : QWidget(Parent)
     };
     connect(FStrip, &TGradientStrip::ColorPicked, this, SetColor);
     connect(btnColor, &QPushButton::clicked, this, [this, SetColor] {
-        const QColor Chosen = QColorDialog::getColor(
-            ShownColor(FStrip->List.Color(FStrip->Selected), FStrip->ForeColor, FStrip->BackColor), this);
-        if (Chosen.isValid())
-            SetColor(QString::number(ka::Color32ToTableColor(ka::Color32(Chosen.red(), Chosen.green(), Chosen.blue()))));
+        const QColor Shown = ShownColor(FStrip->List.Color(FStrip->Selected), FStrip->ForeColor, FStrip->BackColor);
+        const int Table = ka::Color32ToTableColor(ka::Color32(Shown.red(), Shown.green(), Shown.blue()));
+        if (const std::optional<int> Chosen = ChooseTableColor(this, Table))
+            SetColor(QString::number(*Chosen));
     });
     connect(sliderPointOpacity, &QSlider::valueChanged, this, [this](int Percent) {
         lblOpacity->setText(QString::number(Percent) + u'%');

@@ -1,11 +1,11 @@
 #include "dialogs/CustomEffectForm.h"
 
+#include "dialogs/EffectDialogParts.h"
 #include "dialogs/EffectTexts.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
 TfrmCustomEffect::TfrmCustomEffect(QWidget* Parent) : QDialog(Parent)
@@ -16,12 +16,7 @@ TfrmCustomEffect::TfrmCustomEffect(QWidget* Parent) : QDialog(Parent)
     auto* Values = new QWidget(this);
     Grid = new QGridLayout(Values);
     Column->addWidget(Values);
-    auto* Buttons = new QDialogButtonBox(this);
-    Buttons->addButton(LangText(tx::DialogOk), QDialogButtonBox::AcceptRole);
-    Buttons->addButton(LangText(tx::DialogCancel), QDialogButtonBox::RejectRole);
-    Column->addWidget(Buttons);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkCancel(*this, *Column);
     FLive = new TLiveChange(this, [this] { ApplyLive(); });
     connect(chkEnable, &QCheckBox::clicked, this, [this] {
         ShowParts();
@@ -46,4 +41,13 @@ void TfrmCustomEffect::ShowParts()
 {
     for (QWidget* Part : Parts)
         Part->setVisible(chkEnable->isChecked());
+}
+
+void TfrmCustomEffect::GoLiveOnRelease(QSlider* Slider)
+{
+    connect(Slider, &QSlider::sliderReleased, this, [this] { Changed(); });
+    connect(Slider, &QSlider::valueChanged, this, [this, Slider] {
+        if (!Slider->isSliderDown())
+            Changed();
+    });
 }

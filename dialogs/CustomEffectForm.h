@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QSlider;
 
 class TfrmCustomEffect : public QDialog {
     Q_OBJECT
@@ -25,6 +26,9 @@ protected:
     // Tells the live call now, or (Later) once changes stop for 60 ms.
     void Changed(bool Later = false) { FLive->Changed(Later); }
     virtual void ApplyLive() = 0;
+    // A slider goes live when let go, or at once when keys or a click on
+    // its groove moved it.
+    void GoLiveOnRelease(QSlider* Slider);
 
     QGridLayout* Grid = nullptr;
     std::vector<QWidget*> Parts; // hidden with the box unchecked

@@ -16,7 +16,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -87,12 +86,7 @@ TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForA
     QWidget* PresetGroup = CreatePresetGroup();
     Column->addWidget(PresetGroup);
     FStopParts = {chkGammaCorrection, Editor, PresetGroup};
-    auto* Buttons = new QDialogButtonBox(this);
-    Buttons->addButton(LangText(tx::DialogOk), QDialogButtonBox::AcceptRole);
-    Buttons->addButton(LangText(tx::DialogCancel), QDialogButtonBox::RejectRole);
-    Column->addWidget(Buttons);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &TfrmCustomGradient::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddOkCancel(*this, *Column);
 
     QAbstractButton* Kind = FKinds->button(int(Initial.Kind));
     if (!Kind || !Kind->isVisibleTo(this))
@@ -124,25 +118,11 @@ QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
         return R;
     };
     Radio(tx::GradientLinear, TGradientKind::Linear, 0);
-    auto* AngleBox = new QWidget(Box);
-    auto* AngleRow = new QHBoxLayout(AngleBox);
-    AngleRow->setContentsMargins(0, 0, 0, 0);
-    editAngle = new QSpinBox(AngleBox);
-    editAngle->setRange(0, 360);
-    editAngle->setSuffix(QStringLiteral("°"));
-    editAngle->setValue(std::clamp(FInitial.Angle, 0, 360));
-    imgAngle = new TAngleDial(AngleBox);
-    imgAngle->SetAngle(editAngle->value());
-    AngleRow->addWidget(editAngle);
-    AngleRow->addWidget(imgAngle);
-    AngleRow->addStretch();
+    auto* AngleBox = new TAngleEdit(FInitial.Angle, Box);
+    editAngle = AngleBox->Edit;
     Grid->addWidget(AngleBox, 0, 1);
     FKindParts.push_back({int(TGradientKind::Linear), {AngleBox}});
-    connect(editAngle, &QSpinBox::valueChanged, this, [this](int Angle) {
-        imgAngle->SetAngle(Angle);
-        Changed();
-    });
-    connect(imgAngle, &TAngleDial::AngleChosen, editAngle, &QSpinBox::setValue);
+    connect(AngleBox, &TAngleEdit::Changed, this, [this] { Changed(); });
 
     QRadioButton* Radial = Radio(tx::GradientRadial, TGradientKind::Radial, 1);
     QRadioButton* Elliptic = Radio(tx::GradientElliptic, TGradientKind::Elliptic, 2);

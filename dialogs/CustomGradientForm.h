@@ -18,7 +18,6 @@ class QLineEdit;
 class QListWidget;
 class QSlider;
 class QSpinBox;
-class TAngleDial;
 class TDataTable;
 class TGradientStopEditor;
 
@@ -59,7 +58,6 @@ private:
     TDataTable* FPresets = nullptr;
     int FPresetIndex = -1;
     int FHatchFore = 0, FHatchBack = 0xFFFFFF;
-    TAngleDial* imgAngle = nullptr;
     QSlider* sliderEdgingWidth = nullptr;
     QSpinBox* editHatchStyle = nullptr;
     QCheckBox* chkGammaCorrection = nullptr;

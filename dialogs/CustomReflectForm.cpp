@@ -22,13 +22,8 @@ TfrmCustomReflect::TfrmCustomReflect(const TReflectValues& Initial, std::functio
     sliderHeight->setValue(Initial.HeightPercent);
     FinishLayout(Initial.Mode >= 0);
     FLive->Pending = false;
-    for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderHeight}) {
-        connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
-        connect(S, &QSlider::valueChanged, this, [this, S] {
-            if (!S->isSliderDown())
-                Changed();
-        });
-    }
+    for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderHeight})
+        GoLiveOnRelease(S);
 }
 
 TReflectValues TfrmCustomReflect::Values() const

@@ -25,16 +25,9 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     sliderOpacity = AddSliderRow(Grid, 1, tx::EffectOpacity, 0, 100, true, Parts);
 
     auto* AngleLabel = new QLabel(LangText(tx::EffectAngle), this);
-    auto* AngleBox = new QWidget(this);
-    auto* AngleRow = new QHBoxLayout(AngleBox);
-    AngleRow->setContentsMargins(0, 0, 0, 0);
-    editAngle = new QSpinBox(AngleBox);
-    editAngle->setRange(0, 360);
-    editAngle->setSuffix(QStringLiteral("°"));
-    imgAngle = new TAngleDial(AngleBox);
-    AngleRow->addWidget(editAngle);
-    AngleRow->addWidget(imgAngle);
-    AngleRow->addStretch();
+    auto* AngleBox = new TAngleEdit(Initial.Angle, this);
+    editAngle = AngleBox->Edit;
+    imgAngle = AngleBox->Dial;
     Grid->addWidget(AngleLabel, 2, 0);
     Grid->addWidget(AngleBox, 2, 1, 1, 2);
     Parts.insert(Parts.end(), {AngleLabel, AngleBox});
@@ -44,8 +37,6 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     sliderZoom = AddSliderRow(Grid, 5, tx::EffectEnlarge, 0, 50, true, Parts);
 
     sliderOpacity->setValue(OpacityToPercent(Initial.Opacity));
-    editAngle->setValue(Initial.Angle);
-    imgAngle->SetAngle(Initial.Angle);
     sliderDistance->setValue(Initial.Distance);
     sliderBlurSize->setValue(Initial.BlurSize);
     sliderZoom->setValue(Initial.ZoomPercent);
@@ -53,19 +44,9 @@ TfrmCustomShadow::TfrmCustomShadow(const TShadowValues& Initial, std::function<v
     FinishLayout(Initial.Mode >= 0);
     FLive->Pending = false;
 
-    for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderZoom}) {
-        connect(S, &QSlider::sliderReleased, this, [this] { Changed(); });
-        // Keys and clicks on the groove move it without a drag.
-        connect(S, &QSlider::valueChanged, this, [this, S] {
-            if (!S->isSliderDown())
-                Changed();
-        });
-    }
-    connect(editAngle, &QSpinBox::valueChanged, this, [this](int Angle) {
-        imgAngle->SetAngle(Angle);
-        Changed(true);
-    });
-    connect(imgAngle, &TAngleDial::AngleChosen, editAngle, &QSpinBox::setValue);
+    for (QSlider* S : {sliderOpacity, sliderDistance, sliderBlurSize, sliderZoom})
+        GoLiveOnRelease(S);
+    connect(AngleBox, &TAngleEdit::Changed, this, [this] { Changed(true); });
     connect(clShadowColor, &QPushButton::clicked, this, [this] {
         const std::optional<int> Chosen = ChooseTableColor(this, FColor);
         if (!Chosen)

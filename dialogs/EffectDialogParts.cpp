@@ -1,5 +1,6 @@
 #include "dialogs/EffectDialogParts.h"
 
+#include "dialogs/EffectTexts.h"
 #include "dialogs/EffectValues.h"
 
 #include "common/Color32.h"
@@ -7,10 +8,15 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,4 +97,34 @@ void TAngleDial::PointAt(QPointF Pos)
 {
     SetAngle(DialAngle(Pos.x() - 18, Pos.y() - 18));
     Q_EMIT AngleChosen(FAngle);
+}
+
+TAngleEdit::TAngleEdit(int Angle, QWidget* Parent) : QWidget(Parent)
+{
+    auto* Row = new QHBoxLayout(this);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Edit = new QSpinBox(this);
+    Edit->setRange(0, 360);
+    Edit->setSuffix(QStringLiteral("°"));
+    Edit->setValue(std::clamp(Angle, 0, 360));
+    Dial = new TAngleDial(this);
+    Dial->SetAngle(Edit->value());
+    Row->addWidget(Edit);
+    Row->addWidget(Dial);
+    Row->addStretch();
+    connect(Edit, &QSpinBox::valueChanged, this, [this](int Degrees) {
+        Dial->SetAngle(Degrees);
+        Q_EMIT Changed(Degrees);
+    });
+    connect(Dial, &TAngleDial::AngleChosen, Edit, &QSpinBox::setValue);
+}
+
+void AddOkCancel(QDialog& Dialog, QBoxLayout& Into)
+{
+    auto* Buttons = new QDialogButtonBox(&Dialog);
+    Buttons->addButton(LangText(tx::DialogOk), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(LangText(tx::DialogCancel), QDialogButtonBox::RejectRole);
+    Into.addWidget(Buttons);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
 }

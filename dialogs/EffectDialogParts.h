@@ -9,9 +9,12 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QSlider;
+class QSpinBox;
 
 // A slider in Row of Grid: its label, the slider and a label that follows
 // its value (with "%" when Percent). Released fires once the user lets go.
@@ -44,3 +47,18 @@ private:
     void PointAt(QPointF Pos);
     int FAngle = 0;
 };
+
+// The angle in degrees (0 to 360) as a number and as the dial, each
+// following the other; Changed when the number changes.
+class TAngleEdit : public QWidget {
+    Q_OBJECT
+public:
+    TAngleEdit(int Angle, QWidget* Parent);
+    QSpinBox* Edit = nullptr;
+    TAngleDial* Dial = nullptr;
+Q_SIGNALS:
+    void Changed(int Degrees);
+};
+
+// OK and Cancel under a dialog's controls, with the texts of the program.
+void AddOkCancel(QDialog& Dialog, QBoxLayout& Into);

@@ -7,12 +7,10 @@
 #include "dialogs/TextureCheck.h"
 
 #include "app/Global.h"
-#include "raster/KaGradients.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -39,22 +37,10 @@ bool ShowsStops(int Kind)
     return Kind <= int(TGradientKind::Elliptic);
 }
 
-QIcon PresetIcon(const TRow& Row)
+QIcon PresetIcon(const TRow& Row, bool Current)
 {
     const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
-    const TGradientStopList L = TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3));
-    TBitmap32 Swatch(29, 29);
-    ka::PaintGradientSwatch(Swatch, QRect(0, 0, 29, 29),
-                            ka::BuildGradientStops(L.PositionCell(), L.OpacityCell(), L.ColorCell(), 0xFFFFFFFF,
-                                                   0xFF000000, 255),
-                            0);
-    QPixmap Face(33, 33);
-    Face.fill(Qt::white);
-    QPainter P(&Face);
-    P.drawImage(2, 2, Swatch.ToImage());
-    P.setPen(Qt::black);
-    P.drawRect(0, 0, 32, 32);
-    return QIcon(Face);
+    return GradientIcon(TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3)), 0xFF000000, 0xFFFFFFFF, Current);
 }
 
 } // namespace
@@ -242,7 +228,7 @@ void TfrmCustomGradient::FillPresets()
     if (!FPresets)
         return;
     for (int i = 0; i < FPresets->ItemCount(); ++i)
-        FPresetList->addItem(new QListWidgetItem(PresetIcon(*FPresets->Items(i)), QString()));
+        FPresetList->addItem(new QListWidgetItem(PresetIcon(*FPresets->Items(i), i == FPresetIndex), QString()));
     FPresetList->setCurrentRow(FPresetIndex);
 }
 
@@ -256,7 +242,7 @@ void TfrmCustomGradient::StoreIntoPreset()
     Row.Items(1).SetText(FStops->Stops().ColorCell());
     Row.Items(2).SetText(FStops->Stops().OpacityCell());
     Row.Items(3).SetText(FStops->Stops().PositionCell());
-    FPresetList->item(FPresetIndex)->setIcon(PresetIcon(Row));
+    FPresetList->item(FPresetIndex)->setIcon(PresetIcon(Row, true));
 }
 
 void TfrmCustomGradient::PresetPressed(int Index)
@@ -268,6 +254,7 @@ void TfrmCustomGradient::PresetPressed(int Index)
     const TRow& Row = *FPresets->Items(Index);
     const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
     FStops->SetStops(TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3)));
+    FillPresets();
     Changed();
 }
 

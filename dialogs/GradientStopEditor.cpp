@@ -29,6 +29,29 @@ QColor ShownColor(const QString& Stop, unsigned Fore, unsigned Back)
 
 } // namespace
 
+QIcon GradientIcon(const TGradientStopList& List, unsigned ForeColor, unsigned BackColor, bool Current)
+{
+    QPixmap Face(33, 33);
+    Face.fill(Qt::white);
+    QPainter P(&Face);
+    // A 4-pixel checkerboard under transparent stops.
+    for (int y = 2; y < 31; y += 4)
+        for (int x = 2; x < 31; x += 4)
+            if (((x + y) / 4) % 2)
+                P.fillRect(QRect(x, y, 4, 4).intersected(QRect(2, 2, 29, 29)), QColor(204, 204, 204));
+    TBitmap32 Swatch(29, 29);
+    ka::PaintGradientSwatch(Swatch, QRect(0, 0, 29, 29),
+                            ka::BuildGradientStops(List.PositionCell(), List.OpacityCell(), List.ColorCell(), BackColor,
+                                                   ForeColor, 255),
+                            0);
+    P.drawImage(2, 2, Swatch.ToImage());
+    P.setPen(Qt::black);
+    P.drawRect(0, 0, 32, 32);
+    if (Current)
+        P.drawRect(1, 1, 30, 30);
+    return QIcon(Face);
+}
+
 TGradientStrip::TGradientStrip(QWidget* Parent) : QWidget(Parent)
 {
     setMinimumSize(200 + 2 * Edge + 1, StripHeight + BandHeight);
@@ -200,6 +223,13 @@ void TGradientStopEditor::SetStops(const TGradientStopList& List)
     FStrip->Selected = 0;
     ShowSelected();
     FStrip->update();
+}
+
+void TGradientStopEditor::Refresh()
+{
+    ShowSelected();
+    FStrip->update();
+    Q_EMIT Changed(false);
 }
 
 void TGradientStopEditor::ShowSelected()

@@ -13,6 +13,10 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
+// A preset's thumbnail: the gradient in a 33 x 33 square with a black
+// frame, a second one inside for the current preset.
+QIcon GradientIcon(const TGradientStopList& List, unsigned ForeColor, unsigned BackColor, bool Current);
+
 class TGradientStrip : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +57,8 @@ class TGradientStopEditor : public QWidget {
 public:
     explicit TGradientStopEditor(QWidget* Parent = nullptr);
     void SetStops(const TGradientStopList& List);
+    // After the stops were changed from outside: shown again, and Changed.
+    void Refresh();
     const TGradientStopList& Stops() const { return FStrip->List; }
     TGradientStrip* Strip() const { return FStrip; }
 

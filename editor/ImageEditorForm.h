@@ -270,6 +270,8 @@ private:
     bool PaintToolRelease();
     int GradientMode() const;
     TGradientStops ChosenGradientStops() const;
+    // The presets of the gradient tool in the gradient editor.
+    void EditGradientPresets();
 
     // --- tables and files
     TPresetTables FPresets;

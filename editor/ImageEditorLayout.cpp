@@ -11,6 +11,7 @@
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
 
+#include "dialogs/EffectTexts.h"
 #include "dialogs/PrintTexts.h"
 
 #include "app/Global.h"
@@ -220,6 +221,7 @@ QMenu* TfrmImageEditor::CreateMainMenu()
     Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Print->setShortcutContext(Qt::WindowShortcut);
     addAction(Print);
+    Menu->addAction(LangText(tx::MenuGradientEditor), this, [this] { Guarded([this] { EditGradientPresets(); }); });
     Menu->addAction(LangText(tx::MenuAbout), this, [this] {
         Inform(AppTitle + u' ' + AppVersion);
     });

@@ -39,8 +39,7 @@ bool ShowsStops(int Kind)
 
 QIcon PresetIcon(const TRow& Row, bool Current)
 {
-    const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
-    return GradientIcon(TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3)), 0xFF000000, 0xFFFFFFFF, Current);
+    return GradientIcon(TGradientStopList::FromPresetRow(Row), 0xFF000000, 0xFFFFFFFF, Current);
 }
 
 } // namespace
@@ -183,13 +182,7 @@ QWidget* TfrmCustomGradient::CreatePresetGroup()
 {
     auto* Box = new QGroupBox(LangText(tx::GradientPresets), this);
     auto* Row = new QHBoxLayout(Box);
-    FPresetList = new QListWidget(Box);
-    FPresetList->setViewMode(QListView::IconMode);
-    FPresetList->setIconSize(QSize(33, 33));
-    FPresetList->setGridSize(QSize(36, 36));
-    FPresetList->setMovement(QListView::Static);
-    FPresetList->setFixedHeight(84);
-    FPresetList->setContextMenuPolicy(Qt::CustomContextMenu);
+    FPresetList = CreatePresetGrid(Box, 84);
     auto* New = new QPushButton(LangText(tx::GradientNew), Box);
     Row->addWidget(FPresetList, 1);
     Row->addWidget(New, 0, Qt::AlignTop);
@@ -200,9 +193,7 @@ QWidget* TfrmCustomGradient::CreatePresetGroup()
         if (!FPresets)
             return;
         auto Row = std::make_unique<TRow>();
-        for (const QString& Cell : {QString(), FStops->Stops().ColorCell(), FStops->Stops().OpacityCell(),
-                                    FStops->Stops().PositionCell()})
-            Row->AddItem(Cell);
+        FStops->Stops().StoreInPresetRow(*Row);
         FPresets->AddItem(std::move(Row));
         FPresetIndex = FPresets->ItemCount() - 1;
         FillPresets();
@@ -237,11 +228,7 @@ void TfrmCustomGradient::StoreIntoPreset()
     if (!FPresets || FPresetIndex < 0 || FPresetIndex >= FPresets->ItemCount())
         return;
     TRow& Row = *FPresets->Items(FPresetIndex);
-    while (Row.ItemCount() < 4)
-        Row.AddItem(QString());
-    Row.Items(1).SetText(FStops->Stops().ColorCell());
-    Row.Items(2).SetText(FStops->Stops().OpacityCell());
-    Row.Items(3).SetText(FStops->Stops().PositionCell());
+    FStops->Stops().StoreInPresetRow(Row);
     FPresetList->item(FPresetIndex)->setIcon(PresetIcon(Row, true));
 }
 
@@ -251,9 +238,7 @@ void TfrmCustomGradient::PresetPressed(int Index)
         return;
     StoreIntoPreset();
     FPresetIndex = Index;
-    const TRow& Row = *FPresets->Items(Index);
-    const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
-    FStops->SetStops(TGradientStopList::FromCells(Cell(1), Cell(2), Cell(3)));
+    FStops->SetStops(TGradientStopList::FromPresetRow(*FPresets->Items(Index)));
     FillPresets();
     Changed();
 }

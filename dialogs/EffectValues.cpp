@@ -24,12 +24,17 @@ int Cell(const TRow& Row, int Col, int Default, int Min, int Max)
 
 void Put(TRow& Row, int Col, int Value)
 {
-    while (Row.ItemCount() <= Col)
-        Row.AddItem(QString());
-    Row.Items(Col).SetValue(Value);
+    SetRowCell(Row, Col, QString::number(Value));
 }
 
 } // namespace
+
+void SetRowCell(TRow& Row, int Col, const QString& Text)
+{
+    while (Row.ItemCount() <= Col)
+        Row.AddItem(QString());
+    Row.Items(Col).SetText(Text);
+}
 
 int OpacityToPercent(int Opacity)
 {

@@ -3,6 +3,8 @@
 // keeps them (the dialogs show the opacity in per cent), read from and
 // written to an object or a tool's row of the default properties.
 
+#include <QtCore/QString>
+
 class TImgShape;
 class TRow;
 
@@ -33,6 +35,9 @@ struct TReflectValues {
     void ApplyTo(TImgShape& Shape) const;
     void StoreIn(TRow& ToolRow) const;
 };
+
+// Column Col of a tool's or preset's row := Text, the row grown as needed.
+void SetRowCell(TRow& Row, int Col, const QString& Text);
 
 // Opacity 0..255 as the per cent shown, and back.
 int OpacityToPercent(int Opacity);

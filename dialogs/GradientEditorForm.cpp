@@ -2,9 +2,11 @@
 
 #include "dialogs/EffectDialogParts.h"
 #include "dialogs/EffectTexts.h"
+#include "dialogs/EffectValues.h"
 #include "dialogs/GradientStopEditor.h"
 
 #include "app/Global.h"
+#include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
 #include <QtWidgets/QCheckBox>
@@ -22,22 +24,6 @@ namespace {
 constexpr int ChosenProp = 1;
 constexpr int RowCells = 20;
 
-QString Cell(const TRow& Row, int i)
-{
-    return i < Row.ItemCount() ? Row.Items(i).Text() : QString();
-}
-
-void PutCell(TRow& Row, int i, const QString& Text)
-{
-    while (Row.ItemCount() <= i)
-        Row.AddItem(QString());
-    Row.Items(i).SetText(Text);
-}
-
-TGradientStopList StopsOf(const TRow& Row)
-{
-    return TGradientStopList::FromCells(Cell(Row, 1), Cell(Row, 2), Cell(Row, 3));
-}
 
 } // namespace
 
@@ -48,13 +34,7 @@ TfrmGradientEditor::TfrmGradientEditor(TDataTable& Gradients, unsigned ForeColor
     auto* Column = new QVBoxLayout(this);
     auto* Presets = new QGroupBox(LangText(tx::GradientPresets), this);
     auto* PresetRow = new QHBoxLayout(Presets);
-    FPresetList = new QListWidget(Presets);
-    FPresetList->setViewMode(QListView::IconMode);
-    FPresetList->setIconSize(QSize(33, 33));
-    FPresetList->setGridSize(QSize(36, 36));
-    FPresetList->setMovement(QListView::Static);
-    FPresetList->setFixedHeight(120);
-    FPresetList->setContextMenuPolicy(Qt::CustomContextMenu);
+    FPresetList = CreatePresetGrid(Presets, 120);
     auto* New = new QPushButton(LangText(tx::GradientNew), Presets);
     PresetRow->addWidget(FPresetList, 1);
     PresetRow->addWidget(New, 0, Qt::AlignTop);
@@ -124,10 +104,10 @@ void TfrmGradientEditor::FillPresets()
     FPresetList->clear();
     for (int i = 0; i < FGradients.ItemCount(); ++i) {
         const TRow& Row = *FGradients.Items(i);
-        const TGradientStopList L = StopsOf(Row);
+        const TGradientStopList L = TGradientStopList::FromPresetRow(Row);
         auto* Item = new QListWidgetItem(
             GradientIcon(L, FStops->Strip()->ForeColor, FStops->Strip()->BackColor, i == FCurrent), QString());
-        Item->setToolTip(Cell(Row, NameCell()));
+        Item->setToolTip(ka::ReadTextCell(Row, NameCell()));
         FPresetList->addItem(Item);
     }
     FPresetList->setCurrentRow(FCurrent);
@@ -139,8 +119,8 @@ void TfrmGradientEditor::Load(int Index)
         return;
     FCurrent = Index;
     const TRow& Row = *FGradients.Items(Index);
-    FStops->SetStops(StopsOf(Row));
-    editName->setText(Cell(Row, NameCell()));
+    FStops->SetStops(TGradientStopList::FromPresetRow(Row));
+    editName->setText(ka::ReadTextCell(Row, NameCell()));
     ShowColorWords();
 }
 
@@ -149,10 +129,8 @@ void TfrmGradientEditor::StoreCurrent()
     if (FCurrent < 0 || FCurrent >= FGradients.ItemCount())
         return;
     TRow& Row = *FGradients.Items(FCurrent);
-    PutCell(Row, 1, FStops->Stops().ColorCell());
-    PutCell(Row, 2, FStops->Stops().OpacityCell());
-    PutCell(Row, 3, FStops->Stops().PositionCell());
-    PutCell(Row, NameCell(), editName->text());
+    FStops->Stops().StoreInPresetRow(Row);
+    SetRowCell(Row, NameCell(), editName->text());
 }
 
 void TfrmGradientEditor::PressPreset(int Index)

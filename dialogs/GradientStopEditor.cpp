@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
@@ -50,6 +51,18 @@ QIcon GradientIcon(const TGradientStopList& List, unsigned ForeColor, unsigned B
     if (Current)
         P.drawRect(1, 1, 30, 30);
     return QIcon(Face);
+}
+
+QListWidget* CreatePresetGrid(QWidget* Parent, int Height)
+{
+    auto* Grid = new QListWidget(Parent);
+    Grid->setViewMode(QListView::IconMode);
+    Grid->setIconSize(QSize(33, 33));
+    Grid->setGridSize(QSize(36, 36));
+    Grid->setMovement(QListView::Static);
+    Grid->setFixedHeight(Height);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    return Grid;
 }
 
 TGradientStrip::TGradientStrip(QWidget* Parent) : QWidget(Parent)

@@ -10,12 +10,16 @@
 #include <QtWidgets/QWidget>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QSlider;
 
 // A preset's thumbnail: the gradient in a 33 x 33 square with a black
 // frame, a second one inside for the current preset.
 QIcon GradientIcon(const TGradientStopList& List, unsigned ForeColor, unsigned BackColor, bool Current);
+
+// The grid of preset thumbnails the gradient dialogs show.
+QListWidget* CreatePresetGrid(QWidget* Parent, int Height);
 
 class TGradientStrip : public QWidget {
     Q_OBJECT

@@ -1,6 +1,10 @@
 #include "dialogs/GradientStopList.h"
 
+#include "dialogs/EffectValues.h"
+
 #include "common/KaStrUtils.h"
+#include "objects/RowCells.h"
+#include "storage/KaDataTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +46,18 @@ TGradientStopList TGradientStopList::FromCells(const QString& Colors, const QStr
             L.FColors.swapItemsAt(j, j - 1);
         }
     return L;
+}
+
+TGradientStopList TGradientStopList::FromPresetRow(const TRow& Row)
+{
+    return FromCells(ka::ReadTextCell(Row, 1), ka::ReadTextCell(Row, 2), ka::ReadTextCell(Row, 3));
+}
+
+void TGradientStopList::StoreInPresetRow(TRow& Row) const
+{
+    SetRowCell(Row, 1, ColorCell());
+    SetRowCell(Row, 2, OpacityCell());
+    SetRowCell(Row, 3, PositionCell());
 }
 
 QString TGradientStopList::OpacityCell() const

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class TRow;
+
 class TGradientStopList {
 public:
     static constexpr int MaxStops = 20;
@@ -19,6 +21,10 @@ public:
     // two) gives a usable list: the colours decide the count; a missing
     // opacity is 100 and missing positions are spread evenly.
     static TGradientStopList FromCells(const QString& Colors, const QString& Opacities, const QString& Positions);
+
+    // Cells 1 to 3 of a preset row (gradient tool and custom gradients).
+    static TGradientStopList FromPresetRow(const TRow& Row);
+    void StoreInPresetRow(TRow& Row) const;
 
     int Count() const { return int(FColors.size()); }
     const QString& Color(int i) const { return FColors[i]; }

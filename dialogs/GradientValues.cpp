@@ -1,5 +1,7 @@
 #include "dialogs/GradientValues.h"
 
+#include "dialogs/EffectValues.h"
+
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
@@ -14,14 +16,12 @@ constexpr int ColMode = 29, ColHatchStyle = 87, ColHatchFore = 88, ColHatchBack 
 
 QString Text(const TRow& R, int Col)
 {
-    return Col < R.ItemCount() ? R.Items(Col).Text() : QString();
+    return ka::ReadTextCell(R, Col);
 }
 
 void Put(TRow& Row, int Col, const QString& Value)
 {
-    while (Row.ItemCount() <= Col)
-        Row.AddItem(QString());
-    Row.Items(Col).SetText(Value);
+    SetRowCell(Row, Col, Value);
 }
 
 } // namespace

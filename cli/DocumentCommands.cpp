@@ -197,3 +197,12 @@ int RunDocumentCommand(const QString& Command, const QStringList& Args, QTextStr
 {
     return Command == u"render" ? Render(Args, err) : Info(Args, out, err);
 }
+
+QString ComposePicture(const QString& FileName, TBitmap32& Composed)
+{
+    TOpenedPicture Opened;
+    if (QString Error = Open(FileName, Opened); !Error.isEmpty())
+        return Error;
+    Composed = Opened.Doc->Bitmap();
+    return {};
+}

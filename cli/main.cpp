@@ -6,6 +6,7 @@
 #include "cli/EffectCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/PackageCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/TableCommand.h"
 #include "cli/TransformCommand.h"
 
@@ -43,6 +44,9 @@ int Usage(QTextStream& out, int code)
            "  render PICTURE OUT                    draw a picture with the objects of its document; OUT's\n"
            "                                        extension gives the format\n"
            "  info PICTURE                          print a picture's size, document version and objects\n"
+           "  print PICTURE OUT.pdf [--slices N] [--margins MM]\n"
+           "                                        print a picture with its objects into a PDF of A4 pages,\n"
+           "                                        at its size on a 96 dpi screen or cut into at most N pages\n"
            "  gallery add FILE... [--category NAME] add pictures to the gallery (--gallery DIR: another one)\n"
            "  gallery list [--category NAME]        print the categories, or the pictures of one\n"
            "  gallery export N DEST                 copy picture number N out of the gallery\n"
@@ -96,6 +100,8 @@ int main(int argc, char* argv[])
         return RunTransformCommand(args.mid(1), err);
     if (command == u"render" || command == u"info")
         return RunDocumentCommand(command, args.mid(1), out, err);
+    if (command == u"print")
+        return RunPrintCommand(args.mid(1), out, err);
     if (command == u"gallery")
         return RunGalleryCommand(args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")

@@ -5,6 +5,8 @@
 
 #include "editor/EditorTexts.h"
 
+#include "dialogs/EffectTexts.h"
+
 #include "document/ImageDraw.h"
 
 #include <QtWidgets/QInputDialog>
@@ -91,6 +93,10 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
             Doc->Draw();
         });
         Item(nullptr, tx::EditFlatten, Edit([Doc] { Doc->Flatten(false); }));
+        Menu.addSeparator();
+        Item(nullptr, tx::MenuCustomShadow, [this] { EditCustomShadow(); });
+        Item(nullptr, tx::MenuCustomReflection, [this] { EditCustomReflection(); });
+        Item(nullptr, tx::MenuCustomGradient, [this] { EditCustomGradient(); });
     } else if (!C) {
         Item(nullptr, tx::EditSelectImageAll, Edit([Doc] { Doc->SelectImage(true); }), !B);
         Item(nullptr, tx::EditSelectImageInvert, Edit([Doc] { Doc->SelectImage(false); }), S && !B);

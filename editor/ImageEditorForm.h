@@ -252,6 +252,15 @@ private:
     void LaunchEffect(TEffectMode Mode);
     QString EffectCaption(TEffectMode Mode) const;
 
+    // --- printing (ImageEditorPrint.cpp)
+    void PrintCommand();
+
+    // --- custom shadow, reflection and gradient dialogs (ImageEditorEffectDialogs.cpp)
+    TRow* CurrentToolRow();
+    void EditCustomShadow();
+    void EditCustomReflection();
+    void EditCustomGradient();
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 
@@ -300,6 +309,8 @@ private:
     bool PaintToolRelease();
     int GradientMode() const;
     TGradientStops ChosenGradientStops() const;
+    // The presets of the gradient tool in the gradient editor.
+    void EditGradientPresets();
 
     // --- settings: main menu, language, colour schemes, options, capture
     // hot keys and the tray (ImageEditorSettings.cpp)

@@ -12,6 +12,8 @@
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
 
+#include "dialogs/EffectTexts.h"
+#include "dialogs/PrintTexts.h"
 #include "settings/Global.h"
 #include "settings/LangBinding.h"
 #include "settings/Skins.h"
@@ -222,6 +224,14 @@ QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
     AddSettingsMenuItems(*Menu);
+    QAction* Print = Menu->addAction(QString(), this, [this] { Guarded([this] { PrintCommand(); }); });
+    BindText(Print, "text", tx::PrintCommand);
+    Print->setObjectName(QStringLiteral("actPrint"));
+    Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Print->setShortcutContext(Qt::WindowShortcut);
+    addAction(Print);
+    BindText(Menu->addAction(QString(), this, [this] { Guarded([this] { EditGradientPresets(); }); }), "text",
+             tx::MenuGradientEditor);
     return Menu;
 }
 

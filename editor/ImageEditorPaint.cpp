@@ -9,6 +9,8 @@
 #include "editor/PictureFilesBusyCursor.h"
 #include "editor/PictureView.h"
 
+#include "dialogs/GradientEditorForm.h"
+
 #include "settings/Global.h"
 #include "settings/LangText.h"
 #include "document/ImageDraw.h"
@@ -204,4 +206,17 @@ TGradientStops TfrmImageEditor::ChosenGradientStops() const
     const TRow& Row = *Gradients->Items(Chosen);
     const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
     return ka::BuildGradientStops(Cell(3), Cell(2), Cell(1), Back, Fore, FShapeOpacity);
+}
+
+void TfrmImageEditor::EditGradientPresets()
+{
+    TDataTable* Gradients = FPresets.GradientDT.get();
+    if (!Gradients)
+        return;
+    const TColor32 Fore = ka::TableColorToColor32(ConfigCell(ForeColorCell, 0, 0, 0xFFFFFF));
+    const TColor32 Back = ka::TableColorToColor32(ConfigCell(BackColorCell, 0xFFFFFF, 0, 0xFFFFFF));
+    TfrmGradientEditor Dialog(*Gradients, Fore, Back, this);
+    // OK makes the edited preset the gradient tool's.
+    if (Dialog.exec() == QDialog::Accepted && FShapeType != TShapeType::shGradientFill)
+        SelectTool(TShapeType::shGradientFill);
 }

@@ -18,6 +18,8 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   # virtual display for the editor and its end-to-end tests
   xvfb xauth xdotool openbox imagemagick x11-utils
+  # counting the pages of printed PDFs in the tests
+  poppler-utils
 )
 
 missing=()

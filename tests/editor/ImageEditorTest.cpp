@@ -5,6 +5,10 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "dialogs/CustomShadowForm.h"
+#include "dialogs/EffectTexts.h"
+#include "dialogs/ImagePrintForm.h"
+
 #include "editor/EditorTexts.h"
 #include "editor/GeometryTexts.h"
 #include "editor/ImageTransformDialog.h"
@@ -24,6 +28,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -730,3 +735,72 @@ TEST_F(ImageEditorTest, TheImageMenuTurnsByAnyAngleAndTransformsWithPreviewAndCa
 }
 
 } // namespace
+
+TEST_F(ImageEditorTest, PrintingLeavesTheClipboardAlone)
+{
+    QGuiApplication::clipboard()->setText(u"the user's text"_s);
+    QAction* Print = Window.findChild<QAction*>(u"actPrint"_s);
+    ASSERT_NE(Print, nullptr);
+    bool Shown = false;
+    QTimer::singleShot(0, &Window, [&] {
+        if (auto* Dialog = qobject_cast<TfrmImagePrint*>(QApplication::activeModalWidget())) {
+            Shown = Dialog->Layout().PageCount() == 1;
+            Dialog->reject();
+        }
+    });
+    Print->trigger();
+    EXPECT_TRUE(Shown);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the user's text"_s);
+}
+
+// The custom shadow dialog from the menu over a selected box: changes show
+// at once, Cancel gives the box its own shadow back (switched off included)
+// with no step of the history, OK keeps them in one step.
+TEST_F(ImageEditorTest, CustomShadowIsLiveCancelledExactlyAndAppliedInOneStep)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    TImgShape& Box = *ka::ShapeOf(*Doc()->DT().Items(0));
+    Box.SetShadowMode(-1);
+    Box.SetShadowOpacity(200);
+    const int Steps = Doc()->UndoIndex();
+
+    // Right press on the outline; the menu item, then the dialog, each when shown.
+    const auto RunDialog = [&](const std::function<void(TfrmCustomShadow&)>& Use) {
+        QTimer::singleShot(0, [&] {
+            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(Menu, nullptr);
+            QTimer::singleShot(0, [&] {
+                auto* Dialog = qobject_cast<TfrmCustomShadow*>(QApplication::activeModalWidget());
+                ASSERT_NE(Dialog, nullptr);
+                Use(*Dialog);
+            });
+            for (QAction* A : Menu->actions())
+                if (A->text() == LangText(tx::MenuCustomShadow))
+                    A->trigger();
+            Menu->close();
+        });
+        QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({100, 130}));
+    };
+    RunDialog([&](TfrmCustomShadow& Dialog) {
+        EXPECT_EQ(Dialog.sliderOpacity->value(), 78); // 200 of 255
+        Dialog.chkEnable->click();
+        Dialog.sliderOpacity->setValue(10);
+        EXPECT_EQ(Box.ShadowMode(), 0);
+        EXPECT_EQ(Box.ShadowOpacity(), 26);
+        Dialog.reject();
+    });
+    EXPECT_EQ(Box.ShadowMode(), -1);
+    EXPECT_EQ(Box.ShadowOpacity(), 200);
+    EXPECT_EQ(Doc()->UndoIndex(), Steps);
+
+    RunDialog([&](TfrmCustomShadow& Dialog) {
+        Dialog.chkEnable->click();
+        Dialog.sliderOpacity->setValue(50);
+        Dialog.accept();
+    });
+    EXPECT_EQ(Box.ShadowMode(), 0);
+    EXPECT_EQ(Box.ShadowOpacity(), 128);
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+}

@@ -28,6 +28,8 @@ void ConnectGallery(TfrmImageEditor& Editor, std::unique_ptr<TfrmImageGallery>& 
             return;
         if (!Gallery) {
             Gallery = std::make_unique<TfrmImageGallery>(GalleryDir, std::make_unique<TThumbnailCache>());
+            // Closing the editor ends the program, the gallery with it.
+            Gallery->setAttribute(Qt::WA_QuitOnClose, false);
             Gallery->OnEditPicture = [&Editor](const QString& File) { Editor.OpenGalleryPicture(File); };
             Gallery->OnInsertPictures = [&Editor](const QStringList& Files) { Editor.InsertImageFiles(Files); };
         }

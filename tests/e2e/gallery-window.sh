@@ -30,14 +30,14 @@ xdotool windowactivate --sync "$dialog" key --clearmodifiers Return
 window=$(find_window '(图库|Gallery) - ') || fail "no gallery window"
 
 # Pictures added by another program show up through the folder watch.
-second=$("$cli" gallery list | sed -n 2p | cut -f3 | sed 's/.* >> //')
+other=$("$cli" gallery list | sed -n 3p | cut -f3 | sed 's/.* >> //')
 "$cli" gallery add "$tmp/a.png" "$tmp/b.png" "$tmp/a.png" >/dev/null
-"$cli" gallery add "$tmp/b.png" --category "$second" >/dev/null
+"$cli" gallery add "$tmp/b.png" --category "$other" >/dev/null
 for _ in $(seq 100); do
   ls "$XDG_CACHE_HOME/thumbnails/large/"*.png >/dev/null 2>&1 && break
   sleep 0.1
 done
-ls "$XDG_CACHE_HOME/thumbnails/large/"*.png >/dev/null 2>&1 || { import -window root /tmp/gwin-fail.png; cat "$tmp/quillet.err"; fail "no thumbnail in the shared cache"; }
+ls "$XDG_CACHE_HOME/thumbnails/large/"*.png >/dev/null 2>&1 || { cat "$tmp/quillet.err"; fail "no thumbnail in the shared cache"; }
 [ "$(stat -c %a "$XDG_CACHE_HOME/thumbnails/large")" = 700 ] || fail "the thumbnail cache is open to others"
 if [ -n "${GALLERY_SHOT:-}" ]; then
   xdotool windowactivate --sync "$window"

@@ -7,11 +7,13 @@ namespace {
 
 constexpr int GalleryConfigRow = 6;
 
-TRow* SettingsRow()
+// The cell, or nothing when the table is missing or short.
+TCell* SettingCell(int Cell)
 {
     if (!ConfigDT || ConfigDT->ItemCount() <= GalleryConfigRow)
         return nullptr;
-    return ConfigDT->Items(GalleryConfigRow);
+    TRow* row = ConfigDT->Items(GalleryConfigRow);
+    return row->ItemCount() > Cell ? &row->Items(Cell) : nullptr;
 }
 
 } // namespace
@@ -20,32 +22,26 @@ namespace gallery {
 
 int Setting(int Cell, int Default)
 {
-    const TRow* row = SettingsRow();
-    if (!row || row->ItemCount() <= Cell)
-        return Default;
-    return row->Items(Cell).TryValue().value_or(Default);
+    const TCell* cell = SettingCell(Cell);
+    return cell ? cell->TryValue().value_or(Default) : Default;
 }
 
 void SetSetting(int Cell, int Value)
 {
-    TRow* row = SettingsRow();
-    if (row && row->ItemCount() > Cell)
-        row->Items(Cell).SetValue(Value);
+    if (TCell* cell = SettingCell(Cell))
+        cell->SetValue(Value);
 }
 
 bool BoolSetting(int Cell, bool Default)
 {
-    const TRow* row = SettingsRow();
-    if (!row || row->ItemCount() <= Cell)
-        return Default;
-    return row->Items(Cell).TryAsBool().value_or(Default);
+    const TCell* cell = SettingCell(Cell);
+    return cell ? cell->TryAsBool().value_or(Default) : Default;
 }
 
 void SetBoolSetting(int Cell, bool Value)
 {
-    TRow* row = SettingsRow();
-    if (row && row->ItemCount() > Cell)
-        row->Items(Cell).SetAsBool(Value);
+    if (TCell* cell = SettingCell(Cell))
+        cell->SetAsBool(Value);
 }
 
 } // namespace gallery

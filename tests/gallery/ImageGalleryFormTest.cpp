@@ -55,3 +55,32 @@ TEST_F(GalleryWindowTest, ShowsPicturesAddedElsewhereWithTheirThumbnails)
     EXPECT_EQ(grid.Pictures()[0].Thumb.size(), QSize(60, 15));
     EXPECT_EQ(grid.Pictures()[1].Thumb.size(), QSize(40, 30));
 }
+
+TEST_F(GalleryWindowTest, DroppedOrderIsStoredAndANewSizeRemakesTheThumbnails)
+{
+    auto window = OpenWindow();
+    const int shown = window->CurrentCategory();
+    const QString source = Picture(u"a.png"_s, 400, 300);
+    for (int i = 0; i < 5; ++i)
+        window->Catalog().AddPicture(source, shown);
+    window->ShowCategory(-1, true);
+    TGalleryGridView& grid = window->Grid();
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 5; }));
+
+    grid.SetSelection({true, true, false, false, false});
+    Q_EMIT grid.Reordered({2, 3, 0, 1, 4}, 3);
+    std::vector<int> numbers;
+    for (const TGridPicture& picture : grid.Pictures())
+        numbers.push_back(picture.Number);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4, 1, 2, 5}));
+    EXPECT_EQ(grid.SelectedIndexes(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(grid.Current(), 3);
+    const auto reader = Open();
+    const TDataTable& stored = reader->Items(shown);
+    EXPECT_EQ(CellNumber(*stored.Items(0), ItemNumber), 3);
+    EXPECT_EQ(CellNumber(*stored.Items(4), ItemNumber), 5);
+
+    window->SetThumbSize(100);
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 5; }));
+    EXPECT_EQ(grid.Pictures()[0].Thumb.size(), QSize(100, 75));
+}

@@ -14,7 +14,6 @@
 
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QSlider;
 class QSplitter;
 class QToolButton;
@@ -77,7 +76,6 @@ protected:
 private:
     void CreateLayout();
     QWidget* CreateHeaderBar();
-    void CreateMenus();
     void ConnectGrid();
     void Guarded(const std::function<void()>& Command);
 

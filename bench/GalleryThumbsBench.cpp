@@ -1,5 +1,5 @@
 // How long the gallery's thumbnail reader takes to show every picture of a
-// folder, one after the other as the window asks for them: the pictures'
+// folder, handed the whole list as the window does: the pictures'
 // thumbnails at the smallest grid size, through the thumbnail cache in
 // CACHE (empty: cold; filled by an earlier run: warm).
 // Usage: bench_gallery_thumbs FOLDER CACHE   (prints seconds and count)
@@ -27,23 +27,19 @@ int main(int argc, char* argv[])
                                                QDir::Name);
     const TThumbnailCache cache(QString::fromLocal8Bit(argv[2]));
 
-    int next = 0, errors = 0;
+    std::vector<TThumbJob> jobs;
+    for (int i = 0; i < names.size(); ++i)
+        jobs.push_back({folder.filePath(names[i]), {60, 45}, 0, i + 1});
+    int shown = 0, errors = 0;
     QElapsedTimer clock;
     TReadImageThread reader([&cache](const TThumbJob& Job) { return MakeGalleryThumbnail(Job, cache); });
-    const auto post = [&] {
-        if (next == names.size()) {
-            QCoreApplication::quit();
-            return;
-        }
-        reader.Post({folder.filePath(names[next]), {60, 45}, 0, next + 1});
-        ++next;
-    };
     QObject::connect(&reader, &TReadImageThread::Done, &app, [&](const TThumbResult& Result) {
         errors += Result.Error ? 1 : 0;
-        post();
+        if (++shown == names.size())
+            QCoreApplication::quit();
     });
     clock.start();
-    post();
+    reader.Post(std::move(jobs));
     if (!names.isEmpty())
         QGuiApplication::exec();
     std::printf("%.2f s for %lld pictures (%d unreadable)\n", clock.elapsed() / 1000.0, qlonglong(names.size()),

@@ -38,7 +38,9 @@ TThumbResult MakeGalleryThumbnail(const TThumbJob& Job, const TThumbnailCache& C
     TThumbResult result;
     result.Job = Job;
     const QSize box = Job.Box.expandedTo({1, 1});
-    if (std::optional<TCachedThumbnail> cached = Cache.Find(Job.FileName); cached && !cached->ImageSize.isEmpty()) {
+    const int size = TThumbnailCache::SizeFor(box);
+    if (std::optional<TCachedThumbnail> cached = Cache.Find(Job.FileName, size);
+        cached && !cached->ImageSize.isEmpty()) {
         result.ImageSize = cached->ImageSize;
         result.Thumbnail = Fitted(cached->Image, result.ImageSize, box);
         return result;
@@ -46,10 +48,9 @@ TThumbResult MakeGalleryThumbnail(const TThumbJob& Job, const TThumbnailCache& C
 
     // Pictures larger than the cache's size are decoded once at that size
     // and kept; smaller ones are cheap to read every time.
-    const int large = TThumbnailCache::LargeSize;
     TBitmap32 thumb;
     int width = 0, height = 0;
-    if (!ka::LoadThumbnail(Job.FileName, thumb, large, large, false, width, height)) {
+    if (!ka::LoadThumbnail(Job.FileName, thumb, size, size, false, width, height)) {
         result.Error = true;
         result.Thumbnail = QImage(box, QImage::Format_RGB32);
         result.Thumbnail.fill(Qt::white);
@@ -57,8 +58,8 @@ TThumbResult MakeGalleryThumbnail(const TThumbJob& Job, const TThumbnailCache& C
     }
     result.ImageSize = QSize(width, height);
     const QImage image = thumb.ConstView();
-    if (width > large || height > large)
-        Cache.Store(Job.FileName, image, result.ImageSize);
+    if (width > size || height > size)
+        Cache.Store(Job.FileName, image, result.ImageSize, size);
     result.Thumbnail = Fitted(image, result.ImageSize, box);
     return result;
 }

@@ -20,10 +20,11 @@ const TGalleryThumb* TGalleryThumbs::Find(int FileNumber) const
     return found == FThumbs.cend() ? nullptr : &*found;
 }
 
-std::optional<TThumbJob> TGalleryThumbs::NextJob(TGalleryCatalog& Catalog, int Category) const
+std::vector<TThumbJob> TGalleryThumbs::MissingJobs(TGalleryCatalog& Catalog, int Category) const
 {
+    std::vector<TThumbJob> jobs;
     if (!Catalog.IsCategory(Category))
-        return std::nullopt;
+        return jobs;
     const TDataTable& items = Catalog.Items(Category);
     for (int i = 0; i < items.ItemCount(); ++i) {
         const TRow& row = *items.Items(i);
@@ -38,9 +39,9 @@ std::optional<TThumbJob> TGalleryThumbs::NextJob(TGalleryCatalog& Catalog, int C
         job.Category = Category;
         job.FileNumber = n;
         job.Generation = FGeneration;
-        return job;
+        jobs.push_back(std::move(job));
     }
-    return std::nullopt;
+    return jobs;
 }
 
 bool TGalleryThumbs::Accept(const TThumbResult& Result, TGalleryCatalog& Catalog)

@@ -1,13 +1,13 @@
 #pragma once
 // The gallery window's thumbnails, kept by file number, and the two ends of
-// the reader's work that run on the user-interface thread: which picture it
-// reads next, and whether a finished thumbnail is still wanted.
+// the reader's work that run on the user-interface thread: which pictures it
+// reads, and whether a finished thumbnail is still wanted.
 
 #include "gallery/GalleryThumbnail.h"
 
 #include <QtCore/QHash>
 
-#include <optional>
+#include <vector>
 
 class TGalleryCatalog;
 
@@ -27,9 +27,8 @@ public:
     // Forgets one picture's thumbnail (it was edited) so it is read again.
     void Drop(int FileNumber) { FThumbs.remove(FileNumber); }
 
-    // The first picture of Category, in row order, without a thumbnail;
-    // nothing when every one has one.
-    std::optional<TThumbJob> NextJob(TGalleryCatalog& Catalog, int Category) const;
+    // The pictures of Category without a thumbnail, in row order.
+    std::vector<TThumbJob> MissingJobs(TGalleryCatalog& Catalog, int Category) const;
     // Keeps Result unless it is stale: made for an earlier box size, or for
     // a picture that is no longer in the category it was asked for (removed
     // or moved meanwhile). True when kept.

@@ -266,24 +266,17 @@ void TfrmImageGallery::SetThumbSize(int Size)
 
 void TfrmImageGallery::DoReadImage()
 {
-    if (FReading)
-        return;
-    if (const std::optional<TThumbJob> job = FThumbs.NextJob(*FCatalog, CurrentCategory())) {
-        FReading = true;
-        FReadImageThread->Post(*job);
-    }
+    FReadImageThread->Post(FThumbs.MissingJobs(*FCatalog, CurrentCategory()));
 }
 
 void TfrmImageGallery::ThumbDone(const TThumbResult& Result)
 {
-    FReading = false;
     if (FThumbs.Accept(Result, *FCatalog) && Result.Job.Category == CurrentCategory()) {
         const TGalleryThumb* thumb = FThumbs.Find(Result.Job.FileNumber);
         FGrid->SetThumbnail(Result.Job.FileNumber, thumb->Image, thumb->Unreadable);
         if (FGrid->Current() >= 0 && FGrid->Pictures()[size_t(FGrid->Current())].Number == Result.Job.FileNumber)
             UpdateStatus();
     }
-    DoReadImage();
 }
 
 void TfrmImageGallery::WMDoImage()

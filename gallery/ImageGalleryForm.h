@@ -64,7 +64,7 @@ public:
     // A picture inside the gallery was saved by the editor: the pictures
     // handed to the editor are read again.
     void WMDoImage();
-    // Wakes the reader when it is idle and a thumbnail is missing.
+    // Hands the reader the thumbnails the shown category lacks.
     void DoReadImage();
     void SetThumbSize(int Size);
     // Adds picture files to the shown category.
@@ -109,7 +109,6 @@ private:
     std::unique_ptr<TThumbnailCache> FCache;
     TGalleryThumbs FThumbs;
     std::unique_ptr<TReadImageThread> FReadImageThread;
-    bool FReading = false; // the reader has a job
     bool FPending = false; // pictures are being added or the tree rebuilt
     int FRenaming = -1;    // the file number being renamed, or -1
     QSet<int> FHandedOver; // pictures opened in the editor from here

@@ -16,10 +16,10 @@ TReadImageThread::~TReadImageThread()
     Stop();
 }
 
-void TReadImageThread::Post(const TThumbJob& Job)
+void TReadImageThread::Post(std::vector<TThumbJob> Jobs)
 {
     const QMutexLocker lock(&FLock);
-    FJob = Job;
+    FJobs.assign(std::make_move_iterator(Jobs.begin()), std::make_move_iterator(Jobs.end()));
     FWake.wakeOne();
 }
 
@@ -28,7 +28,7 @@ void TReadImageThread::Stop()
     {
         const QMutexLocker lock(&FLock);
         requestInterruption();
-        FJob.reset();
+        FJobs.clear();
         FWake.wakeOne();
     }
     wait();
@@ -40,12 +40,12 @@ void TReadImageThread::run()
         TThumbJob job;
         {
             QMutexLocker lock(&FLock);
-            while (!FJob && !isInterruptionRequested())
+            while (FJobs.empty() && !isInterruptionRequested())
                 FWake.wait(&FLock);
             if (isInterruptionRequested())
                 return;
-            job = std::move(*FJob);
-            FJob.reset();
+            job = std::move(FJobs.front());
+            FJobs.pop_front();
         }
         TThumbResult result;
         try {

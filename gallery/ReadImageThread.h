@@ -1,8 +1,10 @@
 #pragma once
 // The gallery's thumbnail reader: a lower-priority thread that makes one
-// thumbnail at a time. The window hands it a job; the result comes back
-// through Done, a signal delivered on the receiver's (user-interface)
-// thread, where the window takes it in and hands out the next job. The
+// thumbnail at a time, in the order asked. The window hands it the list of
+// thumbnails the shown category lacks; each result comes back through Done,
+// a signal delivered on the receiver's (user-interface) thread. Handing the
+// whole list at once spares a round trip between the threads per picture,
+// which on a busy machine costs more than reading a cached thumbnail. The
 // thread never touches the gallery's tables.
 
 #include "gallery/GalleryThumbnail.h"
@@ -11,8 +13,9 @@
 #include <QtCore/QThread>
 #include <QtCore/QWaitCondition>
 
+#include <deque>
 #include <functional>
-#include <optional>
+#include <vector>
 
 class TReadImageThread : public QThread {
     Q_OBJECT
@@ -27,8 +30,9 @@ public:
     TReadImageThread(const TReadImageThread&) = delete;
     TReadImageThread& operator=(const TReadImageThread&) = delete;
 
-    // The next job; one handed earlier and not started yet is replaced.
-    void Post(const TThumbJob& Job);
+    // The jobs to do next, in order; those handed earlier and not started
+    // yet are dropped.
+    void Post(std::vector<TThumbJob> Jobs);
     // Asks the thread to end and waits until it has: a thumbnail being made
     // is finished and dropped, nothing is delivered afterwards.
     void Stop();
@@ -43,5 +47,5 @@ private:
     TMaker FMaker;
     QMutex FLock;
     QWaitCondition FWake;
-    std::optional<TThumbJob> FJob;
+    std::deque<TThumbJob> FJobs;
 };

@@ -25,6 +25,11 @@ const QString KeyMTime = u"Thumb::MTime"_s;
 const QString KeyWidth = u"Thumb::Image::Width"_s;
 const QString KeyHeight = u"Thumb::Image::Height"_s;
 
+QString Flavour(int Size)
+{
+    return Size <= TThumbnailCache::NormalSize ? u"normal"_s : u"large"_s;
+}
+
 QString ModificationTime(const QFileInfo& Info)
 {
     return QString::number(Info.lastModified().toSecsSinceEpoch());
@@ -47,18 +52,23 @@ QByteArray TThumbnailCache::UriOf(const QString& FileName)
     return QUrl::fromLocalFile(QFileInfo(FileName).absoluteFilePath()).toEncoded();
 }
 
-QString TThumbnailCache::PathFor(const QString& FileName) const
+int TThumbnailCache::SizeFor(QSize Box)
 {
-    const QByteArray md5 = QCryptographicHash::hash(UriOf(FileName), QCryptographicHash::Md5).toHex();
-    return FRoot + u"/large/"_s + QString::fromLatin1(md5) + u".png"_s;
+    return std::max(Box.width(), Box.height()) <= NormalSize ? NormalSize : LargeSize;
 }
 
-std::optional<TCachedThumbnail> TThumbnailCache::Find(const QString& FileName) const
+QString TThumbnailCache::PathFor(const QString& FileName, int Size) const
+{
+    const QByteArray md5 = QCryptographicHash::hash(UriOf(FileName), QCryptographicHash::Md5).toHex();
+    return FRoot + u'/' + Flavour(Size) + u'/' + QString::fromLatin1(md5) + u".png"_s;
+}
+
+std::optional<TCachedThumbnail> TThumbnailCache::Find(const QString& FileName, int Size) const
 {
     const QFileInfo info(FileName);
     if (!info.isFile())
         return std::nullopt;
-    const std::optional<QByteArray> bytes = ka::ReadOutsideFile(PathFor(FileName), MaxCacheFileSize);
+    const std::optional<QByteArray> bytes = ka::ReadOutsideFile(PathFor(FileName, Size), MaxCacheFileSize);
     if (!bytes)
         return std::nullopt;
     QBuffer buffer;
@@ -67,7 +77,7 @@ std::optional<TCachedThumbnail> TThumbnailCache::Find(const QString& FileName) c
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > LargeSize || size.height() > LargeSize)
+    if (size.isEmpty() || size.width() > Size || size.height() > Size)
         return std::nullopt;
     // Text chunks are read from the image: the reader's own text lookup
     // splits keys at their first colon.
@@ -83,13 +93,13 @@ std::optional<TCachedThumbnail> TThumbnailCache::Find(const QString& FileName) c
     return found;
 }
 
-bool TThumbnailCache::Store(const QString& FileName, const QImage& Thumbnail, QSize ImageSize) const
+bool TThumbnailCache::Store(const QString& FileName, const QImage& Thumbnail, QSize ImageSize, int Size) const
 {
     const QFileInfo info(FileName);
     if (!info.isFile() || Thumbnail.isNull())
         return false;
     // The cache is private to the user.
-    const QString folder = FRoot + u"/large"_s;
+    const QString folder = FRoot + u'/' + Flavour(Size);
     if (!QDir().mkpath(folder))
         return false;
     QFile::setPermissions(FRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -110,9 +120,9 @@ bool TThumbnailCache::Store(const QString& FileName, const QImage& Thumbnail, QS
     if (!writer.write(tagged))
         return false;
     try {
-        ka::WriteFileAtomically(PathFor(FileName), png.data());
+        ka::WriteFileAtomically(PathFor(FileName, Size), png.data());
     } catch (const std::exception&) {
         return false; // a full disk or a read-only cache: made again next time
     }
-    return QFile::setPermissions(PathFor(FileName), QFile::ReadOwner | QFile::WriteOwner);
+    return QFile::setPermissions(PathFor(FileName, Size), QFile::ReadOwner | QFile::WriteOwner);
 }

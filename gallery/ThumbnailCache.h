@@ -12,15 +12,19 @@
 #include <optional>
 
 struct TCachedThumbnail {
-    QImage Image;    // at most LargeSize on each side
+    QImage Image;    // at most the cache size asked for on each side
     QSize ImageSize; // the picture's own size, when the thumbnail tells it
 };
 
 class TThumbnailCache {
 public:
-    // The "large" size of the cache layout; the gallery's biggest
-    // thumbnails (200 x 150) fit in it.
+    // The two sizes of the cache layout, "normal" and "large"; the
+    // gallery's biggest thumbnails (200 x 150) fit in the large one.
+    static constexpr int NormalSize = 128;
     static constexpr int LargeSize = 256;
+    // The smaller of the two that Box fits in: small thumbnails read four
+    // times fewer pixels from the cache.
+    static int SizeFor(QSize Box);
 
     // Root is the cache folder ("thumbnails" itself); the default is the
     // user's.
@@ -29,15 +33,16 @@ public:
 
     // The file's URI as the cache layout spells it (file:///a%20b.png).
     static QByteArray UriOf(const QString& FileName);
-    // Where the large thumbnail of FileName is kept.
-    QString PathFor(const QString& FileName) const;
+    // Where the thumbnail of FileName of cache size Size (NormalSize or
+    // LargeSize) is kept.
+    QString PathFor(const QString& FileName, int Size = LargeSize) const;
 
-    // The thumbnail of FileName when the cache holds one made from the
-    // file as it is now; damaged or foreign files count as none.
-    std::optional<TCachedThumbnail> Find(const QString& FileName) const;
-    // Keeps Thumbnail for FileName; false when the cache cannot be written
-    // (the thumbnail is then simply made again next time).
-    bool Store(const QString& FileName, const QImage& Thumbnail, QSize ImageSize) const;
+    // The thumbnail of FileName of cache size Size when the cache holds one
+    // made from the file as it is now; damaged or foreign files count as none.
+    std::optional<TCachedThumbnail> Find(const QString& FileName, int Size = LargeSize) const;
+    // Keeps Thumbnail for FileName at cache size Size; false when the cache
+    // cannot be written (the thumbnail is then simply made again next time).
+    bool Store(const QString& FileName, const QImage& Thumbnail, QSize ImageSize, int Size = LargeSize) const;
 
 private:
     QString FRoot;

@@ -34,11 +34,13 @@ other=$("$cli" gallery list | sed -n 3p | cut -f3 | sed 's/.* >> //')
 "$cli" gallery add "$tmp/a.png" "$tmp/b.png" "$tmp/a.png" >/dev/null
 "$cli" gallery add "$tmp/b.png" --category "$other" >/dev/null
 for _ in $(seq 100); do
-  ls "$XDG_CACHE_HOME/thumbnails/large/"*.png >/dev/null 2>&1 && break
+  ls "$XDG_CACHE_HOME"/thumbnails/*/*.png >/dev/null 2>&1 && break
   sleep 0.1
 done
-ls "$XDG_CACHE_HOME/thumbnails/large/"*.png >/dev/null 2>&1 || { cat "$tmp/quillet.err"; fail "no thumbnail in the shared cache"; }
-[ "$(stat -c %a "$XDG_CACHE_HOME/thumbnails/large")" = 700 ] || fail "the thumbnail cache is open to others"
+ls "$XDG_CACHE_HOME"/thumbnails/*/*.png >/dev/null 2>&1 || { cat "$tmp/quillet.err"; fail "no thumbnail in the shared cache"; }
+for folder in "$XDG_CACHE_HOME"/thumbnails/*/; do
+  [ "$(stat -c %a "$folder")" = 700 ] || fail "the thumbnail cache is open to others"
+done
 if [ -n "${GALLERY_SHOT:-}" ]; then
   xdotool windowactivate --sync "$window"
   xdotool mousemove --window "$window" 300 120 click 1

@@ -25,30 +25,28 @@ TEST_F(GalleryTest, ThumbnailsAreAskedForInRowOrderAndKeptOnlyWhileStillWanted)
     TGalleryThumbs thumbs;
     thumbs.SetBox({60, 45});
 
-    const std::optional<TThumbJob> first = thumbs.NextJob(*catalog, 1);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->FileNumber, 1);
-    EXPECT_EQ(first->FileName, Folder() + u"Files/1.png"_s);
-    EXPECT_EQ(first->Box, QSize(60, 45));
-    ASSERT_TRUE(thumbs.Accept(Finished(*first), *catalog));
+    const std::vector<TThumbJob> jobs = thumbs.MissingJobs(*catalog, 1);
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].FileNumber, 1);
+    EXPECT_EQ(jobs[0].FileName, Folder() + u"Files/1.png"_s);
+    EXPECT_EQ(jobs[0].Box, QSize(60, 45));
+    ASSERT_TRUE(thumbs.Accept(Finished(jobs[0]), *catalog));
     EXPECT_TRUE(thumbs.Find(1));
+    EXPECT_EQ(thumbs.MissingJobs(*catalog, 1).front().FileNumber, 2);
 
     // Picture 2 is removed and 3 moved to another category while read.
-    const TThumbJob second = *thumbs.NextJob(*catalog, 1);
-    ASSERT_EQ(second.FileNumber, 2);
-    TThumbJob third = second;
-    third.FileNumber = 3;
+    const TThumbJob &second = jobs[1], &third = jobs[2];
     catalog->RemovePicture(1, 2, true);
     catalog->MovePictures(1, {3}, 2);
     EXPECT_FALSE(thumbs.Accept(Finished(second), *catalog));
     EXPECT_FALSE(thumbs.Accept(Finished(third), *catalog));
     EXPECT_FALSE(thumbs.Find(2));
-    EXPECT_FALSE(thumbs.NextJob(*catalog, 1)); // the category is complete
+    EXPECT_TRUE(thumbs.MissingJobs(*catalog, 1).empty()); // the category is complete
 
     // A new size drops every thumbnail, and one made at the old size with it.
-    const TThumbJob atOldSize = *thumbs.NextJob(*catalog, 2);
+    const TThumbJob atOldSize = thumbs.MissingJobs(*catalog, 2).front();
     thumbs.SetBox({100, 75});
     EXPECT_FALSE(thumbs.Find(1));
     EXPECT_FALSE(thumbs.Accept(Finished(atOldSize), *catalog));
-    EXPECT_EQ(thumbs.NextJob(*catalog, 1)->Box, QSize(100, 75));
+    EXPECT_EQ(thumbs.MissingJobs(*catalog, 1).front().Box, QSize(100, 75));
 }

@@ -83,17 +83,18 @@ TEST_F(ThumbnailReaderTest, CachedThumbnailIsReusedUntilTheFileChanges)
     SetTime(picture, 1'700'000'000);
 
     MakeGalleryThumbnail({picture, {60, 45}}, cache);
-    // The shared layout: large/<md5 of the URI>.png with the URI and time in it.
+    // The shared layout: normal/<md5 of the URI>.png (large/ for boxes over
+    // 128 pixels) with the URI and time in it.
     const QByteArray uri = TThumbnailCache::UriOf(picture);
     EXPECT_TRUE(uri.startsWith("file:///") && uri.endsWith("/a%20b.png")) << uri.constData();
-    const QString cached = CacheRoot() + u"/large/"_s +
+    const QString cached = CacheRoot() + u"/normal/"_s +
                            QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex()) +
                            u".png"_s;
-    ASSERT_EQ(cache.PathFor(picture), cached);
+    ASSERT_EQ(cache.PathFor(picture, TThumbnailCache::NormalSize), cached);
     const QImage stored(cached);
     EXPECT_EQ(stored.text(u"Thumb::MTime"_s), u"1700000000"_s);
     EXPECT_EQ(stored.text(u"Thumb::URI"_s), QString::fromLatin1(uri));
-    EXPECT_EQ(stored.size(), QSize(256, 128));
+    EXPECT_EQ(stored.size(), QSize(128, 64));
     EXPECT_EQ(QFile::permissions(cached) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 
     // A picture overwritten behind the cache's back with the same time still
@@ -105,28 +106,33 @@ TEST_F(ThumbnailReaderTest, CachedThumbnailIsReusedUntilTheFileChanges)
     SetTime(picture, 1'700'000'100);
     EXPECT_EQ(MakeGalleryThumbnail({picture, {60, 45}}, cache).Thumbnail.pixel(10, 10), qRgb(0, 0, 255));
     EXPECT_EQ(QImage(cached).text(u"Thumb::MTime"_s), u"1700000100"_s);
+
+    // The largest grid size reads the large thumbnail, kept beside it.
+    EXPECT_EQ(MakeGalleryThumbnail({picture, {200, 150}}, cache).Thumbnail.size(), QSize(200, 100));
+    EXPECT_EQ(QImage(cache.PathFor(picture, TThumbnailCache::LargeSize)).size(), QSize(256, 128));
 }
 
 TEST_F(ThumbnailReaderTest, DamagedOrForeignCacheFilesCountAsNone)
 {
     const TThumbnailCache cache(CacheRoot());
     const QString picture = Picture(u"p.png"_s, 600, 300, Qt::red);
-    QDir().mkpath(CacheRoot() + u"/large"_s);
+    QDir().mkpath(CacheRoot() + u"/normal"_s);
+    const int normal = TThumbnailCache::NormalSize;
     const auto put = [&](const QByteArray& Bytes) {
-        QFile file(cache.PathFor(picture));
+        QFile file(cache.PathFor(picture, normal));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(Bytes);
     };
     put("garbage");
-    EXPECT_FALSE(cache.Find(picture));
+    EXPECT_FALSE(cache.Find(picture, normal));
     // A valid PNG made for another file: its URI does not match.
-    QImage(10, 10, QImage::Format_RGB32).save(cache.PathFor(picture), "PNG");
-    EXPECT_FALSE(cache.Find(picture));
+    QImage(10, 10, QImage::Format_RGB32).save(cache.PathFor(picture, normal), "PNG");
+    EXPECT_FALSE(cache.Find(picture, normal));
     EXPECT_FALSE(MakeGalleryThumbnail({picture, {60, 45}}, cache).Error);
-    EXPECT_TRUE(cache.Find(picture)); // replaced by a good one
+    EXPECT_TRUE(cache.Find(picture, normal)); // replaced by a good one
 }
 
-TEST(ReadImageThreadTest, DeliversOnTheReceiversThreadAndStopsCleanlyWhileBusy)
+TEST(ReadImageThreadTest, DeliversInOrderOnTheReceiversThreadAndStopsCleanlyWhileBusy)
 {
     std::atomic<int> started = 0;
     std::atomic<bool> release = false;
@@ -148,19 +154,20 @@ TEST(ReadImageThreadTest, DeliversOnTheReceiversThreadAndStopsCleanlyWhileBusy)
     });
 
     release = true;
-    reader.Post({u"a"_s, {60, 45}, 1, 7});
+    reader.Post({{u"a"_s, {60, 45}, 1, 7}, {u"b"_s, {60, 45}, 1, 5}});
     QElapsedTimer clock;
     clock.start();
-    while (delivered.empty() && clock.elapsed() < 5000)
+    while (delivered.size() < 2 && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(delivered, std::vector<int>{7});
+    EXPECT_EQ(delivered, (std::vector<int>{7, 5}));
 
-    // Busy on a slow picture: Stop waits for it and nothing arrives after.
+    // Busy on a slow picture with more waiting: Stop waits for the one being
+    // made, drops the rest, and nothing arrives after.
     release = false;
-    reader.Post({u"b"_s, {60, 45}, 1, 8});
-    while (started < 2 && clock.elapsed() < 5000)
+    reader.Post({{u"c"_s, {60, 45}, 1, 8}, {u"d"_s, {60, 45}, 1, 9}});
+    while (started < 3 && clock.elapsed() < 5000)
         QThread::msleep(1);
-    ASSERT_EQ(started, 2);
+    ASSERT_EQ(started, 3);
     std::thread releaser([&] {
         QThread::msleep(50);
         release = true;
@@ -169,5 +176,6 @@ TEST(ReadImageThreadTest, DeliversOnTheReceiversThreadAndStopsCleanlyWhileBusy)
     releaser.join();
     EXPECT_TRUE(reader.isFinished());
     QCoreApplication::processEvents();
-    EXPECT_EQ(delivered, std::vector<int>{7});
+    EXPECT_EQ(delivered, (std::vector<int>{7, 5}));
+    EXPECT_EQ(started, 3);
 }

@@ -2,7 +2,8 @@
 # Gallery thumbnails of many 12-megapixel JPEGs: the seconds until the
 # gallery's reader has made every thumbnail (cold: empty thumbnail cache;
 # warm: a second opening reading the cache), beside vipsthumbnail making the
-# same 256-pixel PNGs over the same files in one run.
+# same 128-pixel PNGs (what the gallery caches for its smallest grid) over
+# the same files in one run.
 # The pictures are made once (one noisy 4000 x 3000 JPEG copied COUNT times)
 # and kept in FOLDER for later runs.
 # Usage: bench/gallery-thumbs-vs-vips.sh [COUNT] [FOLDER] [build dir]
@@ -25,5 +26,5 @@ echo -n "quillet cold: "; "$build/bin/bench_gallery_thumbs" "$pictures" "$tmp/ca
 echo -n "quillet warm: "; "$build/bin/bench_gallery_thumbs" "$pictures" "$tmp/cache" 2>/dev/null
 mkdir "$tmp/vips"
 start=$(date +%s.%N)
-vipsthumbnail --size 256 -o "$tmp/vips/%s.png" "$pictures"/*.jpg
-echo "vipsthumbnail --size 256 to PNG: $(echo "$(date +%s.%N) - $start" | bc) s"
+vipsthumbnail --size 128 -o "$tmp/vips/%s.png" "$pictures"/*.jpg
+echo "vipsthumbnail --size 128 to PNG: $(echo "$(date +%s.%N) - $start" | bc) s"

@@ -2,11 +2,48 @@
 #include "settings/HandOver.h"
 #include "settings/LangText.h"
 #include "editor/ImageEditorForm.h"
+#include "gallery/GalleryCatalog.h"
+#include "gallery/GalleryLayout.h"
+#include "gallery/GalleryOpening.h"
+#include "gallery/ImageGalleryForm.h"
+#include "gallery/ThumbnailCache.h"
+#include "platform/InstanceChannel.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
 #include <cstdio>
+
+namespace {
+
+// "--gallery" on the command line opens the gallery window.
+const QString GallerySwitch = QStringLiteral("--gallery");
+
+// The gallery window is made at its first opening and then lives as long as
+// the editor; pictures go between the two through these callbacks.
+void ConnectGallery(TfrmImageEditor& Editor, std::unique_ptr<TfrmImageGallery>& Gallery)
+{
+    Editor.OnShowGallery = [&Editor, &Gallery] {
+        if (!PrepareGallery(&Editor))
+            return;
+        if (!Gallery) {
+            Gallery = std::make_unique<TfrmImageGallery>(GalleryDir, std::make_unique<TThumbnailCache>());
+            // Closing the editor ends the program, the gallery with it.
+            Gallery->setAttribute(Qt::WA_QuitOnClose, false);
+            Gallery->OnEditPicture = [&Editor](const QString& File) { Editor.OpenGalleryPicture(File); };
+            Gallery->OnInsertPictures = [&Editor](const QStringList& Files) { Editor.InsertImageFiles(Files); };
+        }
+        Gallery->show();
+        Gallery->raise();
+        Gallery->activateWindow();
+    };
+    Editor.OnPictureSaved = [&Gallery](const QString& File) {
+        if (Gallery && File.startsWith(gallery::WithSlash(Gallery->Catalog().Folder())))
+            Gallery->WMDoImage();
+    };
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,15 +53,23 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quillet"));
     try {
         InitGlobals(QStringLiteral("QuilletFre"), QString());
-        if (ActivateRunningInstance(TitleSuffix()))
-            return 0;
-        TfrmImageEditor editor;
-        editor.showMaximized();
         QString Refused;
-        const QStringList Args = CommandLineArguments(argc, argv, Refused);
+        QStringList Args = CommandLineArguments(argc, argv, Refused);
+        const bool ShowGallery = Args.removeAll(GallerySwitch) > 0;
+        if (ActivateRunningInstance(TitleSuffix())) {
+            if (ShowGallery)
+                ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::ShowGallery, 0, {}});
+            return 0;
+        }
+        TfrmImageEditor editor;
+        std::unique_ptr<TfrmImageGallery> gallery; // goes before the editor it hands pictures to
+        ConnectGallery(editor, gallery);
+        editor.showMaximized();
         if (!Refused.isEmpty())
             QMessageBox::information(&editor, AppTitle, LangText(0, 9800).arg(Refused));
         editor.OpenFirstPicture(Args);
+        if (ShowGallery)
+            editor.ShowGalleryCommand();
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillet: %s\n", e.what());

@@ -86,6 +86,7 @@ inline constexpr TTextId CmdZoom{1, 1075};         // the zoom slider's and zoom
 inline constexpr TTextId CmdMenu{1, 1076};         // "Help": the main menu button
 inline constexpr TTextId CmdPictures{1, 1077};     // the list of open pictures
 inline constexpr TTextId CmdClosePicture{1, 1078};
+inline constexpr TTextId CmdGallery{1, 10012};
 
 // Copy, paste, rotate and more menus of the toolbar.
 inline constexpr TTextId CopyImage{1, 1080};                 // "Copy Image"

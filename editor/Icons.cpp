@@ -122,6 +122,7 @@ QIcon CommandIcon(TCommandIcon Command)
         {Pictures, "command-pictures"},
         {ClosePicture, "command-closepicture"},
         {Delete, "command-delete"},
+        {Gallery, "command-gallery"},
     };
     return Lookup(names, Command);
 }

@@ -28,6 +28,7 @@ enum class TCommandIcon {
     Pictures,
     ClosePicture,
     Delete,
+    Gallery,
 };
 
 QIcon ToolIcon(TShapeType Tool);

@@ -16,6 +16,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
+#include "raster/KaImageFiles.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QFileDialog>
@@ -129,7 +130,41 @@ void TfrmImageEditor::ImageSizeChanged()
 }
 
 // The gallery and the calling programs learn of saves when they exist.
-void TfrmImageEditor::PictureSaved(const QString& /*FileName*/) {}
+void TfrmImageEditor::PictureSaved(const QString& FileName)
+{
+    if (OnPictureSaved)
+        OnPictureSaved(FileName);
+}
+
+void TfrmImageEditor::ShowGalleryCommand()
+{
+    Guarded([this] {
+        if (OnShowGallery)
+            OnShowGallery();
+    });
+}
+
+void TfrmImageEditor::OpenGalleryPicture(const QString& FileName)
+{
+    Guarded([&] {
+        if (FFiles->OpenImageFile(FileName))
+            BringToFront();
+    });
+}
+
+void TfrmImageEditor::InsertImageFiles(const QStringList& FileNames)
+{
+    Guarded([&] {
+        if (!Document() && !FileNames.isEmpty() && FFiles->OpenImageFile(FileNames.last()))
+            return; // nothing open: the picture opens instead
+        for (const QString& Name : FileNames) {
+            TLoadedImage Loaded = ka::ReadImageFile(Name);
+            if (Loaded.Status == TImageLoadStatus::lsOk && !Loaded.Bitmap.Empty())
+                PasteImageCommand(std::move(Loaded.Bitmap), false);
+        }
+        BringToFront();
+    });
+}
 
 void TfrmImageEditor::Inform(const QString& Text)
 {

@@ -145,6 +145,10 @@ void TfrmImageEditor::HandleInstanceMessage(const ka::TInstanceMessageData& Mess
         break;
     case ka::TInstanceMessage::Refresh:
         break;
+    case ka::TInstanceMessage::ShowGallery:
+        BringToFront();
+        ShowGalleryCommand();
+        break;
     }
 }
 

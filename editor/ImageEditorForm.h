@@ -73,6 +73,17 @@ public:
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
 
+    // --- the gallery: its window belongs to the program, which connects these
+    std::function<void()> OnShowGallery;
+    void ShowGalleryCommand();
+    // A picture was saved (the gallery reads it again when it holds it).
+    std::function<void(const QString& FileName)> OnPictureSaved;
+    // Opens a picture handed over by the gallery.
+    void OpenGalleryPicture(const QString& FileName);
+    // Pastes pictures handed over by the gallery into the current picture as
+    // stickers, in the order given.
+    void InsertImageFiles(const QStringList& FileNames);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;

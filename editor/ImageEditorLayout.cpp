@@ -138,6 +138,9 @@ void TfrmImageEditor::CreateCommandBar()
     connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);
     MenuButton(Bar, CommandIcon(TCommandIcon::Pictures), tx::CmdPictures, FPicturesMenu);
     Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand);
+    // The gallery's window, when the program has one to show.
+    Bar->addAction(CommandIcon(TCommandIcon::Gallery), LangText(tx::CmdGallery), this,
+                   &TfrmImageEditor::ShowGalleryCommand);
     Bar->addSeparator();
     actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand);
     actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);

@@ -169,7 +169,11 @@ void TGalleryCatalog::LoadItems(int Id)
             items.Items(i)->Items(ItemModified).SetText(now);
         }
         items.Props(ItemPropDatesSet).SetAsBool(true);
-        slot.Dirty = true; // written with the next change
+        // Written with the next change. A table without rows (a category
+        // never filled, whose file does not exist yet) has nothing to keep,
+        // and marking it would stop Refresh from taking in pictures another
+        // holder adds to it.
+        slot.Dirty = items.ItemCount() > 0;
     }
 }
 

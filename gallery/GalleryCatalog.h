@@ -119,6 +119,13 @@ public:
     // Moves the pictures of FromId numbered in Numbers to the end of ToId
     // (last row first); returns how many moved. Nothing when the two are one.
     int MovePictures(int FromId, const std::vector<int>& Numbers, int ToId);
+    // Puts the pictures of category Id in the order of Numbers (file
+    // numbers); pictures Numbers does not name keep their order after them.
+    // False, changing nothing, when the order is already that one.
+    bool ReorderPictures(int Id, const std::vector<int>& Numbers);
+    // Renames picture N of category Id (its shown name only); false when
+    // the category has no such picture or Name is the name it has.
+    bool RenamePicture(int Id, int N, const QString& Name);
     // Sorts category Id (see SortItemTable).
     void SortPictures(int Id, int Key, bool Ascending);
     // The path of a row's stored picture; empty when its stored name is not

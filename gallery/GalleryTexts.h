@@ -27,6 +27,43 @@ inline constexpr TTextId Cancel{1, 48};
 inline constexpr TTextId ChooseFolder{0, 31};
 inline constexpr TTextId FolderNotWritable{1, 9960};
 
+// The gallery window.
+inline constexpr TTextId SelectedBefore{6, 40};
+inline constexpr TTextId SelectedAfter{6, 41};
+inline constexpr TTextId PictureCopied{6, 45};
+inline constexpr TTextId ThumbnailSize{6, 49};
+inline constexpr TTextId Unreadable{6, 97};
+inline constexpr TTextId PictureHint{6, 98};
+inline constexpr TTextId Delete{1, 10000};
+inline constexpr TTextId CopyPicture{1, 10001};
+inline constexpr TTextId Edit{1, 10002};
+inline constexpr TTextId Rename{1, 10003};
+inline constexpr TTextId CopyFiles{1, 10004};
+inline constexpr TTextId OpenFolder{1, 10005};
+inline constexpr TTextId CopyFilePath{1, 10006};
+inline constexpr TTextId SelectAll{1, 10007};
+inline constexpr TTextId InvertSelection{1, 10008};
+inline constexpr TTextId Insert{1, 10009};
+inline constexpr TTextId Add{1, 10010};
+inline constexpr TTextId SortMode{1, 10011};
+inline constexpr TTextId Gallery{1, 10012};
+inline constexpr TTextId PictureFiles{1, 10013};
+inline constexpr TTextId NotAPicture{1, 10014};
+inline constexpr TTextId FolderNotOpened{1, 10015};
+inline constexpr TTextId SortAdded{1, 10016};
+inline constexpr TTextId SortModified{1, 10017};
+inline constexpr TTextId SortType{1, 10018};
+inline constexpr TTextId SortPictureSize{1, 10019};
+inline constexpr TTextId SortFileSize{1, 10020};
+inline constexpr TTextId SortAscending{1, 10021};
+inline constexpr TTextId SortDescending{1, 10022};
+inline constexpr TTextId SortAuto{1, 10023};
+inline constexpr TTextId NewSubcategory{1, 10024};
+inline constexpr TTextId RenameCategory{1, 10025};
+inline constexpr TTextId DeleteCategory{1, 10026};
+inline constexpr TTextId CategoryNamePrompt{1, 10027};
+inline constexpr TTextId CommandFailed{1, 10028};
+
 } // namespace gtx
 
 // The names of the five categories of a new catalogue, in the language in use.

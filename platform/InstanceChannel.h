@@ -18,6 +18,7 @@ enum class TInstanceMessage : int {
     BringToFront = 1034, // WParam 1
     HandOver = 74,       // Text: a picture path, WParam: the calling program's id
     Refresh = 1054,      // WParam -1: a picture was saved
+    ShowGallery = 1055,  // a later start asked for the gallery window
 };
 
 struct TInstanceMessageData {

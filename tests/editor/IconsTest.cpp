@@ -40,7 +40,7 @@ TEST(Icons, EveryToolSelectionMagicAndCommandIconIsDrawn)
         ExpectDrawn(SelectionIcon(kind), "selection kind " + std::to_string(kind));
     for (int tag = 0; tag <= 13; ++tag)
         ExpectDrawn(MagicIcon(tag), "magic tool " + std::to_string(tag));
-    for (int c = 0; c <= int(TCommandIcon::Delete); ++c)
+    for (int c = 0; c <= int(TCommandIcon::Gallery); ++c)
         ExpectDrawn(CommandIcon(TCommandIcon(c)), "command " + std::to_string(c));
 }
 

@@ -110,3 +110,12 @@ TEST_F(GalleryTest, TheWindowsWatcherSeesPicturesAddedElsewhereButNotItsOwn)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(window->Items(1).ItemCount(), 2);
 }
+
+TEST_F(GalleryTest, AnEmptyCategoryReadByTheWindowTakesInPicturesAddedElsewhere)
+{
+    auto window = Open();
+    ASSERT_EQ(window->Items(2).ItemCount(), 0); // its table file does not exist yet
+    Open()->AddPicture(Picture(u"a.png"_s), 2);
+    EXPECT_TRUE(window->Refresh());
+    EXPECT_EQ(window->Items(2).ItemCount(), 1);
+}

@@ -1,0 +1,86 @@
+#include "GalleryTestSupport.h"
+
+#include "gallery/GalleryGridView.h"
+#include "gallery/ImageGalleryForm.h"
+#include "gallery/ThumbnailCache.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace gallery;
+
+namespace {
+
+class GalleryWindowTest : public GalleryTest {
+protected:
+    std::unique_ptr<TfrmImageGallery> OpenWindow()
+    {
+        auto window = std::make_unique<TfrmImageGallery>(
+            Folder(), std::make_unique<TThumbnailCache>(Source(u"cache"_s)));
+        window->resize(600, 400);
+        window->show();
+        return window;
+    }
+    // Runs the event loop until Done holds or two seconds pass.
+    static bool WaitFor(const std::function<bool()>& Done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!Done() && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return Done();
+    }
+    static int Thumbnails(TGalleryGridView& Grid)
+    {
+        return int(std::count_if(Grid.Pictures().begin(), Grid.Pictures().end(),
+                                 [](const TGridPicture& P) { return !P.Thumb.isNull(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(GalleryWindowTest, ShowsPicturesAddedElsewhereWithTheirThumbnails)
+{
+    auto window = OpenWindow();
+    TGalleryGridView& grid = window->Grid();
+    const int shown = window->CurrentCategory();
+    EXPECT_TRUE(grid.Pictures().empty());
+
+    auto other = Open();
+    other->AddPicture(Picture(u"a.png"_s, 400, 100), shown);
+    other->AddPicture(Picture(u"b.png"_s, 40, 30), shown);
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 2; })) << grid.Pictures().size() << " shown";
+    EXPECT_EQ(grid.Pictures()[0].Thumb.size(), QSize(60, 15));
+    EXPECT_EQ(grid.Pictures()[1].Thumb.size(), QSize(40, 30));
+}
+
+TEST_F(GalleryWindowTest, DroppedOrderIsStoredAndANewSizeRemakesTheThumbnails)
+{
+    auto window = OpenWindow();
+    const int shown = window->CurrentCategory();
+    const QString source = Picture(u"a.png"_s, 400, 300);
+    for (int i = 0; i < 5; ++i)
+        window->Catalog().AddPicture(source, shown);
+    window->ShowCategory(-1, true);
+    TGalleryGridView& grid = window->Grid();
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 5; }));
+
+    grid.SetSelection({true, true, false, false, false});
+    Q_EMIT grid.Reordered({2, 3, 0, 1, 4}, 3);
+    std::vector<int> numbers;
+    for (const TGridPicture& picture : grid.Pictures())
+        numbers.push_back(picture.Number);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4, 1, 2, 5}));
+    EXPECT_EQ(grid.SelectedIndexes(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(grid.Current(), 3);
+    const auto reader = Open();
+    const TDataTable& stored = reader->Items(shown);
+    EXPECT_EQ(CellNumber(*stored.Items(0), ItemNumber), 3);
+    EXPECT_EQ(CellNumber(*stored.Items(4), ItemNumber), 5);
+
+    window->SetThumbSize(100);
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 5; }));
+    EXPECT_EQ(grid.Pictures()[0].Thumb.size(), QSize(100, 75));
+}

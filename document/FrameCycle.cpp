@@ -27,6 +27,9 @@ bool TFrameCycle::Begin()
 {
     FBackup.reset();
     FLastMoveOffset = {};
+    FChangedBefore = FDoc.Changed();
+    FModifiedBefore = FDoc.Modified();
+    FSrcBmpChangedBefore = FDoc.SrcBmpChanged();
     if (FOnSticker) {
         const TImgSmall* S = Sticker();
         if (!S || S->SrcBmp().Empty())
@@ -118,16 +121,19 @@ void TFrameCycle::End(bool IsApply)
             S->SetSRect(FStickerRect);
             S->SetChanged2(true);
         }
-        FDoc.Draw();
-        return;
+    } else {
+        FDoc.SrcBmp() = *Backup;
+        FDoc.ResetShapeLocation(-FLastMoveOffset.x(), -FLastMoveOffset.y());
+        FLastMoveOffset = {};
+        FDoc.InitBitmap();
     }
-    // The previews never marked the document changed: only the pixels, the
-    // size and the objects' places go back.
-    FDoc.SrcBmp() = *Backup;
-    FDoc.ResetShapeLocation(-FLastMoveOffset.x(), -FLastMoveOffset.y());
-    FLastMoveOffset = {};
-    FDoc.InitBitmap();
+    // The document holds what it held before: so do its marks, so that no
+    // empty undo step and no needless save question follow.
+    FDoc.SetModified(FModifiedBefore);
+    FDoc.SetSrcBmpChanged(FSrcBmpChangedBefore);
+    if (!FChangedBefore)
+        FDoc.SetUnchanged();
     FDoc.Draw();
-    if (FDoc.OnProcessingDone)
+    if (!FOnSticker && FDoc.OnProcessingDone)
         FDoc.OnProcessingDone(&FDoc, TProcessingMode::pmResize, false);
 }

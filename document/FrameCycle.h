@@ -40,4 +40,8 @@ private:
     std::unique_ptr<TBitmap32> FBackup;
     TRect FStickerRect;    // the sticker's place when the frame began
     QPoint FLastMoveOffset; // how far the objects have moved with the previews
+    // The document's marks when the frame began, which cancel gives back.
+    bool FChangedBefore = false;
+    bool FModifiedBefore = false;
+    bool FSrcBmpChangedBefore = false;
 };

@@ -4,6 +4,7 @@
 #include "editor/FrameDialogSpec.h"
 #include "editor/ImageFramesDialog.h"
 
+#include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QTemporaryDir>

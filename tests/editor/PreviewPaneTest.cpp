@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using ka::BlueOf;
+using ka::GreenOf;
+using ka::RedOf;
 
 namespace {
 

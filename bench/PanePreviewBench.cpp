@@ -5,6 +5,8 @@
 // thumbnail step alone is what the window waits for; the rest runs beside
 // the user's input.
 
+#include "BenchPicture.h"
+
 #include "editor/PreviewPane.h"
 
 #include "raster/KaImageFiles.h"
@@ -17,19 +19,6 @@
 
 namespace {
 
-constexpr int Width = 4000, Height = 3000;
-
-TBitmap32 Photo()
-{
-    TBitmap32 B(Width, Height);
-    for (int Y = 0; Y < Height; ++Y) {
-        TColor32* Row = B.ScanLine(Y);
-        for (int X = 0; X < Width; ++X)
-            Row[X] = ka::Color32(std::uint8_t(X * 255 / Width), std::uint8_t(Y * 255 / Height), std::uint8_t(X ^ Y));
-    }
-    return B;
-}
-
 QCoreApplication& App()
 {
     static int Argc = 1;
@@ -41,7 +30,7 @@ QCoreApplication& App()
 
 void BM_ThumbnailOnTheWindowThread(benchmark::State& State)
 {
-    const TBitmap32 Picture = Photo();
+    const TBitmap32 Picture = bench::MakePhoto(4000, 3000);
     for (auto _ : State) {
         TBitmap32 Thumb;
         ka::FitBitmap(Picture, Thumb, TPreviewPane::ThumbWidth, TPreviewPane::ThumbWidth);
@@ -53,7 +42,7 @@ BENCHMARK(BM_ThumbnailOnTheWindowThread)->Unit(benchmark::kMillisecond);
 void BM_EveryPreviewShown(benchmark::State& State)
 {
     App();
-    const TBitmap32 Picture = Photo();
+    const TBitmap32 Picture = bench::MakePhoto(4000, 3000);
     const std::unique_ptr<TDataTable> Catalogue = CreateBuiltInEffectCatalogue();
     TPreviewQueue Queue;
     std::vector<TPreviewQueue::TItem> Items;

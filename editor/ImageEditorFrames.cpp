@@ -5,6 +5,7 @@
 
 #include "editor/GeometryTexts.h"
 #include "editor/ImageFramesDialog.h"
+#include "editor/OperationTarget.h"
 #include "editor/PictureFilesBusyCursor.h"
 
 #include "settings/Global.h"
@@ -58,11 +59,7 @@ void TfrmImageEditor::LaunchFrame(int Kind, int Mode, const TBitmap32& EdgePictu
         return;
     CommitTextEdits();
     EndEffectDrawing();
-    if (Doc->DeleteCropShape()) {
-        Doc->SaveUndo();
-        Doc->Draw();
-    }
-    const bool OnSticker = Doc->ObjectSelectedCount() == 1 && Doc->GetSelectedKind() == TShapeType::shSmall;
+    const bool OnSticker = DropCropAndFindSticker(*Doc);
     TFrameCycle Frame(*Doc, OnSticker);
     if (!Frame.Begin())
         return;

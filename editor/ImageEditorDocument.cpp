@@ -51,6 +51,10 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
         if (Mode == TProcessingMode::pmCrop && Refit)
             FView->FitToWindow();
     };
+    Doc.OnOriBmpChanged = [this](TImageDraw* Sender) {
+        if (Sender == Document())
+            Guarded([this] { RefreshPanePicture(); });
+    };
     ApplyPencilOptions(Doc);
 }
 

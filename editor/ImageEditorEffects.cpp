@@ -4,6 +4,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/OperationTarget.h"
 
 #include "settings/Global.h"
 #include "settings/LangBinding.h"
@@ -98,11 +99,7 @@ void TfrmImageEditor::LaunchEffect(TEffectMode Mode)
         return;
     CommitTextEdits();
     EndEffectDrawing();
-    if (Doc->DeleteCropShape()) {
-        Doc->SaveUndo();
-        Doc->Draw();
-    }
-    const bool OnSticker = Doc->ObjectSelectedCount() == 1 && Doc->GetSelectedKind() == TShapeType::shSmall;
+    const bool OnSticker = DropCropAndFindSticker(*Doc);
     if (!OnSticker && !SelectionOpAllowed())
         return;
     // The pixels the effect works on: the selection's box, else the picture.

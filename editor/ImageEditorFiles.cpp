@@ -81,6 +81,7 @@ void TfrmImageEditor::DocumentShown(TImageDraw& Doc, const TParkedView& View)
     setWindowModified(Doc.Changed());
     UpdateImageSizeLabel();
     UpdateCommandState();
+    RefreshPanePicture();
 }
 
 void TfrmImageEditor::RestoreTool(int Tool, int Kind)

@@ -41,6 +41,7 @@ class TInPlaceText;
 class TRow;
 struct TGradientStops;
 class TPictureView;
+class TPreviewPane;
 class TTextPanel;
 class TToolPanels;
 struct TViewMouseEvent;
@@ -69,6 +70,7 @@ public:
     TToolPanels* ToolPanels() const { return FToolPanels; }
     TTextPanel* TextPanel() const { return FTextPanel; }
     TInPlaceText* InPlaceText() const { return FInPlace; }
+    TPreviewPane* PreviewPane() const { return FPreviewPane; }
     TPictureFiles& Files() { return *FFiles; }
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
@@ -272,6 +274,22 @@ private:
     void EditCustomReflection();
     void EditCustomGradient();
 
+    // --- the pane of effect previews (ImageEditorPreviewPane.cpp)
+    // The pane with its switch between effects and frames.
+    QWidget* CreatePreviewPane(QWidget* Parent);
+    // The items of the shown list, in the current language.
+    void RefreshPaneItems();
+    // The pane's previews follow the current picture's original.
+    void RefreshPanePicture();
+    // A click on the pane's item Index: its effect runs at once or through
+    // its dialog.
+    void ApplyPreviewItem(int Index);
+    // Frame Mode of Kind (pad, band or edge; EdgePicture for the edge
+    // frames) through the frame dialog, on the selected sticker or the
+    // picture (ImageEditorFrames.cpp).
+    void LaunchFrame(int Kind, int Mode, const TBitmap32& EdgePicture);
+    std::optional<QPoint> FFrameDialogPos; // where the frame dialog was last
+
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
 
@@ -349,6 +367,8 @@ private:
     TToolPanels* FToolPanels = nullptr;
     TTextPanel* FTextPanel = nullptr;
     TFreeShapePanel* FFreeShapePanel = nullptr;
+    TPreviewPane* FPreviewPane = nullptr;
+    bool FPaneShowsFrames = false;
     TInPlaceText* FInPlace = nullptr; // child of the view
     QLabel* lblXY = nullptr;
     QLabel* lblARGB = nullptr;

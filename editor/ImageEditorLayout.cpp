@@ -8,6 +8,7 @@
 #include "editor/GeometryTexts.h"
 #include "editor/Icons.h"
 #include "editor/PictureView.h"
+#include "editor/PreviewPane.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
@@ -91,6 +92,7 @@ void TfrmImageEditor::CreateLayout()
     FView->viewport()->installEventFilter(this);
     FView->installEventFilter(this);
     Row->addWidget(FView, 1);
+    Row->addWidget(CreatePreviewPane(Central));
     setCentralWidget(Central);
 
     CreateStatusLine();

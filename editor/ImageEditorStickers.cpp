@@ -103,6 +103,7 @@ void TfrmImageEditor::CropCommand()
         return;
     Doc->Crop();
     Doc->DeleteCropShape();
+    AskToDropCutAway();
     AfterEdit();
     UpdateImageSizeLabel();
 }

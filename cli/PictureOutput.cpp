@@ -38,7 +38,7 @@ int SaveMadePicture(const TBitmap32& Bitmap, TLoadedImage Source, const QString&
 {
     const TColor32* bits = Bitmap.Bits();
     Source.HasAlpha = std::any_of(bits, bits + qsizetype(Bitmap.Width()) * Bitmap.Height(),
-                                  [](TColor32 C) { return AlphaOf(C) != 0xFF; });
+                                  [](TColor32 C) { return ka::AlphaOf(C) != 0xFF; });
     if (Source.HasAlpha)
         Source.BitsPerPixel = 32;
     return SavePicture(Bitmap, FileName, Format, DefaultSaveOption(Format, Source), err);

@@ -668,3 +668,23 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
 }
 
 } // namespace
+
+// Every magic tool button starts its brush; a drag is one undo step, and
+// clicking the button again ends the brush.
+TEST_F(ImageEditorTest, EachMagicToolPaintsAStrokeAsOneStep)
+{
+    for (int Tag = 0; Tag < 14; ++Tag) {
+        SCOPED_TRACE(Tag);
+        QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, Tag);
+        ASSERT_TRUE(Button && Button->isEnabled() && Button->isVisible());
+        Button->click();
+        ASSERT_TRUE(Doc()->EffectDrawing());
+        const int Steps = Doc()->UndoCount();
+        // Red eye dabs on presses, the others along the drag.
+        Drag({40, 60}, {200, 70});
+        EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+        Button->click();
+        EXPECT_FALSE(Doc()->EffectDrawing());
+        EXPECT_EQ(Doc()->ControlMode(), TControlMode::cmObject);
+    }
+}

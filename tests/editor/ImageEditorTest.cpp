@@ -688,3 +688,17 @@ TEST_F(ImageEditorTest, EachMagicToolPaintsAStrokeAsOneStep)
         EXPECT_EQ(Doc()->ControlMode(), TControlMode::cmObject);
     }
 }
+
+// A crop asks whether the original may drop what was cut away; yes leaves
+// the original the size of the cropped picture.
+TEST_F(ImageEditorTest, ACropAsksToDropTheCutAwayPartOfTheOriginal)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shCrop))->click();
+    Drag({20, 20}, {120, 90});
+    ASSERT_TRUE(Doc()->CropExists());
+    AnswerNextBox(QMessageBox::Yes);
+    Key(Qt::Key_Return);
+    EXPECT_LT(Doc()->SrcBmp().Width(), 150);
+    EXPECT_FALSE(Doc()->OriginalHoldsCutAway());
+    EXPECT_TRUE(Doc()->CutAwayQuestionAsked());
+}

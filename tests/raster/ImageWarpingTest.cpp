@@ -24,6 +24,17 @@ TBitmap32 Stripes(int W, int H)
 constexpr ka::TWarpButtons Left{true, false};
 constexpr ka::TWarpButtons Right{false, true};
 
+// A warp brush of 21 pixels at full strength over a striped picture.
+struct TWarpRig {
+    TBitmap32 Src, Dst;
+    ka::TImgWarping Warp;
+
+    TWarpRig(int W, int H) : Src(Stripes(W, H)), Dst(Src), Warp(Src, Dst, ka::TBrushTool::btWarp)
+    {
+        Warp.UpdateBrush(21, 100);
+    }
+};
+
 bool Same(const TBitmap32& A, const TBitmap32& B)
 {
     return std::equal(A.Bits(), A.Bits() + qsizetype(A.Width()) * A.Height(), B.Bits());
@@ -72,10 +83,10 @@ TEST(ImageWarping, NothingMovesWithStrengthZeroOrTheWrongButton)
 // outside the brush squares changes.
 TEST(ImageWarping, EveryStepSamplesTheUntouchedSourceOnlyInsideTheBrush)
 {
-    const TBitmap32 Src = Stripes(80, 60);
-    TBitmap32 Dst = Src;
-    ka::TImgWarping Warp(Src, Dst, ka::TBrushTool::btWarp);
-    Warp.UpdateBrush(21, 100);
+    TWarpRig Rig(80, 60);
+    const TBitmap32& Src = Rig.Src;
+    const TBitmap32& Dst = Rig.Dst;
+    ka::TImgWarping& Warp = Rig.Warp;
     Warp.MouseDown(Left, 30, 30);
     for (int Pass = 0; Pass < 6; ++Pass)
         for (int X : {34, 38, 42, 38, 34, 30})
@@ -98,10 +109,8 @@ TEST(ImageWarping, EveryStepSamplesTheUntouchedSourceOnlyInsideTheBrush)
 
 TEST(ImageWarping, TheFirstMoveUsesHalfTheDragAndLaterOnesAverage)
 {
-    const TBitmap32 Src = Stripes(100, 40);
-    TBitmap32 Dst = Src;
-    ka::TImgWarping Warp(Src, Dst, ka::TBrushTool::btWarp);
-    Warp.UpdateBrush(21, 100);
+    TWarpRig Rig(100, 40);
+    ka::TImgWarping& Warp = Rig.Warp;
     Warp.MouseDown(Left, 20, 20);
     Warp.MouseMove(Left, 28, 20);
     EXPECT_EQ(Warp.LastDelta().X, -4 * 65536);
@@ -114,10 +123,8 @@ TEST(ImageWarping, TheFirstMoveUsesHalfTheDragAndLaterOnesAverage)
 // bits; the centre cell (weight 1) takes the whole smoothed drag.
 TEST(ImageWarping, ALongDragDoesNotOverflow)
 {
-    const TBitmap32 Src = Stripes(60, 60);
-    TBitmap32 Dst = Src;
-    ka::TImgWarping Warp(Src, Dst, ka::TBrushTool::btWarp);
-    Warp.UpdateBrush(21, 100);
+    TWarpRig Rig(60, 60);
+    ka::TImgWarping& Warp = Rig.Warp;
     Warp.MouseDown(Left, 30000, 30);
     Warp.MouseMove(Left, 30, 30);
     EXPECT_EQ(Warp.Field().At(30, 30).X, 14985 * 65536);

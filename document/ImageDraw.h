@@ -16,6 +16,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentModes.h"
 #include "document/DocumentSource.h"
+#include "document/EffectBrushState.h"
 #include "raster/EffectMode.h"
 #include "document/ShapeSelection.h"
 
@@ -25,6 +26,7 @@
 #include "raster/Bitmap32.h"
 #include "raster/KaImageFiles.h"
 #include "raster/PixelRegion.h"
+#include "raster/Redaction.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QByteArray>
@@ -34,6 +36,7 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -217,6 +220,25 @@ public:
     // The original image := SrcBmp; it is now kept as pixels, not as the
     // file's bytes. Fires OnOriBmpChanged.
     void SrcBmpToOriBmp();
+    // --- redaction (document/Redaction.cpp)
+    // The area Redact covers now: the region selection (unless its pixels
+    // float), else the box of the one selected object; empty without either.
+    TPixelRegion RedactArea() const;
+    // Covers Area of the working picture and writes the same pixels into
+    // the original image, whose kept file bytes are dropped, so neither a
+    // file written afterwards nor Restore holds what was covered. An
+    // original of another size than the picture (after a crop, turn or
+    // resize) cannot be matched pixel for pixel: it becomes the redacted
+    // picture. Marks a snapshot due. False when Area misses the picture.
+    bool Redact(const TPixelRegion& Area, const ka::TRedactParams& Params);
+    // After a crop: whether the original still holds pixels the picture no
+    // longer shows, and whether the user was asked about dropping them.
+    bool OriginalHoldsCutAway() const { return !FOriBmp.Empty() && FOriBmp.BoundsRect().size() != FSrcBmp.BoundsRect().size(); }
+    bool CutAwayQuestionAsked() const { return FCutAwayQuestionAsked; }
+    void SetCutAwayQuestionAsked() { FCutAwayQuestionAsked = true; }
+    // The original image := the cropped picture; marks a snapshot due.
+    void DropCutAwayOriginal();
+
     // A copy of the original image fitted into the box, for the effect
     // pane's worker: the editor takes it on the document's thread and hands
     // the copy over, so the worker never reads the document. The fitted
@@ -388,6 +410,29 @@ public:
     void SetEffectDrawRect(const QRect& Value) { FEffectDrawRect = Value; }
     TColor32 EffectDrawColor() const { return FEffectDrawColor; }
     void SetEffectDrawColor(TColor32 Value) { FEffectDrawColor = Value; }
+
+    // --- effect brushes (document/EffectDrawing.cpp). Choosing the tool
+    // calls EffectDrawBegin; a press EffectDrawPrepare and EffectDrawDo(true);
+    // moves EffectDrawDo (IsDo while the left button is down); the release
+    // EffectDrawEnd, after which the editor takes the stroke's undo step; a
+    // new value EffectDrawReBegin; leaving the tool EffectDrawOver.
+    void EffectDrawBegin(int Value);
+    void EffectDrawReBegin(int Value, bool FirstBegin);
+    void EffectDrawPrepare(bool Left, bool Right, int X, int Y);
+    // Returns whether the picture changed.
+    bool EffectDrawDo(bool IsDo, bool Left, bool Right, int X, int Y);
+    void EffectDrawEnd();
+    // Unless IsUndo, bokeh or colouring left without painting gives the
+    // picture back and drops the snapshots they took.
+    void EffectDrawOver(bool IsUndo);
+    bool EffectDrawing() const { return FEffectBrush != nullptr; }
+    bool EffectDrawDone() const { return FEffectBrush && FEffectBrush->Done; }
+    bool EffectDrawErase() const { return FEffectDrawErase; }
+    void SetEffectDrawErase(bool Value) { FEffectDrawErase = Value; }
+    int EffectDrawRadius() const { return FEffectDrawRadius; }
+    void SetEffectDrawRadius(int Value) { FEffectDrawRadius = std::max(Value, 1); }
+    int EffectDrawStyle() const { return FEffectDrawStyle; }
+    void SetEffectDrawStyle(int Value) { FEffectDrawStyle = std::clamp(Value, 0, 3); }
 
     // --- the effect cycle (document/ImageDrawEffects.cpp): EffectBegin backs
     // the target up, each Do recomputes the effect from that backup into the
@@ -978,6 +1023,8 @@ private:
     TBitmap32 FOriBmp;
     QByteArray FOriBmpFileMS;
     TBitmap32 FOriBmpThumb;
+    // Redaction: the crop question is asked once per document.
+    bool FCutAwayQuestionAsked = false;
     QSize FOriBmpThumbBox;
     TBitmap32 FSrcBmp;
     std::unique_ptr<TBitmap32> FSrcBmp_T;
@@ -1069,6 +1116,15 @@ private:
     bool FEffectModifiedBefore = false;
     bool FEffectSrcBmpChangedBefore = false;
     bool FEffectBitmapChangedBefore = false;
+    // Effect brushes (document/EffectDrawing.cpp).
+    std::unique_ptr<TEffectBrushState> FEffectBrush;
+    bool FEffectDrawErase = false;
+    int FEffectDrawRadius = 20;
+    int FEffectDrawStyle = 0;
+    bool EffectDrawHighlight(int X, int Y);
+    bool EffectDrawDab(int X, int Y);
+    // A snapshot of the picture bokeh or colouring processed, counted.
+    void EffectDrawSnapshot();
     QRect FEffectDrawRect;
     TColor32 FEffectDrawColor = 0xFFFF0000;
     int FGradientStartX = NoPosition;

@@ -245,4 +245,26 @@ inline constexpr TTextId EffectBlendMode{1, 9878};
 inline constexpr TTextId EffectLargePicture{2, 40};
 inline constexpr TTextId EffectPictureMissing{1, 9907};
 
+// Redaction: the menu, its two styles and the question after a crop.
+inline constexpr TTextId EditRedact{1, 10200};
+inline constexpr TTextId RedactSolid{1, 10201};
+inline constexpr TTextId RedactMosaic{1, 10202};
+inline constexpr TTextId RedactCutAwayQuestion{1, 10203};
+inline constexpr TTextId RedactNothingToCover{1, 10204};
+
+// The effect brushes' panel.
+inline constexpr TTextId BrushSize{1, 10210};
+inline constexpr TTextId BrushEraser{1, 10211};
+inline constexpr TTextId BrushBlockSize{1, 10212};
+inline constexpr TTextId BrushRadius{1, 10213};
+inline constexpr TTextId BrushPasses{1, 10214};
+inline constexpr TTextId BrushStrength{1, 10215};
+inline constexpr TTextId BrushSaturation{1, 10216};
+inline constexpr TTextId BrushColor{1, 10217};
+inline constexpr TTextId BrushStyle{1, 10218};
+inline constexpr TTextId BrushStyleRound{1, 10219};
+inline constexpr TTextId BrushStyleChisel{1, 10220};
+inline constexpr TTextId BrushStyleSquare{1, 10221};
+inline constexpr TTextId BrushStyleDashed{1, 10222};
+
 } // namespace tx

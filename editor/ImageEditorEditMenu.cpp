@@ -70,6 +70,10 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
             Item(Align, AlignTexts[Mode], Edit([Doc, Mode] { Doc->AlignShape(Mode); }));
         Menu.addSeparator();
     }
+    if (!C && (N == 1 || (S && !B))) {
+        AddRedactItems(Menu);
+        Menu.addSeparator();
+    }
     if (C) {
         AddCropRatioItems(Menu);
     } else {

@@ -117,9 +117,6 @@ int TfrmImageEditor::CurrentSelectionKind() const
     return SelectionKind();
 }
 
-// Effect brushes arrive with their Part of the editor; nothing to end yet.
-void TfrmImageEditor::EndEffectDrawing() {}
-
 void TfrmImageEditor::DropSelectionOrObjectsForFiles(bool SaveUndo)
 {
     DropSelectionOrObjects(SaveUndo);

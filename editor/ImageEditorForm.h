@@ -17,6 +17,7 @@
 #include "objects/ShapeType.h"
 #include "raster/EffectMode.h"
 #include "raster/KaCatalogues.h"
+#include "raster/Redaction.h"
 #include "storage/KaPresets.h"
 
 #include <QtCore/QPoint>
@@ -34,6 +35,7 @@ class QSlider;
 class QToolBar;
 class QTimer;
 class QToolButton;
+class TEffectBrushPanel;
 class TFreeShapePanel;
 class TImageDraw;
 class TImgFreeShape;
@@ -252,6 +254,11 @@ private:
     void PasteImageCommand(TBitmap32 Image, bool FromClipboard);
     void ReplaceStickerCommand();
     void CropCommand();
+    // Redaction (editor/ImageEditorRedaction.cpp).
+    void RedactCommand(ka::TRedactStyle Style);
+    void AddRedactItems(QMenu& Menu);
+    // After a crop, once per document: drop the cut-away part from the original?
+    void AskToDropCutAway();
     // Index as in objects/CropRatio.h; the crop frame takes the ratio at once.
     void CropRatioCommand(int Index);
     // The ratios, and the saved sizes with saving the frame's size.
@@ -333,6 +340,14 @@ private:
     static bool IsPaintingTool(TShapeType Tool);
     const TRow* ToolRow(TShapeType Tool) const;
     void PrepareToolOnDocument(TImageDraw& Doc, TShapeType Tool);
+    // Magic tools (editor/ImageEditorMagicTools.cpp).
+    void ConnectEffectBrushPanel();
+    void MagicToolClicked(int Tag, bool Down);
+    void StartEffectDrawing(int Tag);
+    void ApplyEffectBrush();
+    bool EffectToolPress(const TViewMouseEvent& E);
+    bool EffectToolMove(const TViewMouseEvent& E);
+    bool EffectToolRelease();
     bool PaintToolPress(const TViewMouseEvent& E);
     bool PaintToolMove(const TViewMouseEvent& E);
     bool PaintToolRelease();
@@ -340,6 +355,8 @@ private:
     TGradientStops ChosenGradientStops() const;
     // The presets of the gradient tool in the gradient editor.
     void EditGradientPresets();
+    // The painting tools' fore colour.
+    TColor32 ForeColor() const;
 
     // --- settings: main menu, language, colour schemes, options, capture
     // hot keys and the tray (ImageEditorSettings.cpp)
@@ -365,6 +382,8 @@ private:
     // --- widgets, owned by the window
     TPictureView* FView = nullptr;
     TToolPanels* FToolPanels = nullptr;
+    TEffectBrushPanel* FEffectBrushPanel = nullptr;
+    int FMagicTag = -1; // the active magic tool's button, -1 for none
     TTextPanel* FTextPanel = nullptr;
     TFreeShapePanel* FFreeShapePanel = nullptr;
     TPreviewPane* FPreviewPane = nullptr;

@@ -4,6 +4,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/EditorTexts.h"
+#include "editor/EffectBrushPanel.h"
 #include "editor/FreeShapePanel.h"
 #include "editor/GeometryTexts.h"
 #include "editor/Icons.h"
@@ -82,6 +83,9 @@ void TfrmImageEditor::CreateLayout()
     FFreeShapePanel = new TFreeShapePanel(Side);
     SideColumn->addWidget(FFreeShapePanel);
     ConnectFreeShapePanel();
+    FEffectBrushPanel = new TEffectBrushPanel(Side);
+    SideColumn->addWidget(FEffectBrushPanel);
+    ConnectEffectBrushPanel();
     SideColumn->addStretch();
     Left->setWidget(Side);
     // Room for the tool groups beside a scroll bar, which appears on small screens.

@@ -71,6 +71,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
     FView->setFocus();
     SetModifierKey(E.Modifiers);
     const bool Left = E.Button == Qt::LeftButton;
+    if (EffectToolPress(E))
+        return;
     if (FInPlace->Active()) {
         // A click in the object being typed into moves the caret; any
         // other press ends the typing and goes on as usual.
@@ -276,6 +278,8 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
     }
     Doc->SetMovedX(FX2);
     Doc->SetMovedY(FY2);
+    if (EffectToolMove(E))
+        return;
 
     if (FShapeType == TShapeType::shHand) {
         FView->viewport()->setCursor(ToolCursor(14));
@@ -387,6 +391,8 @@ void TfrmImageEditor::ImageMouseUp(const TViewMouseEvent& E)
         return;
     Doc->SetBusing(false);
     Doc->SetLeftMouseDown(false);
+    if (EffectToolRelease())
+        return;
     if (FCancelCreatingShape) {
         FAutoScroll->stop();
         FModifySelection = 0;

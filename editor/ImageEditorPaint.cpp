@@ -195,10 +195,15 @@ int TfrmImageEditor::GradientMode() const
     return Gradients ? Gradients->Props(GradientModeProp).Text().toInt() : 0;
 }
 
+TColor32 TfrmImageEditor::ForeColor() const
+{
+    return ka::TableColorToColor32(ConfigCell(ForeColorCell, 0, 0, 0xFFFFFF));
+}
+
 TGradientStops TfrmImageEditor::ChosenGradientStops() const
 {
     const TDataTable* Gradients = FPresets.GradientDT.get();
-    const TColor32 Fore = ka::TableColorToColor32(ConfigCell(ForeColorCell, 0, 0, 0xFFFFFF));
+    const TColor32 Fore = ForeColor();
     const TColor32 Back = ka::TableColorToColor32(ConfigCell(BackColorCell, 0xFFFFFF, 0, 0xFFFFFF));
     if (!Gradients || Gradients->ItemCount() == 0)
         return {{0.0f, 1.0f}, {Fore, Back}};

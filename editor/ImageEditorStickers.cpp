@@ -105,6 +105,7 @@ void TfrmImageEditor::CropCommand()
         return;
     Doc->Crop();
     Doc->DeleteCropShape();
+    AskToDropCutAway();
     AfterEdit();
     UpdateImageSizeLabel();
 }

@@ -85,6 +85,7 @@ void TfrmImageEditor::ShapeToolClicked(int Tag)
 {
     CommitTextEdits();
     EndFreeShapeDrawing();
+    EndEffectDrawing();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
@@ -99,6 +100,7 @@ void TfrmImageEditor::SelectionToolClicked(int Kind)
 {
     CommitTextEdits();
     EndFreeShapeDrawing();
+    EndEffectDrawing();
     TImageDraw* Doc = Document();
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);

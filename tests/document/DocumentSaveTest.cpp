@@ -318,3 +318,62 @@ TEST_F(DocumentSaveTest, AFailedSaveAsKeepsTheOldFile)
     EXPECT_EQ(Doc->Profile(), File + u".qlda"_s);
     EXPECT_TRUE(Doc->Changed());
 }
+
+// What a redaction covered is gone from everything saved: the picture file,
+// both picture blocks of the document file, the kept file bytes, and what a
+// Restore after reopening shows.
+TEST_F(DocumentSaveTest, RedactedPixelsLeaveThePictureTheOriginalAndTheKeptFileBytes)
+{
+    const TBitmap32 Picture = test::Gradient(40, 30);
+    const QString File = Path(u"r.png"_s);
+    ASSERT_TRUE(Picture.ToImage().save(File, "PNG"));
+    auto Doc = OpenFile(File);
+    ASSERT_FALSE(Doc->OriBmpFileBytes().isEmpty());
+    const QRect Area(5, 4, 20, 10);
+    const TColor32 Cover = ka::Color32(1, 2, 3);
+    ASSERT_TRUE(Doc->Redact(TPixelRegion::FromRect(Area), {ka::TRedactStyle::Solid, Cover, 16}));
+    Doc->Save();
+
+    const auto Expected = [&](int X, int Y) { return Area.contains(X, Y) ? Cover : Picture.Pixel(X, Y); };
+    const auto HoldsRedaction = [&](const TBitmap32& Bmp) {
+        for (int Y = 0; Y < Picture.Height(); ++Y)
+            for (int X = 0; X < Picture.Width(); ++X)
+                if (Bmp.Pixel(X, Y) != Expected(X, Y))
+                    return false;
+        return true;
+    };
+    TDataTable DT, FileDT, SelectionDT;
+    const ka::TDocumentPictures Stored =
+        ka::ReadDocument(FileBytes(File + u".qlda"_s), {DT, FileDT, SelectionDT}, ka::TDocumentLayout::File);
+    EXPECT_TRUE(Stored.OriFileBytes.isEmpty());
+    EXPECT_TRUE(HoldsRedaction(Stored.OriBmp));
+    EXPECT_TRUE(HoldsRedaction(Stored.SrcBmp));
+    EXPECT_TRUE(HoldsRedaction(ka::ReadImageFile(File).Bitmap));
+
+    auto Again = OpenFile(File);
+    Again->ImageRestore();
+    EXPECT_TRUE(HoldsRedaction(Again->SrcBmp()));
+}
+
+// Once cropped, the original is larger than the picture and cannot be
+// matched pixel for pixel: it becomes the redacted picture, so neither the
+// covered area nor the cut-away part stays in it.
+TEST_F(DocumentSaveTest, RedactionAfterACropLeavesNothingOfTheOldOriginal)
+{
+    auto Doc = Open(test::NewPicture(30, 30));
+    Doc->SrcBmp() = test::Gradient(30, 30);
+    Doc->SrcBmpToOriBmp();
+    Doc->InitBitmap();
+    Doc->CreateShape(TShapeType::shCrop);
+    Doc->DrawShape(10, 10, 19, 19);
+    Doc->CreateShapeOver(false);
+    Doc->Crop();
+    Doc->DeleteCropShape();
+    ASSERT_TRUE(Doc->OriginalHoldsCutAway());
+    EXPECT_FALSE(Doc->Redact(TPixelRegion::FromRect(QRect(40, 40, 5, 5)), {}));
+    EXPECT_TRUE(Doc->OriginalHoldsCutAway());
+
+    ASSERT_TRUE(Doc->Redact(TPixelRegion::FromRect(QRect(0, 0, 4, 4)), {ka::TRedactStyle::Mosaic, 0, 2}));
+    EXPECT_FALSE(Doc->OriginalHoldsCutAway());
+    EXPECT_TRUE(test::SamePixels(Doc->OriBmp(), Doc->SrcBmp()));
+}

@@ -24,7 +24,11 @@ grep -q '^small .* picture 156 x 156$' <<<"$info" || fail "no sticker with the c
 start
 click_tool 79 287          # crop
 drag 300 180 800 520
-xdotool key --clearmodifiers Return ctrl+s
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool key --clearmodifiers Return   # "No": the original keeps the cut-away part
+sleep 0.5
+xdotool key --clearmodifiers ctrl+s
 sleep 1
 quit
 info=$("$cli" info "$tmp/shot.png")

@@ -803,4 +803,37 @@ TEST_F(ImageEditorTest, CustomShadowIsLiveCancelledExactlyAndAppliedInOneStep)
     EXPECT_EQ(Box.ShadowMode(), 0);
     EXPECT_EQ(Box.ShadowOpacity(), 128);
     EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+
+// Every magic tool button starts its brush; a drag is one undo step, and
+// clicking the button again ends the brush.
+TEST_F(ImageEditorTest, EachMagicToolPaintsAStrokeAsOneStep)
+{
+    for (int Tag = 0; Tag < 14; ++Tag) {
+        SCOPED_TRACE(Tag);
+        QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, Tag);
+        ASSERT_TRUE(Button && Button->isEnabled() && Button->isVisible());
+        Button->click();
+        ASSERT_TRUE(Doc()->EffectDrawing());
+        const int Steps = Doc()->UndoCount();
+        // Red eye dabs on presses, the others along the drag.
+        Drag({40, 60}, {200, 70});
+        EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+        Button->click();
+        EXPECT_FALSE(Doc()->EffectDrawing());
+        EXPECT_EQ(Doc()->ControlMode(), TControlMode::cmObject);
+    }
+}
+
+// A crop asks whether the original may drop what was cut away; yes leaves
+// the original the size of the cropped picture.
+TEST_F(ImageEditorTest, ACropAsksToDropTheCutAwayPartOfTheOriginal)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shCrop))->click();
+    Drag({20, 20}, {120, 90});
+    ASSERT_TRUE(Doc()->CropExists());
+    AnswerNextBox(QMessageBox::Yes);
+    Key(Qt::Key_Return);
+    EXPECT_LT(Doc()->SrcBmp().Width(), 150);
+    EXPECT_FALSE(Doc()->OriginalHoldsCutAway());
+    EXPECT_TRUE(Doc()->CutAwayQuestionAsked());
 }

@@ -803,6 +803,7 @@ TEST_F(ImageEditorTest, CustomShadowIsLiveCancelledExactlyAndAppliedInOneStep)
     EXPECT_EQ(Box.ShadowMode(), 0);
     EXPECT_EQ(Box.ShadowOpacity(), 128);
     EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+}
 
 // Every magic tool button starts its brush; a drag is one undo step, and
 // clicking the button again ends the brush.

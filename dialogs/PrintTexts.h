@@ -17,7 +17,7 @@ inline constexpr TTextId PrintFitToHeight{4, 8};
 inline constexpr TTextId PrintSizeCustom{4, 9};
 inline constexpr TTextId PrintWidth{4, 10};
 inline constexpr TTextId PrintHeight{4, 11};
-inline constexpr TTextId PrintPreserveRatio{4, 12};
+inline constexpr TTextId PrintPreserveRatio{4, 12}; // the same text as the image size dialog's
 inline constexpr TTextId PrintOrientation{4, 13};
 inline constexpr TTextId PrintPortrait{4, 14};
 inline constexpr TTextId PrintLandscape{4, 15};

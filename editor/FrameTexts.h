@@ -2,6 +2,7 @@
 // Where the texts of the frame dialog and the preview pane's switch live in
 // the language table.
 
+#include "dialogs/EffectTexts.h"
 #include "settings/LangText.h"
 
 namespace tx {
@@ -19,9 +20,6 @@ inline constexpr TTextId FrameOpacity{5, 9};
 inline constexpr TTextId FrameOutline{5, 11};
 inline constexpr TTextId FrameShapeSize{5, 12};
 inline constexpr TTextId FrameTextureNeeded{5, 14};
-inline constexpr TTextId FrameTextureMissing{2, 61};
-inline constexpr TTextId TextureTooLarge{1, 382};
-inline constexpr TTextId TextureLarge{1, 383};
 inline constexpr TTextId TextureEmpty{1, 395};
 inline constexpr TTextId FrameTextureOption{1, 10250};
 inline constexpr TTextId PaneEffects{1, 10251};

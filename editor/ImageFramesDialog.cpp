@@ -101,7 +101,7 @@ void TImageFramesDialog::BuildTextureRow(QGridLayout& Grid, int Row)
     btnFile = new QToolButton(this);
     btnFile->setText(QStringLiteral("..."));
     Grid.addWidget(btnFile, Row, 2);
-    lblTextureMissing = new QLabel(LangText(tx::FrameTextureMissing), this);
+    lblTextureMissing = new QLabel(LangText(tx::TextureMissing), this);
     lblTextureMissing->setStyleSheet(QStringLiteral("color: red;"));
     Grid.addWidget(lblTextureMissing, Row + 1, 0, 1, 4);
     if (FSettings) {

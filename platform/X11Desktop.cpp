@@ -119,3 +119,32 @@ std::vector<TDock> X11Docks()
 }
 
 } // namespace ka
+
+namespace ka {
+
+std::optional<QRect> X11WindowAt(QPoint Point, std::uint32_t Exclude)
+{
+    const TXcbDisplay D = OpenXcbDisplay();
+    if (!D)
+        return std::nullopt;
+    xcb_connection_t* C = D.Connection.get();
+    TXcbReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, xcb_query_tree(C, D.Screen->root), nullptr),
+                                           &std::free);
+    if (!Tree)
+        return std::nullopt;
+    const xcb_window_t* Children = xcb_query_tree_children(Tree.get());
+    for (int i = xcb_query_tree_children_length(Tree.get()) - 1; i >= 0; --i) {
+        if (Children[i] == Exclude)
+            continue;
+        TXcbReply<xcb_get_window_attributes_reply_t> A(
+            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Children[i]), nullptr), &std::free);
+        if (!A || A->map_state != XCB_MAP_STATE_VIEWABLE || A->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
+        const std::optional<QRect> R = RootRect(C, D.Screen->root, Children[i]);
+        if (R && R->contains(Point))
+            return R;
+    }
+    return std::nullopt;
+}
+
+} // namespace ka

@@ -4,6 +4,8 @@
 
 #include <QtCore/QRect>
 
+#include <cstdint>
+
 #include <optional>
 #include <vector>
 
@@ -24,5 +26,13 @@ struct TDock {
 };
 // The strips the desktop's panels reserve, from their struts.
 std::vector<TDock> X11Docks();
+
+} // namespace ka
+
+namespace ka {
+
+// The frame of the top-most mapped top-level window containing Point
+// (screen coordinates), skipping Exclude; nullopt over the bare desktop.
+std::optional<QRect> X11WindowAt(QPoint Point, std::uint32_t Exclude);
 
 } // namespace ka

@@ -14,7 +14,7 @@ constexpr QSize WindowSize(223, 124);
 
 TCountdownWindow::TCountdownWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint)
+                           Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(WindowSize);

@@ -5,7 +5,9 @@
 
 #include "platform/X11Desktop.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtGui/QWindow>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -56,8 +58,13 @@ std::optional<QImage> TSnapOverlay::Run()
     FLoop = &Loop;
     show();
     raise();
+    // Bypassing the window manager means no focus is given: take the keys,
+    // which the X server allows only once the window is on the screen.
+    QElapsedTimer Waited;
+    Waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && Waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     activateWindow();
-    // Bypassing the window manager means no focus is given: take the keys.
     grabKeyboard();
     if (FSnapMode == TSnapMode::smWindow)
         FWindowTimer.start();

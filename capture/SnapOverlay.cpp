@@ -68,7 +68,9 @@ std::optional<QImage> TSnapOverlay::Run()
     grabKeyboard();
     if (FSnapMode == TSnapMode::smWindow)
         FWindowTimer.start();
-    Loop.exec();
+    // A key or click handled while waiting may have ended the overlay already.
+    if (!FEnded)
+        Loop.exec();
     FLoop = nullptr;
     releaseKeyboard();
     hide();
@@ -78,6 +80,7 @@ std::optional<QImage> TSnapOverlay::Run()
 void TSnapOverlay::End(std::optional<QImage> Result)
 {
     FResult = std::move(Result);
+    FEnded = true;
     FWindowTimer.stop();
     if (FLoop)
         FLoop->quit();

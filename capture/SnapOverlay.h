@@ -68,5 +68,6 @@ private:
     bool FDisplayWindow = false;
     QTimer FWindowTimer;
     std::optional<QImage> FResult;
+    bool FEnded = false;
     QEventLoop* FLoop = nullptr;
 };

@@ -1,6 +1,7 @@
 // TfrmImageEditor: screen capture from the hot keys and the tray, and the
 // delivery of a capture to the editor, the clipboard or the gallery.
 
+#include "editor/CaptureSettings.h"
 #include "editor/CaptureTexts.h"
 #include "editor/ImageEditorForm.h"
 #include "editor/PictureFiles.h"
@@ -26,21 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Row 7 of the configuration: the capture's settings.
-constexpr int CaptureRow = 7;
-constexpr int CaptureFormatCell = 1; // 0 JPG, 1 PNG, 2 GIF, 3 BMP
-constexpr int CaptureCursorCell = 2;
-constexpr int CaptureOutputCell = 4; // TCaptureOutput
-
-enum TCaptureOutput { coEditor = 0, coClipboard = 1, coGallery = 2, coGalleryEdit = 3 };
-
-TRow& CaptureSettings()
-{
-    TRow& Row = *ConfigDT->Items(CaptureRow);
-    ka::EnsureCellCount(Row, CaptureOutputCell + 1);
-    return Row;
-}
 
 TImageFormat GalleryFormat(int Cell)
 {

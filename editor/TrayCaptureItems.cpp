@@ -1,5 +1,6 @@
 #include "editor/TrayCaptureItems.h"
 
+#include "editor/CaptureSettings.h"
 #include "editor/CaptureTexts.h"
 
 #include "objects/RowCells.h"
@@ -11,16 +12,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-
-constexpr int CaptureRow = 7;
-constexpr int FormatCell = 1, CursorCell = 2, OutputCell = 4;
-
-TRow& Settings()
-{
-    TRow& Row = *ConfigDT->Items(CaptureRow);
-    ka::EnsureCellCount(Row, OutputCell + 1);
-    return Row;
-}
 
 // A submenu of radio items storing the chosen item's position in Cell,
 // placed in Parent before Before.
@@ -36,10 +27,10 @@ QMenu* ChoiceMenu(QMenu& Parent, QAction* Before, TTextId Title, int Cell,
         Item->setCheckable(true);
         Item->setActionGroup(Group);
         Items[i](*Item);
-        QObject::connect(Item, &QAction::triggered, Sub, [Cell, i] { Settings().Items(Cell).SetValue(int(i)); });
+        QObject::connect(Item, &QAction::triggered, Sub, [Cell, i] { CaptureSettings().Items(Cell).SetValue(int(i)); });
     }
     QObject::connect(Sub, &QMenu::aboutToShow, Sub, [Sub, Cell, Count = int(Items.size())] {
-        const int Chosen = ka::ReadChoiceCell(Settings(), Cell, 0, 0, Count - 1);
+        const int Chosen = ka::ReadChoiceCell(CaptureSettings(), Cell, 0, 0, Count - 1);
         Sub->actions()[Chosen]->setChecked(true);
     });
     return Sub;
@@ -87,9 +78,9 @@ void AddTrayCaptureItems(QMenu& Menu, QObject* Owner, std::function<void(TSnapMo
             break;
         }
     Menu.insertSeparator(Separator);
-    ChoiceMenu(Menu, Separator, tx::TrayCaptureFormat, FormatCell,
+    ChoiceMenu(Menu, Separator, tx::TrayCaptureFormat, CaptureFormatCell,
                {Literal("JPG"), Literal("PNG"), Literal("GIF"), Literal("BMP")});
-    QMenu* Output = ChoiceMenu(Menu, Separator, tx::TrayCaptureOutput, OutputCell,
+    QMenu* Output = ChoiceMenu(Menu, Separator, tx::TrayCaptureOutput, CaptureOutputCell,
                                {Bound(tx::TrayOutputEditor), Bound(tx::TrayOutputClipboard),
                                 Bound(tx::TrayOutputGallery), Bound(tx::TrayOutputGalleryEdit)});
     QObject::connect(Output, &QMenu::aboutToShow, Output, [Output, GalleryExists] {
@@ -102,7 +93,7 @@ void AddTrayCaptureItems(QMenu& Menu, QObject* Owner, std::function<void(TSnapMo
     Cursor->setCheckable(true);
     Menu.insertAction(Separator, Cursor);
     QObject::connect(Cursor, &QAction::triggered, Owner,
-                     [](bool On) { Settings().Items(CursorCell).SetAsBool(On); });
+                     [](bool On) { CaptureSettings().Items(CaptureCursorCell).SetAsBool(On); });
     QObject::connect(&Menu, &QMenu::aboutToShow, Cursor,
-                     [Cursor] { Cursor->setChecked(ka::ReadBoolCell(Settings(), CursorCell, false)); });
+                     [Cursor] { Cursor->setChecked(ka::ReadBoolCell(CaptureSettings(), CaptureCursorCell, false)); });
 }

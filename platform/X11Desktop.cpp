@@ -33,14 +33,17 @@ std::optional<QRect> RootRect(xcb_connection_t* C, xcb_window_t Root, xcb_window
     return QRect(T->dst_x - Border, T->dst_y - Border, G->width + 2 * Border, G->height + 2 * Border);
 }
 
-} // namespace
 
-std::vector<QRect> X11PopupWindows()
+struct TTopWindow {
+    xcb_window_t Id;
+    bool OverrideRedirect;
+    QRect Rect;
+};
+
+// The mapped windows directly below the root, the top-most first.
+std::vector<TTopWindow> ViewableTopWindows(const TXcbDisplay& D)
 {
-    std::vector<QRect> Found;
-    const TXcbDisplay D = OpenXcbDisplay();
-    if (!D)
-        return Found;
+    std::vector<TTopWindow> Found;
     xcb_connection_t* C = D.Connection.get();
     TXcbReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, xcb_query_tree(C, D.Screen->root), nullptr),
                                            &std::free);
@@ -51,12 +54,25 @@ std::vector<QRect> X11PopupWindows()
     for (int i = xcb_query_tree_children_length(Tree.get()) - 1; i >= 0; --i) {
         TXcbReply<xcb_get_window_attributes_reply_t> A(
             xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Children[i]), nullptr), &std::free);
-        if (!A || !A->override_redirect || A->map_state != XCB_MAP_STATE_VIEWABLE ||
-            A->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+        if (!A || A->map_state != XCB_MAP_STATE_VIEWABLE || A->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
         if (const std::optional<QRect> R = RootRect(C, D.Screen->root, Children[i]))
-            Found.push_back(*R);
+            Found.push_back({Children[i], A->override_redirect != 0, *R});
     }
+    return Found;
+}
+
+} // namespace
+
+std::vector<QRect> X11PopupWindows()
+{
+    std::vector<QRect> Found;
+    const TXcbDisplay D = OpenXcbDisplay();
+    if (!D)
+        return Found;
+    for (const TTopWindow& W : ViewableTopWindows(D))
+        if (W.OverrideRedirect)
+            Found.push_back(W.Rect);
     return Found;
 }
 
@@ -127,23 +143,9 @@ std::optional<QRect> X11WindowAt(QPoint Point, std::uint32_t Exclude)
     const TXcbDisplay D = OpenXcbDisplay();
     if (!D)
         return std::nullopt;
-    xcb_connection_t* C = D.Connection.get();
-    TXcbReply<xcb_query_tree_reply_t> Tree(xcb_query_tree_reply(C, xcb_query_tree(C, D.Screen->root), nullptr),
-                                           &std::free);
-    if (!Tree)
-        return std::nullopt;
-    const xcb_window_t* Children = xcb_query_tree_children(Tree.get());
-    for (int i = xcb_query_tree_children_length(Tree.get()) - 1; i >= 0; --i) {
-        if (Children[i] == Exclude)
-            continue;
-        TXcbReply<xcb_get_window_attributes_reply_t> A(
-            xcb_get_window_attributes_reply(C, xcb_get_window_attributes(C, Children[i]), nullptr), &std::free);
-        if (!A || A->map_state != XCB_MAP_STATE_VIEWABLE || A->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
-            continue;
-        const std::optional<QRect> R = RootRect(C, D.Screen->root, Children[i]);
-        if (R && R->contains(Point))
-            return R;
-    }
+    for (const TTopWindow& W : ViewableTopWindows(D))
+        if (W.Id != Exclude && W.Rect.contains(Point))
+            return W.Rect;
     return std::nullopt;
 }
 

@@ -66,4 +66,13 @@ clip menu
 [ "$(pixel_of "$tmp/menu.png" 200 100)" = "srgb(0,0,255)" ] || fail "the sub-menu is missing"
 [ "$(pixel_of "$tmp/menu.png" 289 0)" = "srgb(255,255,255)" ] || fail "the gap is not white"
 minimised || fail "a menu capture showed the editor"
+# Gallery output without a gallery: the capture opens in the editor and a
+# message says why, instead of the capture being lost.
+kill "$pid"; wait "$pid" 2>/dev/null || true
+printf '#,#|||||||,,,,2\n' | "$cli" table write "$XDG_DATA_HOME/Torvane/QuilletFre/Config.db" --verify
+start_minimised
+xdotool windowminimize --sync "$win"; sleep 0.5
+xdotool key ctrl+shift+f; sleep 1.5
+shown=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+[ "$shown" -ge 2 ] || fail "without a gallery the capture did not come to the editor with a message ($shown windows)"
 echo "hot-key captures are right"

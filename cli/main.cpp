@@ -1,5 +1,6 @@
 // quillet-cli: the command line over the editor's libraries.
 
+#include "cli/CaptureCommand.h"
 #include "cli/DocumentCommands.h"
 #include "cli/GalleryCommand.h"
 #include "cli/ImageCommands.h"
@@ -50,6 +51,9 @@ int Usage(QTextStream& out, int code)
            "  gallery add FILE... [--category NAME] add pictures to the gallery (--gallery DIR: another one)\n"
            "  gallery list [--category NAME]        print the categories, or the pictures of one\n"
            "  gallery export N DEST                 copy picture number N out of the gallery\n"
+           "  capture full|window [OUT]             capture the screen or the active window to OUT (its\n"
+           "                                        extension gives the format) or to the clipboard\n"
+           "  capture rect X Y W H [OUT]            capture a rectangle of the screen the same way\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -104,6 +108,8 @@ int main(int argc, char* argv[])
         return RunPrintCommand(args.mid(1), out, err);
     if (command == u"gallery")
         return RunGalleryCommand(args.mid(1), out, err);
+    if (command == u"capture")
+        return RunCaptureCommand(args.mid(1), err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

@@ -5,6 +5,8 @@
 #include "editor/PictureView.h"
 #include "editor/TrayIcon.h"
 
+#include "capture/CountdownWindow.h"
+#include "capture/KaImageSnap.h"
 #include "settings/Global.h"
 #include "settings/HandOver.h"
 #include "settings/Hotkeys.h"

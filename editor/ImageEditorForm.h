@@ -50,6 +50,10 @@ struct TViewMouseEvent;
 
 class THotkeys;
 class TTrayIcon;
+class TKaImageSnap;
+class TCountdownWindow;
+enum class TSnapMode;
+enum class TImageFormat;
 
 namespace ka {
 class THotkeyService;
@@ -370,6 +374,17 @@ private:
     std::unique_ptr<ka::THotkeyService> FHotkeyService;
     std::unique_ptr<THotkeys> FHotkeys;
     std::unique_ptr<TTrayIcon> FTray; // goes before the hot keys it shows
+
+    // --- screen capture: the capture run and its delivery (ImageEditorCapture.cpp)
+    void CaptureScreen(TSnapMode Mode);
+    void TrayCapture(TSnapMode Mode);
+    void SetMainVisible(bool Visible);
+    void DeliverCapture(const QImage& Capture);
+    void OpenCapture(const QImage& Capture);
+    QString SaveCaptureToGallery(const QImage& Capture, TImageFormat Format);
+    std::unique_ptr<TKaImageSnap> FSnap;
+    std::unique_ptr<TCountdownWindow> FCountdown;
+    bool FCapturing = false;
     QString FPictureCaption;    // the picture's part of the window caption
 
     // --- tables and files

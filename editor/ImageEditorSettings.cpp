@@ -7,16 +7,20 @@
 #include "editor/OptionDialog.h"
 #include "editor/SettingsTexts.h"
 #include "editor/SkinLook.h"
+#include "editor/TrayCaptureItems.h"
 #include "editor/TrayIcon.h"
 
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
+#include "capture/KaImageSnap.h"
+#include "gallery/GalleryLayout.h"
 #include "settings/LangBinding.h"
 #include "settings/Skins.h"
 #include "objects/RowCells.h"
 #include "platform/Shell.h"
 #include "platform/X11Hotkeys.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QActionGroup>
 #include <QtGui/QWindow>
 #include <QtWidgets/QLabel>
@@ -39,21 +43,6 @@ struct TLanguageItem {
 };
 constexpr TLanguageItem LanguageItems[] = {{tx::MenuChinese, 0}, {tx::MenuEnglish, 2}};
 
-// The captions of the captures a hot key starts, by row.
-TTextId CaptureCaption(int Row)
-{
-    switch (Row) {
-    case HotkeyRowMenu:
-        return tx::TrayCaptureMenu;
-    case HotkeyRowActiveWindow:
-        return tx::TrayCaptureActiveWindow;
-    case HotkeyRowFullScreen:
-        return tx::TrayCaptureFullScreen;
-    default:
-        return tx::TrayCaptureRect;
-    }
-}
-
 } // namespace
 
 void TfrmImageEditor::CreateSettings()
@@ -65,9 +54,14 @@ void TfrmImageEditor::CreateSettings()
 
     FTray = std::make_unique<TTrayIcon>(
         *FHotkeys,
-        TTrayIcon::TCommands{[this](int Row) { Guarded([&] { HotkeyCapture(Row); }); }, [this] { return isVisible(); },
+        TTrayIcon::TCommands{[this](int Row) { Guarded([&] { TrayCapture(CaptureModeOfHotkeyRow(Row)); }); },
+                             [this] { return isVisible(); },
                              [this] { ToggleMainWindow(); }, [this] { close(); }},
         nullptr);
+    AddTrayCaptureItems(
+        *FTray->Menu(), this, [this](TSnapMode Mode) { Guarded([&] { TrayCapture(Mode); }); },
+        [] { return !GalleryDir.isEmpty() && QFileInfo::exists(gallery::CatalogFile(GalleryDir)); });
+    FSnap = std::make_unique<TKaImageSnap>();
 
     WhenLanguageChanges(this, [this] { SetPictureCaption(FPictureCaption); });
     // A scheme file that cannot be read leaves the built-in look.
@@ -167,9 +161,8 @@ void TfrmImageEditor::OptionsCommand()
     Dialog.exec();
 }
 
-// Until the screen capture exists, a capture hot key brings the editor
-// forward and says what it would have done. Presses that arrive meanwhile
-// are not queued up as more captures.
+// A capture hot key starts its capture; presses that arrive meanwhile are
+// not queued up as more captures.
 void TfrmImageEditor::HotkeyCapture(int Row)
 {
     // The hot keys act everywhere, in the editor too; there its own command
@@ -183,10 +176,7 @@ void TfrmImageEditor::HotkeyCapture(int Row)
                 return;
             }
     }
-    FHotkeys->SetCaptureRunning(true);
-    BringToFront();
-    lblMsg1->setText(LangText(tx::CaptureNotAvailable).arg(LangText(CaptureCaption(Row))));
-    FHotkeys->SetCaptureRunning(false);
+    CaptureScreen(CaptureModeOfHotkeyRow(Row));
 }
 
 void TfrmImageEditor::ToggleMainWindow()

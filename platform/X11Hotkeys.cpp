@@ -186,6 +186,10 @@ bool TX11Hotkeys::HandleEvent(const xcb_generic_event_t* Event)
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(Event);
+    // The held key may be released into one of our windows that took the
+    // keyboard meanwhile (the capture overlay): it is no longer held then.
+    if (type == XCB_KEY_RELEASE && key->event != FRoot && key->detail == FDownKeycode)
+        FDownKeycode = 0;
     if (key->event != FRoot)
         return false;
     const std::uint16_t relevant = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | FAlt | FSuper;

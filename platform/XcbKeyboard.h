@@ -3,16 +3,12 @@
 // global hot keys, asked of the server's current mapping each time (the
 // layout may change while the program runs).
 
-#include <xcb/xcb.h>
+#include "platform/XcbConnection.h"
 
-#include <cstdlib>
-#include <memory>
 #include <span>
 #include <vector>
 
 namespace ka {
-
-template <typename T> using TXcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
 // Keycodes that produce one of Symbols in any column of the mapping.
 std::vector<xcb_keycode_t> KeycodesOf(xcb_connection_t* C, std::span<const xcb_keysym_t> Symbols);

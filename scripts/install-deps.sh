@@ -11,13 +11,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   libgl-dev libxkbcommon-dev
   # X11 services (key grabs, window list)
-  libxcb1-dev
+  libxcb1-dev libxcb-xfixes0-dev
   # file formats, ciphers
   zlib1g-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
   # fonts
   fonts-noto-cjk fonts-dejavu-core
   # virtual display for the editor and its end-to-end tests
-  xvfb xauth xdotool openbox imagemagick x11-utils
+  xvfb xauth xdotool openbox imagemagick x11-utils xclip
   # counting the pages of printed PDFs in the tests
   poppler-utils
 )

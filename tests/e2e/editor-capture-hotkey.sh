@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A capture hot key pressed while the editor is minimised reaches it, with
 # Num Lock on as well as off, and after the key moved to another keycode
-# (a change of keyboard layout). Until screen capture exists the command
-# brings the editor's window forward.
+# (a change of keyboard layout). The full-screen capture opens in the
+# editor, which brings its window forward.
 set -euo pipefail
 quillet=$1 move_key=$2
 title='Torvane Quillet Free'
@@ -12,7 +12,7 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1)
 [ -n "$win" ] || { echo "no editor window"; exit 1; }
 sleep 1
 
-for keys in "ctrl+shift+s" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift+f"; do
+for keys in "ctrl+shift+f" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift+f"; do
   if [ "$keys" = "move f" ]; then "$move_key" f; sleep 0.5; continue; fi
   # A late activation of the editor can undo a minimise: once more then.
   for _ in 1 2; do

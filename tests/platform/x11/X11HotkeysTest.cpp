@@ -143,3 +143,37 @@ TEST_F(X11Hotkeys, KeysAreGrabbedAgainWhenTheMappingChanges)
     Pump(1);
     EXPECT_EQ(captured, std::vector<int>{8});
 }
+
+// The capture overlay takes the keyboard while a hot key is still held: the
+// key's release goes to the overlay's window, and the next press is a new
+// press, not a repeat.
+TEST_F(X11Hotkeys, ReleaseToAnotherWindowEndsTheHeldKey)
+{
+    keys->InitHotkeys(CaptureHotkeyDefaults);
+    xcb_connection_t* c = ours.get();
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t grabber = xcb_generate_id(c);
+    const std::uint32_t bypass = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, grabber, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &bypass);
+    xcb_map_window(c, grabber);
+    xcb_flush(c);
+    QThread::msleep(200);
+
+    Xdotool({u"keydown"_s, u"ctrl+shift+s"_s});
+    Pump(1);
+    ka::TXcbReply<xcb_grab_keyboard_reply_t> grab(
+        xcb_grab_keyboard_reply(c,
+                                xcb_grab_keyboard(c, 0, grabber, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                                  XCB_GRAB_MODE_ASYNC),
+                                nullptr),
+        &std::free);
+    ASSERT_TRUE(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
+    Xdotool({u"keyup"_s, u"ctrl+shift+s"_s});
+    Pump(1);
+    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    Xdotool({u"key"_s, u"ctrl+shift+s"_s});
+    Pump(2);
+    EXPECT_EQ(captured, (std::vector<int>{5, 5}));
+}

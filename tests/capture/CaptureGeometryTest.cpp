@@ -1,0 +1,114 @@
+#include "capture/AreaCut.h"
+#include "capture/CaptureGeometry.h"
+#include "capture/MenuCapture.h"
+
+#include <gtest/gtest.h>
+
+using ka::TDock;
+using ka::TScreenEdge;
+
+TEST(DragRect, HoldsBothEndPointsInAnyDirection)
+{
+    EXPECT_EQ(DragRect({5, 7}, {5, 7}), QRect(5, 7, 1, 1));
+    EXPECT_EQ(DragRect({10, 20}, {4, 2}), QRect(4, 2, 7, 19));
+}
+
+TEST(CutDock, CutsOnlyTheDocksSideAndNeverEnlarges)
+{
+    const QRect Maximised(0, 0, 1280, 800);
+    struct TCase {
+        TDock Dock;
+        QRect Window, Expected;
+    } Cases[] = {
+        {{TScreenEdge::seBottom, QRect(0, 770, 1280, 30)}, Maximised, QRect(0, 0, 1280, 770)},
+        {{TScreenEdge::seTop, QRect(0, 0, 1280, 24)}, Maximised, QRect(0, 24, 1280, 776)},
+        {{TScreenEdge::seLeft, QRect(0, 0, 48, 800)}, Maximised, QRect(48, 0, 1232, 800)},
+        {{TScreenEdge::seRight, QRect(1232, 0, 48, 800)}, Maximised, QRect(0, 0, 1232, 800)},
+        // Windows away from the dock keep their rectangles: a small one
+        // near the top with a bottom dock, one left of a right dock.
+        {{TScreenEdge::seBottom, QRect(0, 770, 1280, 30)}, QRect(100, 100, 200, 150), QRect(100, 100, 200, 150)},
+        {{TScreenEdge::seRight, QRect(1232, 0, 48, 800)}, QRect(10, 10, 50, 50), QRect(10, 10, 50, 50)},
+        // A window wholly under the dock leaves nothing.
+        {{TScreenEdge::seBottom, QRect(0, 770, 1280, 30)}, QRect(100, 775, 50, 20), QRect()},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(CutDock(C.Window, C.Dock), C.Expected) << C.Window.x() << ',' << C.Window.y();
+}
+
+TEST(CutDocks, LimitsToTheScreenFirst)
+{
+    const TDock Bottom{TScreenEdge::seBottom, QRect(0, 770, 1280, 30)};
+    // A maximised window whose frame reaches past the screen's edges.
+    EXPECT_EQ(CutDocks(QRect(-4, -4, 1288, 808), {&Bottom, 1}, QSize(1280, 800)), QRect(0, 0, 1280, 770));
+    EXPECT_TRUE(CutDocks(QRect(2000, 0, 10, 10), {}, QSize(1280, 800)).isEmpty());
+}
+
+TEST(MenuCapture, MenuWidthsAreStrictlyBetween60And800)
+{
+    EXPECT_FALSE(IsMenuSized(QRect(0, 0, 60, 100)));
+    EXPECT_TRUE(IsMenuSized(QRect(0, 0, 61, 100)));
+    EXPECT_TRUE(IsMenuSized(QRect(0, 0, 799, 100)));
+    EXPECT_FALSE(IsMenuSized(QRect(0, 0, 800, 100)));
+}
+
+TEST(MenuCapture, CascadeEndsAtTheFirstGap)
+{
+    const QRect Menu(100, 100, 120, 200), Sub(215, 150, 120, 100), Far(600, 600, 100, 100);
+    const QRect Chain[] = {Menu, Sub, Far};
+    EXPECT_EQ(MenuCascadeLength(Chain), 2u);
+    const QRect Unrelated[] = {Far, Menu};
+    EXPECT_EQ(MenuCascadeLength(Unrelated), 1u);
+    EXPECT_EQ(MenuCascadeLength({}), 0u);
+}
+
+TEST(MenuCapture, ComposesTheUnionOnWhiteWithTheTopMostOnTop)
+{
+    QImage Top(4, 4, QImage::Format_RGB32), Below(4, 4, QImage::Format_RGB32);
+    Top.fill(Qt::red);
+    Below.fill(Qt::blue);
+    // Top at (0,0), the other at (2,2): they overlap in one 2x2 corner.
+    const TGrabbedMenu Menus[] = {{QRect(10, 10, 4, 4), Top}, {QRect(12, 12, 4, 4), Below}};
+    const QImage Result = ComposeMenus(Menus);
+    ASSERT_EQ(Result.size(), QSize(6, 6));
+    EXPECT_EQ(Result.pixelColor(3, 3), QColor(Qt::red));  // the overlap
+    EXPECT_EQ(Result.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(Result.pixelColor(5, 0), QColor(Qt::white)); // neither covers it
+    EXPECT_EQ(Result.pixelColor(0, 5), QColor(Qt::white));
+}
+
+class AreaCutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Screen = QImage(20, 10, QImage::Format_RGB32);
+        for (int y = 0; y < Screen.height(); ++y)
+            for (int x = 0; x < Screen.width(); ++x)
+                Screen.setPixel(x, y, qRgb(x * 10, y * 10, 7));
+    }
+    QImage Screen;
+};
+
+TEST_F(AreaCutTest, RectIsLimitedToTheScreen)
+{
+    const std::optional<QImage> Cut = CutRect(Screen, QRect(15, 8, 10, 10));
+    ASSERT_TRUE(Cut);
+    EXPECT_EQ(Cut->size(), QSize(5, 2));
+    EXPECT_EQ(Cut->pixel(0, 0), qRgb(150, 80, 7));
+    EXPECT_FALSE(CutRect(Screen, QRect(30, 0, 5, 5)));
+}
+
+TEST_F(AreaCutTest, PolygonNeedsThreePointsAndArea)
+{
+    EXPECT_FALSE(CutPolygon(Screen, QPolygon({QPoint(1, 1), QPoint(8, 8)})));
+    EXPECT_FALSE(CutPolygon(Screen, QPolygon({QPoint(1, 1), QPoint(5, 1), QPoint(9, 1)})));
+}
+
+TEST_F(AreaCutTest, PolygonKeepsItsInsideAndClearsTheRest)
+{
+    // A right triangle with the right angle at the top left.
+    const std::optional<QImage> Cut = CutPolygon(Screen, QPolygon({QPoint(2, 1), QPoint(12, 1), QPoint(2, 9)}));
+    ASSERT_TRUE(Cut);
+    EXPECT_EQ(Cut->size(), QSize(10, 8));
+    EXPECT_EQ(Cut->pixel(0, 0), qRgb(20, 10, 7));
+    EXPECT_EQ(qAlpha(Cut->pixel(9, 7)), 0);
+}

@@ -48,7 +48,7 @@ struct TFrameDialogValues {
     std::array<int, 3> Color{};
 };
 
-// Stored (values joined by ".") read over the spec's defaults: a missing or
+// Stored (values joined by ".") read over the dialog description's defaults: a missing or
 // damaged number takes its default; values keep within their row's range.
 TFrameDialogValues ReadFrameValues(const QString& Stored, const TFrameDialogSpec& Spec);
 // The values as kept: as many numbers as the defaults have.

@@ -25,7 +25,7 @@ foreach(size 16 24 32 48 64 128 256)
   install(FILES ${packaging_dir}/icons/${app_id}-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${app_id}.png)
 endforeach()
-install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillet)
 
 # Manual pages carry the version and are installed compressed, as Debian wants.
 set(man_pages)

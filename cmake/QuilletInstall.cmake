@@ -27,18 +27,24 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillet)
 
-# Manual pages carry the version and are installed compressed, as Debian wants.
-set(man_pages)
-foreach(page quillet.1 quillet-cli.1)
-  configure_file(${packaging_dir}/${page} ${CMAKE_BINARY_DIR}/packaging/man/${page} @ONLY)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${page}.gz
-    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/man/${page} > ${CMAKE_BINARY_DIR}/packaging/${page}.gz
-    DEPENDS ${CMAKE_BINARY_DIR}/packaging/man/${page}
-    COMMENT "Compressing the manual page ${page}")
-  list(APPEND man_pages ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
-endforeach()
-add_custom_target(quillet_man_pages ALL DEPENDS ${man_pages})
-install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages and the Debian changelog carry the version and are
+# installed compressed, as Debian wants.
+set(gzipped_files)
+function(install_gzipped name destination)
+  set(text ${CMAKE_BINARY_DIR}/packaging/text/${name})
+  set(gzipped ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  configure_file(${packaging_dir}/${name} ${text} @ONLY)
+  add_custom_command(OUTPUT ${gzipped}
+    COMMAND gzip -9nc ${text} > ${gzipped}
+    DEPENDS ${text}
+    COMMENT "Compressing ${name}")
+  install(FILES ${gzipped} DESTINATION ${destination})
+  set(gzipped_files ${gzipped_files} ${gzipped} PARENT_SCOPE)
+endfunction()
+install_gzipped(quillet.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install_gzipped(quillet-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install_gzipped(changelog.Debian ${CMAKE_INSTALL_DATADIR}/doc/quillet)
+add_custom_target(quillet_packaging_texts ALL DEPENDS ${gzipped_files})
 
 # The Debian package. dpkg-shlibdeps finds the libraries the executables
 # link; the TIFF reader is a Qt plug-in it cannot see. The fonts keep

@@ -9,6 +9,7 @@
 #include "gallery/ThumbnailCache.h"
 #include "platform/InstanceChannel.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -51,6 +52,10 @@ int main(int argc, char* argv[])
     // a second start still ends without showing anything.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillet"));
+    // Installed, the desktop entry and the icon theme carry the program's
+    // icon under its id; in a build folder the theme has none and Qt's stays.
+    QApplication::setDesktopFileName(QStringLiteral("com.torvane.Quillet"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.torvane.Quillet"), QApplication::windowIcon()));
     try {
         InitGlobals(QStringLiteral("QuilletFre"), QString());
         QString Refused;

@@ -20,6 +20,8 @@ packages=(
   xvfb xauth xdotool openbox imagemagick x11-utils xclip
   # counting the pages of printed PDFs in the tests
   poppler-utils
+  # the installed layout's checks and the Debian package (cpack -G DEB)
+  desktop-file-utils appstream libxml2-utils groff-base dpkg-dev
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "settings/LangText.h"
 
+#include "common/ProgramFilesDir.h"
+
 #include "platform/InstanceChannel.h"
 #include "platform/SystemInfo.h"
 #include "platform/X11Windows.h"
@@ -118,7 +120,7 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
     MakerDir = WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
                QStringLiteral("Torvane/");
     ShareFileName = MakerDir + QStringLiteral("Share6.db");
-    AppDir = WithSlash(QCoreApplication::applicationDirPath());
+    AppDir = ka::ProgramFilesDir(QCoreApplication::applicationDirPath());
     AppVersion = QStringLiteral(QUILLET_VERSION ".0");
     QCoreApplication::setApplicationVersion(AppVersion);
     OSVersion = ka::OSVersionText();

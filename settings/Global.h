@@ -14,7 +14,7 @@ extern QString MakerDir;       // the maker's folder in the user's data folder, 
 extern QString ShareFileName;  // MakerDir + "Share6.db"
 extern QString DataDir;        // this program's data folder, with trailing "/"
 extern QString ConfigFileName; // DataDir + "Config.db"
-extern QString AppDir;         // folder of the executable, with trailing "/"
+extern QString AppDir;         // folder of the program's files (Media/, Skin/), with trailing "/"
 extern QString AppVersion;     // "major.minor.patch.build"
 extern QString OSVersion;
 extern bool TimingMode;        // operations report their duration (diagnostic builds)

@@ -63,6 +63,11 @@ void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Held)
         Doc->SetPressCtl(FPressCtl);
         Doc->SetPressAlt(FPressAlt);
     }
+    if (AltChanged && FShapeType == TShapeType::shCloneStamp) {
+        // The source's marker shows while Alt is held.
+        if (TImageDraw* Doc = Document())
+            Doc->Draw();
+    }
     if (AltChanged)
         FreeShapeAltChanged(FPressAlt);
 }

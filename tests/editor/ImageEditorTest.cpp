@@ -30,6 +30,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -1015,4 +1016,41 @@ TEST_F(ImageEditorTest, TurningThePictureEndsTheMagicBrushFirst)
     EXPECT_EQ(QSize(Doc()->Width(), Doc()->Height()), QSize(300, 400));
     Drag({40, 60}, {200, 70}); // the arrow tool again, no brush
     EXPECT_EQ(Doc()->ControlMode(), TControlMode::cmObject);
+}
+
+// The zoom tool zooms at most once per 300 ms, however fast the clicks.
+TEST_F(ImageEditorTest, TheZoomToolTakesOneStepPer300Ms)
+{
+    Window.View()->SetZoomPercent(100);
+    QToolButton* Zoom = Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shZoom));
+    Zoom->click();
+    const QPoint At = ViewOf({200, 150});
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, At);
+    const int Once = Window.View()->ZoomPercent();
+    EXPECT_GT(Once, 100);
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf({200, 150}));
+    EXPECT_EQ(Window.View()->ZoomPercent(), Once);
+    QTest::qWait(350);
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf({200, 150}));
+    EXPECT_GT(Window.View()->ZoomPercent(), Once);
+}
+
+// By default the wheel zooms while the whole picture fits, else scrolls.
+TEST_F(ImageEditorTest, TheWheelZoomsAFittingPictureAndScrollsALargerOne)
+{
+    const auto WheelDown = [this] {
+        const QPoint Mouse = Port()->rect().center();
+        QWheelEvent Event(Mouse, Port()->mapToGlobal(Mouse), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Port(), &Event);
+    };
+    Window.View()->SetZoomPercent(100);
+    WheelDown();
+    EXPECT_LT(Window.View()->ZoomPercent(), 100);
+
+    Window.View()->SetZoomPercent(800);
+    const QPoint Before = Window.View()->Placement().Offset;
+    WheelDown();
+    EXPECT_EQ(Window.View()->ZoomPercent(), 800);
+    EXPECT_NE(Window.View()->Placement().Offset, Before);
 }

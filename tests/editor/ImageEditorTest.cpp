@@ -22,6 +22,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"
+#include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -1053,4 +1054,21 @@ TEST_F(ImageEditorTest, TheWheelZoomsAFittingPictureAndScrollsALargerOne)
     WheelDown();
     EXPECT_EQ(Window.View()->ZoomPercent(), 800);
     EXPECT_NE(Window.View()->Placement().Offset, Before);
+}
+
+// Ctrl+Shift does what Alt does: a drag with it takes away from the region
+// selection, as Shift adds to it.
+TEST_F(ImageEditorTest, CtrlShiftTakesAwayFromTheSelectionAsAltDoes)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, 0)->click();
+    Drag({20, 20}, {120, 120});
+    ASSERT_TRUE(Doc()->SelectionExists());
+    const QRect Whole = Doc()->RegionSelection()->RegionRect();
+    Drag({70, 0}, {200, 200}, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Doc()->SelectionExists());
+    const QRect Left = Doc()->RegionSelection()->RegionRect();
+    EXPECT_EQ(Left.left(), Whole.left());
+    EXPECT_LT(Left.width(), Whole.width() * 2 / 3);
+    Drag({70, 0}, {200, 200}, Qt::ShiftModifier);
+    EXPECT_GT(Doc()->RegionSelection()->RegionRect().width(), Whole.width());
 }

@@ -171,6 +171,7 @@ void TfrmImageEditor::RestoreCommand()
 
 bool TfrmImageEditor::SelectionOpAllowed()
 {
+    EndEffectDrawing();
     const TImageDraw* Doc = Document();
     if (!Doc->SelectionExists() || Doc->CropEnabled())
         return true;

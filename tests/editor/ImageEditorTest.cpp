@@ -1072,3 +1072,29 @@ TEST_F(ImageEditorTest, CtrlShiftTakesAwayFromTheSelectionAsAltDoes)
     Drag({70, 0}, {200, 200}, Qt::ShiftModifier);
     EXPECT_GT(Doc()->RegionSelection()->RegionRect().width(), Whole.width());
 }
+
+// The region selection's keys: Ctrl+B copies merged, Ctrl+F fills it with
+// the fill tool's colour and Ctrl+D drops it, each change one step.
+TEST_F(ImageEditorTest, TheSelectionKeysCopyFillAndDrop)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, 0)->click();
+    Drag({20, 20}, {120, 120});
+    ASSERT_TRUE(Doc()->SelectionExists());
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Doc()->PasteEnabled());
+
+    const TColor32 Before = Doc()->SrcBmp().Pixel(60, 60);
+    int Steps = Doc()->UndoCount();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_NE(Doc()->SrcBmp().Pixel(60, 60), Before);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(200, 200), Before); // outside the selection
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(Doc()->SelectionExists());
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+    // Without a selection both do nothing.
+    Key(Qt::Key_F, Qt::ControlModifier);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+}

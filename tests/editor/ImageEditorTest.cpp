@@ -1098,3 +1098,19 @@ TEST_F(ImageEditorTest, TheSelectionKeysCopyFillAndDrop)
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Doc()->UndoCount(), Steps);
 }
+
+// A magic tool chosen while a polygon is being clicked corner by corner
+// stays off: the polygon is finished first.
+TEST_F(ImageEditorTest, AMagicToolWaitsForAPolygonBeingClicked)
+{
+    ChooseTool(TShapeType::shPolygon);
+    Click({40, 40});
+    Click({140, 50});
+    ASSERT_TRUE(Doc()->ShapeCreating());
+    QToolButton* Mosaic = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, 0);
+    Mosaic->click();
+    EXPECT_FALSE(Mosaic->isChecked());
+    EXPECT_FALSE(Doc()->EffectDrawing());
+    EXPECT_TRUE(Doc()->ShapeCreating());
+    EXPECT_EQ(Window.CurrentTool(), TShapeType::shPolygon);
+}

@@ -2,7 +2,7 @@
 // twenty objects: while one object is dragged (a small move, then Draw,
 // every effect cache already built), and after the pixels changed; and of
 // one typed letter in a text box (the text set, the box fitted to it, the
-// picture recomposed).
+// picture recomposed); and of the cursor query of every mouse move.
 
 #include "document/ImageDraw.h"
 #include "objects/ImageRectangle.h"
@@ -134,5 +134,26 @@ void BM_TypeALetter(benchmark::State& State)
     }
 }
 BENCHMARK(BM_TypeALetter)->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The cursor query that runs on every mouse move over the picture (rulers,
+// guides, canvas handles, then the objects top-down), hovering in turn over
+// one object and over bare picture, with the twenty boxes and none selected.
+void BM_CursorQueryOnMouseMove(benchmark::State& State)
+{
+    TImageDraw Doc(OpaquePicture(4000, 3000));
+    Doc.InitBitmap();
+    const TImgRectangle& Last = AddBoxes(Doc);
+    Doc.Draw();
+    const QPoint OnObject(Last.SRect().Left + 2, Last.SRect().Top + 2);
+    const QPoint Bare(1, 1);
+    bool Over = false;
+    for (auto _ : State) {
+        const QPoint P = Over ? OnObject : Bare;
+        const QPoint View = Doc.ViewPoint(P.x(), P.y());
+        benchmark::DoNotOptimize(Doc.GetShapeCursor(View.x(), View.y(), P.x(), P.y()));
+        Over = !Over;
+    }
+}
+BENCHMARK(BM_CursorQueryOnMouseMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

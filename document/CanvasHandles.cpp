@@ -1,5 +1,7 @@
 #include "document/CanvasHandles.h"
 
+#include "document/ImageDraw.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,28 @@ QSize CanvasSizeAfterDrag(QSize Picture, int Handle, int Dx, int Dy)
 {
     const TRect R = MoveCanvasSides({0, 0, Picture.width(), Picture.height()}, Handle, Dx, Dy);
     return {std::max(1, R.Right - R.Left), std::max(1, R.Bottom - R.Top)};
+}
+
+TCanvasSides CanvasSidesOfDrag(int Handle, int Dx, int Dy)
+{
+    const TRect R = MoveCanvasSides({0, 0, 0, 0}, Handle, Dx, Dy);
+    return {-R.Left, R.Right, -R.Top, R.Bottom};
+}
+
+bool ExtendCanvasByHandle(TImageDraw& Doc)
+{
+    const TCanvasSides Sides = CanvasSidesOfDrag(Doc.CanvasCtrIndex(), Doc.CanvasDx(), Doc.CanvasDy());
+    Doc.SetCanvasCtrIndex(0);
+    Doc.SetCanvasDx(0);
+    Doc.SetCanvasDy(0);
+    Doc.SetCanvasCtrDx(0);
+    Doc.SetCanvasCtrDy(0);
+    const bool HadCrop = Doc.DeleteCropShape();
+    const bool Extended = Doc.ExtendCanvas(Sides.Left, Sides.Right, Sides.Top, Sides.Bottom);
+    Doc.Draw();
+    if (Extended || HadCrop)
+        Doc.SaveUndo();
+    return Extended;
 }
 
 QString CanvasSizeText(QSize Size)

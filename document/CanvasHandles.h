@@ -11,6 +11,8 @@
 
 #include <array>
 
+class TImageDraw;
+
 namespace ka {
 
 // The side of a handle square, in view pixels.
@@ -28,6 +30,20 @@ TRect MoveCanvasSides(const TRect& R, int Handle, int Dx, int Dy);
 // The picture size after dragging Handle by (Dx, Dy) picture pixels: at
 // least 1 x 1.
 QSize CanvasSizeAfterDrag(QSize Picture, int Handle, int Dx, int Dy);
+
+// How much each side grows (negative: shrinks) when Handle is dragged by
+// (Dx, Dy) picture pixels.
+struct TCanvasSides {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool operator==(const TCanvasSides&) const = default;
+};
+TCanvasSides CanvasSidesOfDrag(int Handle, int Dx, int Dy);
+
+// The end of a drag of the document's grabbed canvas handle: the crop
+// frame goes, the canvas takes the dragged size (objects keep their place
+// on the pixels) and one step of the history is taken. False when the
+// canvas stayed as it was.
+bool ExtendCanvasByHandle(TImageDraw& Doc);
 
 // "640 × 480".
 QString CanvasSizeText(QSize Size);

@@ -273,6 +273,11 @@ std::optional<TDocumentCursor> TImageDraw::CanvasHandleCursor(int XA, int YA)
 
 TDocumentCursor TImageDraw::GetShapeCursor(int XA, int YA, int X, int Y)
 {
+    // Only what lies under the mouse now is picked for the next press.
+    FRulerPickMode = -1;
+    FHorzGuidesIndex = -1;
+    FVertGuidesIndex = -1;
+    FCanvasCtrIndex = 0;
     if (const auto Cursor = RulerCursor(XA, YA))
         return *Cursor;
     if (const auto Cursor = GuideCursor(XA, YA))

@@ -267,4 +267,8 @@ inline constexpr TTextId BrushStyleChisel{1, 10220};
 inline constexpr TTextId BrushStyleSquare{1, 10221};
 inline constexpr TTextId BrushStyleDashed{1, 10222};
 
+// The tools' menus and the saved selections' dialogs.
+inline constexpr TTextId SaveSelectionCaption{1, 10400}; // "输入选区名称"
+inline constexpr TTextId LoadSelectionCaption{1, 10401}; // "选择选区"
+
 } // namespace tx

@@ -30,6 +30,23 @@ const QHash<int, TCursorImage> CursorImages = {
     {30, {"cursor-selectioncross", 16, 16}},
     {31, {"cursor-selectioncross-add", 16, 16}},
     {32, {"cursor-selectioncross-subtract", 16, 16}},
+    {13, {"cursor-colorpick", 3, 29}}, // the dropper's tip
+    {21, {"cursor-freeshape-addnode", 3, 3}},
+    {22, {"cursor-freeshape-addnode-p", 3, 3}},
+    // The selection kinds' cursors point with the small cross at the top left.
+    {33, {"cursor-selectionlasso", 7, 7}},
+    {34, {"cursor-selectionlasso-add", 7, 7}},
+    {35, {"cursor-selectionlasso-subtract", 7, 7}},
+    {36, {"cursor-selectionpolylasso", 7, 7}},
+    {37, {"cursor-selectionpolylasso-add", 7, 7}},
+    {38, {"cursor-selectionpolylasso-subtract", 7, 7}},
+    {39, {"cursor-selectionnodelasso", 7, 7}},
+    {42, {"cursor-selectionwand", 7, 7}},
+    {43, {"cursor-selectionwand-add", 7, 7}},
+    {44, {"cursor-selectionwand-subtract", 7, 7}},
+    {45, {"cursor-selectionmovecut", 16, 16}},
+    {46, {"cursor-selectionmove", 16, 16}},
+    {47, {"cursor-selectionmovecopy", 16, 16}},
 };
 
 } // namespace

@@ -3,16 +3,21 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditCommandState.h"
 #include "editor/InPlaceText.h"
+#include "editor/KeyRouting.h"
+#include "editor/PictureFiles.h"
 #include "editor/PictureView.h"
 
 #include "settings/LangText.h"
 
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
+#include "objects/RowCells.h"
+#include "platform/Clipboard.h"
+#include "common/Color32.h"
 
 #include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
 
 namespace {
 
@@ -21,27 +26,35 @@ constexpr TTextId SelectionUnusable{1, 125};
 
 } // namespace
 
-bool TfrmImageEditor::ViewKeyPress(QKeyEvent* Event)
+bool TfrmImageEditor::RunKeyCommand(ka::TKeyCommand Command, int Key)
 {
+    using enum ka::TKeyCommand;
+    if (Command == kcSave) {
+        if (actSave->isEnabled())
+            SaveCommand();
+        return true;
+    }
+    if (Command == kcZoomToggle) {
+        FView->SetZoomPercent(ka::ZoomToggleTarget(FView->ZoomPercent()));
+        return true;
+    }
+    if (Command == kcPasteAsNewPicture) {
+        if (ka::ClipboardBitmapSize())
+            FFiles->ActivatePicture(QString(), false, {TBitmap32(), TBitmap32(), true});
+        return true;
+    }
     TImageDraw* Doc = Document();
     if (!Doc)
         return false;
-    const bool Ctrl = Event->modifiers() & Qt::ControlModifier;
-    const bool Shift = Event->modifiers() & Qt::ShiftModifier;
-    if (FInPlace->Active() && Event->key() != Qt::Key_Escape && FInPlace->KeyPress(*Event))
-        return true;
-    switch (Event->key()) {
-    case Qt::Key_Escape:
+    switch (Command) {
+    case kcEscape:
         EscapeCommand();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        NudgeSelection(Event->key());
-        return true;
-    case Qt::Key_Delete:
-        if (MultiClickCreating()) {
+        break;
+    case kcNudge:
+        NudgeSelection(Key);
+        break;
+    case kcDelete:
+        if (MultiClickCreating() && !PolygonClicking()) {
             auto* Selection = static_cast<TImgSelection*>(Doc->Shape());
             Selection->DeleteLastPoint();
             if (!Selection->Points().empty()) {
@@ -52,52 +65,64 @@ bool TfrmImageEditor::ViewKeyPress(QKeyEvent* Event)
         } else {
             DeleteCommand();
         }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!Doc->CropExists())
-            return false;
-        CropCommand();
-        return true;
-    case Qt::Key_F3:
-        FView->SetZoomPercent(FView->ZoomPercent() == 100 ? 1600 : 100);
-        return true;
-    default:
         break;
-    }
-    if (!Ctrl)
-        return false;
-    switch (Event->key()) {
-    case Qt::Key_A:
+    case kcCrop:
+        if (Doc->CropExists() && Doc->CropEnabled())
+            CropCommand();
+        break;
+    case kcSelectAllObjects:
         SelectAllObjects();
-        return true;
-    case Qt::Key_C:
+        break;
+    case kcCopyMerged:
+        CopyMergedCommand();
+        break;
+    case kcCopy:
         CopyCommand();
-        return true;
-    case Qt::Key_X:
+        break;
+    case kcCut:
         CutCommand();
-        return true;
-    case Qt::Key_V:
+        break;
+    case kcPaste:
         PasteCommand();
-        return true;
-    case Qt::Key_D:
+        break;
+    case kcDropSelection:
         if (Doc->SelectionExists() && Doc->DeleteSelectionCropShape(true)) {
             Doc->SaveUndo();
             Doc->Draw();
         }
-        return true;
-    case Qt::Key_M:
-        if (Doc->ObjectSelectedCount() > 0) {
+        break;
+    case kcFillSelection:
+        FillSelectionCommand();
+        break;
+    case kcMerge:
+        if (Doc->ShapeSelectedCount() > 0) {
             Doc->Flatten(false);
             AfterEdit();
         }
-        return true;
-    case Qt::Key_Z:
-        Shift ? RedoCommand() : UndoCommand();
-        return true;
+        break;
+    case kcUndo:
+        UndoCommand();
+        break;
+    case kcRedo:
+        RedoCommand();
+        break;
     default:
         return false;
     }
+    return true;
+}
+
+void TfrmImageEditor::FillSelectionCommand()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc || !Doc->SelectionExists() || Doc->ShapeCreating())
+        return;
+    const TRow* Row = ToolRow(TShapeType::shFill);
+    constexpr int FillColorCell = 15;
+    Doc->Fill(0, 0, ka::TableColorToColor32(Row ? ka::ReadIntCell(*Row, FillColorCell, 0) : 0));
+    Doc->SaveUndo();
+    Doc->Draw();
+    UpdateCommandState();
 }
 
 void TfrmImageEditor::AfterEdit()
@@ -134,6 +159,7 @@ void TfrmImageEditor::RedoCommand()
 
 void TfrmImageEditor::RestoreCommand()
 {
+    EndEffectDrawing();
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
@@ -145,6 +171,7 @@ void TfrmImageEditor::RestoreCommand()
 
 bool TfrmImageEditor::SelectionOpAllowed()
 {
+    EndEffectDrawing();
     const TImageDraw* Doc = Document();
     if (!Doc->SelectionExists() || Doc->CropEnabled())
         return true;
@@ -155,7 +182,7 @@ bool TfrmImageEditor::SelectionOpAllowed()
 void TfrmImageEditor::DeleteCommand()
 {
     TImageDraw* Doc = Document();
-    if (!Doc)
+    if (!Doc || !ka::CanDelete(ka::EditStateOf(*Doc)))
         return;
     if (!Doc->SelectionExists())
         Doc->DeleteShapes(nullptr);
@@ -171,7 +198,8 @@ void TfrmImageEditor::DeleteCommand()
 void TfrmImageEditor::CutCommand()
 {
     TImageDraw* Doc = Document();
-    if (!Doc)
+    // With nothing to cut the clipboard keeps what it holds.
+    if (!Doc || !ka::CanCut(ka::EditStateOf(*Doc)))
         return;
     if (Doc->SelectionExists()) {
         if (!SelectionOpAllowed())
@@ -187,7 +215,8 @@ void TfrmImageEditor::CutCommand()
 void TfrmImageEditor::CopyCommand()
 {
     TImageDraw* Doc = Document();
-    if (!Doc)
+    // With nothing to copy the clipboard keeps what it holds.
+    if (!Doc || !ka::CanCopy(ka::EditStateOf(*Doc)))
         return;
     if (!Doc->SelectionExists()) {
         Doc->CopyShape();
@@ -196,6 +225,13 @@ void TfrmImageEditor::CopyCommand()
             Doc->CopySmallToClipboard();
     } else if (SelectionOpAllowed())
         Doc->CopySelection(false);
+}
+
+void TfrmImageEditor::CopyMergedCommand()
+{
+    TImageDraw* Doc = Document();
+    if (Doc && ka::CanCopyMerged(ka::EditStateOf(*Doc)) && SelectionOpAllowed())
+        Doc->CopySelection(true);
 }
 
 void TfrmImageEditor::PasteCommand()

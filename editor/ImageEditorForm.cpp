@@ -57,6 +57,8 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
     SetPictureCaption(LangText(1, 1));
     CreateSettings();
     RegisterMainWindow();
+    // The key listener: every key of the window, before any control sees it.
+    qApp->installEventFilter(this);
 }
 
 TfrmImageEditor::~TfrmImageEditor()
@@ -192,17 +194,8 @@ bool TfrmImageEditor::eventFilter(QObject* Watched, QEvent* Event)
             return true;
         }
     }
-    if (OnView && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease)) {
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        SetModifierKey(Key->modifiers());
-        UpdateImageCursor();
-        if (Event->type() == QEvent::KeyRelease)
-            return false;
-        bool Handled = false;
-        Guarded([&] { Handled = ViewKeyPress(Key); });
-        // While the view has the focus, no key reaches another control.
-        return Handled || Key->key() < Qt::Key_Escape;
-    }
+    if (WindowKeyEvent(Watched, Event))
+        return true;
     return QMainWindow::eventFilter(Watched, Event);
 }
 

@@ -56,6 +56,7 @@ enum class TSnapMode;
 enum class TImageFormat;
 
 namespace ka {
+enum class TKeyCommand;
 class THotkeyService;
 class TInstanceChannel;
 struct TInstanceMessageData;
@@ -206,7 +207,14 @@ private:
     void FreeShapeAltChanged(bool Down);
 
     // --- keys and commands (ImageEditorCommands.cpp)
-    bool ViewKeyPress(QKeyEvent* Event);
+    // A key the window's key listener routed (editor/KeyRouting.h); false
+    // when it did nothing with it.
+    bool RunKeyCommand(ka::TKeyCommand Command, int Key);
+    // Every key of the window passes here first (an application-wide
+    // filter): true when it is used up.
+    bool WindowKeyEvent(QObject* Watched, QEvent* Event);
+    void FillSelectionCommand();
+    void CopyMergedCommand();
     void UndoCommand();
     void RedoCommand();
     void RestoreCommand();
@@ -303,6 +311,8 @@ private:
 
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
     void ShowEditMenu(QPoint GlobalPos);
+    void LoadSelectionCommand();
+    void SaveSelectionCommand();
 
     // --- the current document's events (ImageEditorDocument.cpp)
     void BindDocument(TImageDraw& Doc);

@@ -78,6 +78,8 @@ void TfrmImageEditor::FlipCommand(int Mode)
 
 void TfrmImageEditor::TurnOrMirror(const std::function<void(TImageDraw&)>& Change)
 {
+    // A magic brush works on a copy of the picture as it is now: it ends first.
+    EndEffectDrawing();
     TImageDraw* Doc = Document();
     if (!Doc)
         return;

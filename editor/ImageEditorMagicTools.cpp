@@ -61,6 +61,11 @@ void TfrmImageEditor::StartEffectDrawing(int Tag)
     }
     CommitTextEdits();
     EndFreeShapeDrawing();
+    // An object still being clicked together (a polygon, a lasso) is finished first.
+    if (Doc->ShapeCreating()) {
+        FToolPanels->ReleaseMagicTool(Tag);
+        return;
+    }
     DropSelectionOrObjects(true);
     const TEffectMode Mode = MagicModes[Tag];
     FEffectBrushPanel->ShowFor(Mode);

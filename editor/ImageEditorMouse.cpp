@@ -6,10 +6,12 @@
 
 #include "editor/Icons.h"
 #include "editor/InPlaceText.h"
+#include "editor/KeyRouting.h"
 #include "editor/PictureView.h"
 #include "editor/ZoomSteps.h"
 
 #include "settings/Global.h"
+#include "document/CanvasHandles.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImageSelection.h"
@@ -48,8 +50,10 @@ bool TfrmImageEditor::MultiClickCreating() const
                                  IsMultiClickSelection(SelectionKind()));
 }
 
-void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)
+void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Held)
 {
+    // Ctrl+Shift does what Alt does: the desktop may keep Alt+drag for itself.
+    const Qt::KeyboardModifiers Modifiers = ka::ToolModifiers(Held);
     FPressCtl = Modifiers & Qt::ControlModifier;
     FPressSht = Modifiers & Qt::ShiftModifier;
     const bool AltChanged = FPressAlt != bool(Modifiers & Qt::AltModifier);
@@ -58,6 +62,11 @@ void TfrmImageEditor::SetModifierKey(Qt::KeyboardModifiers Modifiers)
         Doc->SetPressSht(FPressSht);
         Doc->SetPressCtl(FPressCtl);
         Doc->SetPressAlt(FPressAlt);
+    }
+    if (AltChanged && FShapeType == TShapeType::shCloneStamp) {
+        // The source's marker shows while Alt is held.
+        if (TImageDraw* Doc = Document())
+            Doc->Draw();
     }
     if (AltChanged)
         FreeShapeAltChanged(FPressAlt);
@@ -107,7 +116,10 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
         return;
     bool MenuAllowed = true;
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
-    if (FShapeType == TShapeType::shHand || GuidePicked) {
+    if (FShapeType == TShapeType::shHand) {
+        Doc->SetCanvasCtrIndex(0);
+        MenuAllowed = false;
+    } else if (GuidePicked || Doc->CanvasCtrIndex() > 0) {
         MenuAllowed = false;
     } else if (Doc->RulerPickMode() >= 0) {
         Doc->BackupRulerPosition();
@@ -164,7 +176,9 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
             }
         }
     } else if (MenuAllowed) {
+        // The menu takes the release; the picture (its marching ants) goes on meanwhile.
         ShowEditMenu(FView->viewport()->mapToGlobal(E.Pos));
+        return;
     }
     Doc->SetBusing(true);
 }
@@ -329,6 +343,13 @@ void TfrmImageEditor::DragMoves(const TViewMouseEvent& /*E*/)
         Doc->SetRulerPosition(FX, FY, FX2, FY2);
     } else if (GuidePicked) {
         Doc->SetGuidesPosition(FX2, FY2);
+    } else if (Doc->CanvasCtrIndex() > 0) {
+        // The overlay shows the new canvas as view pixels; the picture's
+        // size follows the picture pixels.
+        Doc->SetCanvasCtrDx(FX2A - FXA);
+        Doc->SetCanvasCtrDy(FY2A - FYA);
+        Doc->SetCanvasDx(FX2 - FX);
+        Doc->SetCanvasDy(FY2 - FY);
     } else if (FShapeType == TShapeType::shSelection && SelectionKind() == ka::skMoveSelection) {
         Doc->MoveSelection(FX, FY, FX2, FY2);
         FShapeMoved = true;
@@ -424,6 +445,11 @@ void TfrmImageEditor::ReleaseEnds(const TViewMouseEvent& /*E*/)
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
     if (FShapeType == TShapeType::shHand || Doc->RulerCreating() || Doc->RulerPickMode() >= 0 || GuidePicked)
         return;
+    if (Doc->CanvasCtrIndex() > 0) {
+        ka::ExtendCanvasByHandle(*Doc);
+        UpdateImageSizeLabel();
+        return;
+    }
     if (PaintToolRelease())
         return;
     if (Doc->ShapeCreating()) {

@@ -7,6 +7,7 @@
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
+#include "editor/ToolCursors.h"
 #include "editor/ToolPanels.h"
 
 #include "document/ImageDraw.h"
@@ -28,18 +29,8 @@ namespace {
 constexpr int OpacityCell = 16;
 constexpr int FillColorCell = 15;
 
-// The cursor numbers of the tools and the document's answer "the tool's own".
-constexpr int CursorZoom = 10;
-constexpr int CursorPencil = 11;
-constexpr int CursorHand = 14;
+// The rotation handles' cursor.
 constexpr int CursorRotate = 20;
-constexpr int CursorCross = 30;
-constexpr int CursorLasso = 33;
-constexpr int CursorPolyLasso = 36;
-constexpr int CursorNodeLasso = 39;
-constexpr int CursorMoveCut = 45;
-constexpr int CursorMove = 46;
-constexpr int CursorMoveCopy = 47;
 
 QCursor DocumentCursor(TDocumentCursor C)
 {
@@ -212,41 +203,26 @@ void TfrmImageEditor::SyncToolButtons()
 void TfrmImageEditor::UpdateImageCursor()
 {
     TImageDraw* Doc = Document();
-    if (!Doc || Doc->ControlMode() != TControlMode::cmObject)
+    // Painting tools and brushes draw their own outline; during a drag the
+    // cursor and what the press picked stay as they are.
+    if (!Doc || Doc->ControlMode() != TControlMode::cmObject || FMouseDownLeft)
         return;
     const int Kind = SelectionKind();
     if (FShapeType == TShapeType::shSelection && Doc->ShapeCreating() && FModifySelection == 0)
         return;
-    QCursor Cursor;
-    if (FShapeType == TShapeType::shSelection && Kind == ka::skMoveSelection) {
-        const int N = !Doc->SelectionExists() ? CursorMove
-                      : FPressAlt             ? CursorMoveCopy
-                      : Doc->SelectionBitmapExists() ? CursorMove
-                                                     : CursorMoveCut;
-        Cursor = ToolCursor(N);
-    } else {
-        const bool ToolsOwn = FPressAlt || (FPressSht && FShapeType == TShapeType::shSelection && Kind != ka::skNodeLasso) ||
-                              FModifySelection > 0;
-        const TDocumentCursor C = ToolsOwn ? TDocumentCursor::dcTool : Doc->GetShapeCursor(FX2A, FY2A, FX2, FY2);
-        if (C != TDocumentCursor::dcTool) {
-            Cursor = DocumentCursor(C);
-        } else if (FShapeType == TShapeType::shSelection) {
-            // Plain, adding (Shift) or taking away (Alt) variants follow the base number.
-            const int Variant = (FModifySelection & 2) || FPressAlt ? 2 : (FModifySelection & 1) || FPressSht ? 1 : 0;
-            const int Base = Kind == ka::skPolygonLasso ? CursorPolyLasso : Kind == ka::skLasso ? CursorLasso : CursorCross;
-            Cursor = ToolCursor(Kind == ka::skNodeLasso ? CursorNodeLasso : Base + Variant);
-        } else if (FShapeType == TShapeType::shZoom) {
-            Cursor = ToolCursor(CursorZoom);
-        } else if (FShapeType == TShapeType::shLines) {
-            Cursor = ToolCursor(CursorPencil);
-        } else if (FShapeType == TShapeType::shHand) {
-            Cursor = ToolCursor(CursorHand);
-        } else if (FShapeType == TShapeType::shRuler) {
-            Cursor = ToolCursor(CursorCross);
-        } else {
-            Cursor = Qt::ArrowCursor;
-        }
-    }
+    ka::TCursorQuery Q;
+    Q.Tool = FShapeType;
+    Q.SelectionKind = Kind;
+    Q.Alt = FPressAlt;
+    Q.Shift = FPressSht;
+    Q.ModifySelection = FModifySelection;
+    Q.SelectionExists = Doc->SelectionExists();
+    Q.SelectionLifted = Q.SelectionExists && Doc->SelectionBitmapExists();
+    Q.Document = Doc->GetShapeCursor(FX2A, FY2A, FX2, FY2);
+    const int N = ka::ToolCursorNumber(Q);
+    const QCursor Cursor = N == ka::CursorOfDocument ? DocumentCursor(Q.Document)
+                           : N == ka::CursorArrow    ? QCursor(Qt::ArrowCursor)
+                                                     : ToolCursor(N);
     FView->viewport()->setCursor(Cursor);
 }
 

@@ -4,7 +4,10 @@
 #include "settings/LangBinding.h"
 #include "editor/Icons.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -73,9 +76,22 @@ constexpr TToolSpec ToolSpecs[] = {
     {TToolGroup::tgMagic, 8, tx::MagicRedEye, true, true},
     {TToolGroup::tgMagic, 9, tx::MagicBlurring, true, true},
     {TToolGroup::tgMagic, 10, tx::MagicColorDodge, true, true},
-    {TToolGroup::tgMagic, 11, tx::MagicColorBurn, true, true},
-    {TToolGroup::tgMagic, 12, tx::MagicSharpening, true, true},
+    {TToolGroup::tgMagic, 11, tx::MagicColorBurn, false, true, 10},
+    {TToolGroup::tgMagic, 12, tx::MagicSharpening, false, true, 9},
     {TToolGroup::tgMagic, 13, tx::MagicSaturation, true, true},
+};
+
+// The slots whose buttons take turns, chosen by a long press: the group,
+// and each alternative's tag with its menu text.
+struct TSlotSpec {
+    TToolGroup Group;
+    int Tags[2];
+    TTextId Texts[2];
+};
+constexpr TSlotSpec SlotSpecs[] = {
+    {TToolGroup::tgTools, {Tag(shHand), Tag(shRuler)}, {tx::ToolHand, tx::ToolRuler}},
+    {TToolGroup::tgMagic, {9, 12}, {tx::MagicBlurring, tx::MagicSharpening}},
+    {TToolGroup::tgMagic, {10, 11}, {tx::MagicColorDodge, tx::MagicColorBurn}},
 };
 
 constexpr TTextId GroupCaption[] = {tx::GroupVectorTools, tx::GroupBasicTools, tx::GroupSelection, tx::GroupMagicTools};
@@ -137,6 +153,14 @@ TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
         FGroups[int(Spec.Group)]->addButton(Button, Spec.Tag);
         FButtons.push_back({Spec.Group, Spec.Tag, Button});
     }
+
+    FLongPress = new QTimer(this);
+    FLongPress->setSingleShot(true);
+    FLongPress->setInterval(LongPressMs);
+    connect(FLongPress, &QTimer::timeout, this, [this] { OpenSlotMenu(FPressedSlot); });
+    for (const TSlotSpec& Slot : SlotSpecs)
+        for (int Tag : Slot.Tags)
+            ButtonOf(Slot.Group, Tag)->installEventFilter(this);
 
     connect(FGroups[int(TToolGroup::tgShape)], &QButtonGroup::idClicked, this, &TToolPanels::ShapeToolClicked);
     connect(FGroups[int(TToolGroup::tgTools)], &QButtonGroup::idClicked, this, &TToolPanels::ShapeToolClicked);
@@ -207,4 +231,70 @@ void TToolPanels::ReleaseMagicTool(int Tag)
 {
     if (QToolButton* B = ButtonOf(TToolGroup::tgMagic, Tag))
         B->setChecked(false);
+}
+
+int TToolPanels::SlotOf(const QObject* Button) const
+{
+    for (int i = 0; i < int(std::size(SlotSpecs)); ++i)
+        for (int Tag : SlotSpecs[i].Tags)
+            if (ButtonOf(SlotSpecs[i].Group, Tag) == Button)
+                return i;
+    return -1;
+}
+
+bool TToolPanels::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // A press held on a shared slot opens its menu; letting go before stops it.
+    if (Event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        FPressedSlot = SlotOf(Watched);
+        if (FPressedSlot >= 0)
+            FLongPress->start();
+    } else if (Event->type() == QEvent::MouseButtonRelease) {
+        FLongPress->stop();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TToolPanels::OpenSlotMenu(int Slot)
+{
+    if (Slot < 0 || Slot >= int(std::size(SlotSpecs)))
+        return;
+    const TSlotSpec& Spec = SlotSpecs[Slot];
+    QToolButton* Shown = nullptr;
+    for (int Tag : Spec.Tags)
+        if (QToolButton* B = ButtonOf(Spec.Group, Tag); B->isVisibleTo(this))
+            Shown = B;
+    if (!Shown)
+        return;
+    // The menu takes the mouse from here: the button is not clicked.
+    Shown->setDown(false);
+    auto* Menu = new QMenu(this);
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < 2; ++i) {
+        QToolButton* B = ButtonOf(Spec.Group, Spec.Tags[i]);
+        QAction* Item = Menu->addAction(B->icon(), LangText(Spec.Texts[i]));
+        Item->setCheckable(true);
+        Item->setChecked(B == Shown);
+        connect(Item, &QAction::triggered, this, [this, Group = Spec.Group, Tag = Spec.Tags[i], Other = Spec.Tags[1 - i]] {
+            ChooseSlotButton(Group, Tag, Other);
+        });
+    }
+    FSlotMenu = Menu;
+    // Beside the button, not over it; the window goes on meanwhile.
+    Menu->popup(Shown->mapToGlobal(QPoint(Shown->width(), 0)));
+}
+
+void TToolPanels::ChooseSlotButton(TToolGroup Group, int Tag, int Other)
+{
+    QToolButton* Chosen = ButtonOf(Group, Tag);
+    if (Group == TToolGroup::tgMagic) {
+        if (Chosen->isVisibleTo(this) && Chosen->isChecked())
+            return;
+        ButtonOf(Group, Other)->hide();
+        Chosen->show();
+        Chosen->setChecked(false);
+    }
+    // A click as the user's: the tool buttons' own handlers do the rest
+    // (the basic tools' slot shows the chosen button when the tool is synced).
+    Chosen->click();
 }

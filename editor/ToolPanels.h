@@ -6,11 +6,14 @@
 
 #include "objects/ShapeType.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <vector>
 
 class QButtonGroup;
+class QTimer;
 class QToolButton;
 
 enum class TToolGroup { tgShape, tgTools, tgSelection, tgMagic };
@@ -29,6 +32,11 @@ public:
 
     QToolButton* ButtonOf(TToolGroup Group, int Tag) const;
 
+    // How long a press on a shared slot is held before its menu opens.
+    static constexpr int LongPressMs = 400;
+    // The open menu of a shared slot, or null.
+    QMenu* SlotMenu() const { return FSlotMenu; }
+
 Q_SIGNALS:
     // A vector or basic tool button was clicked: Tag is its TShapeType.
     void ShapeToolClicked(int Tag);
@@ -36,7 +44,16 @@ Q_SIGNALS:
     // A magic tool button was clicked; Down tells whether it is now down.
     void MagicToolClicked(int Tag, bool Down);
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    // The slot (index of the shared slots) of Button, or -1.
+    int SlotOf(const QObject* Button) const;
+    void OpenSlotMenu(int Slot);
+    // The slot's alternative Tag takes the place of Other and is clicked.
+    void ChooseSlotButton(TToolGroup Group, int Tag, int Other);
+
     struct TButton {
         TToolGroup Group;
         int Tag;
@@ -47,4 +64,7 @@ private:
 
     std::vector<TButton> FButtons;
     QButtonGroup* FGroups[4] = {};
+    QTimer* FLongPress = nullptr;
+    int FPressedSlot = -1;
+    QPointer<QMenu> FSlotMenu;
 };

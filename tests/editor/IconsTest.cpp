@@ -54,7 +54,7 @@ TEST(Icons, ValuesWithoutAPictureGiveANullIcon)
 
 TEST(Icons, ToolCursorsAreDrawnWithTheirHotSpotInside)
 {
-    for (int number : {10, 11, 12, 14, 20, 30, 31, 32}) {
+    for (int number : {10, 11, 12, 13, 14, 20, 21, 22, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47}) {
         const QCursor cursor = ToolCursor(number);
         SCOPED_TRACE(number);
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);

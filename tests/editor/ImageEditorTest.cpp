@@ -22,6 +22,7 @@
 #include "document/ImageDraw.h"
 #include "objects/ImageLines.h"
 #include "objects/ImagePolygon.h"
+#include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -30,6 +31,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -766,22 +768,20 @@ TEST_F(ImageEditorTest, CustomShadowIsLiveCancelledExactlyAndAppliedInOneStep)
     Box.SetShadowOpacity(200);
     const int Steps = Doc()->UndoIndex();
 
-    // Right press on the outline; the menu item, then the dialog, each when shown.
+    // Right press on the outline opens the menu; its item runs the dialog.
     const auto RunDialog = [&](const std::function<void(TfrmCustomShadow&)>& Use) {
-        QTimer::singleShot(0, [&] {
-            auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(Menu, nullptr);
-            QTimer::singleShot(0, [&] {
-                auto* Dialog = qobject_cast<TfrmCustomShadow*>(QApplication::activeModalWidget());
-                ASSERT_NE(Dialog, nullptr);
-                Use(*Dialog);
-            });
-            for (QAction* A : Menu->actions())
-                if (A->text() == LangText(tx::MenuCustomShadow))
-                    A->trigger();
-            Menu->close();
-        });
         QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({100, 130}));
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(Menu, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* Dialog = qobject_cast<TfrmCustomShadow*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Use(*Dialog);
+        });
+        for (QAction* A : Menu->actions())
+            if (A->text() == LangText(tx::MenuCustomShadow))
+                A->trigger();
+        Menu->close();
     };
     RunDialog([&](TfrmCustomShadow& Dialog) {
         EXPECT_EQ(Dialog.sliderOpacity->value(), 78); // 200 of 255
@@ -811,9 +811,21 @@ TEST_F(ImageEditorTest, EachMagicToolPaintsAStrokeAsOneStep)
 {
     for (int Tag = 0; Tag < 14; ++Tag) {
         SCOPED_TRACE(Tag);
-        QToolButton* Button = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, Tag);
-        ASSERT_TRUE(Button && Button->isEnabled() && Button->isVisible());
-        Button->click();
+        TToolPanels& Panels = *Window.ToolPanels();
+        QToolButton* Button = Panels.ButtonOf(TToolGroup::tgMagic, Tag);
+        ASSERT_TRUE(Button && Button->isEnabled());
+        if (Button->isVisible()) {
+            Button->click();
+        } else {
+            // A slot's other button is chosen from the slot's menu.
+            QToolButton* Shown = Panels.ButtonOf(TToolGroup::tgMagic, Tag == 11 ? 10 : 9);
+            QTest::mousePress(Shown, Qt::LeftButton);
+            QTRY_VERIFY(Panels.SlotMenu() && Panels.SlotMenu()->isVisible());
+            QTest::mouseRelease(Shown, Qt::LeftButton);
+            Panels.SlotMenu()->actions()[1]->trigger();
+            Panels.SlotMenu()->close();
+            ASSERT_TRUE(Button->isVisible());
+        }
         ASSERT_TRUE(Doc()->EffectDrawing());
         const int Steps = Doc()->UndoCount();
         // Red eye dabs on presses, the others along the drag.
@@ -837,4 +849,268 @@ TEST_F(ImageEditorTest, ACropAsksToDropTheCutAwayPartOfTheOriginal)
     EXPECT_LT(Doc()->SrcBmp().Width(), 150);
     EXPECT_FALSE(Doc()->OriginalHoldsCutAway());
     EXPECT_TRUE(Doc()->CutAwayQuestionAsked());
+}
+
+// --- tools, keys and the menu over the picture
+
+// Ctrl+C or Ctrl+X with nothing selected leaves the copied objects alone.
+TEST_F(ImageEditorTest, CopyingNothingKeepsTheCopiedObjects)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Doc()->ObjectSelectedCount(), 0);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(Doc()->PasteEnabled());
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 2);
+}
+
+TEST_F(ImageEditorTest, KeysGoToTheViewOnlyWhileItHasTheFocus)
+{
+    Click({20, 20});
+    ASSERT_TRUE(Window.View()->hasFocus());
+    // A letter typed on the view is used up there.
+    QKeyEvent Letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s);
+    EXPECT_TRUE(QApplication::sendEvent(Port(), &Letter));
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+
+    // In the text box letters and Ctrl+A are the text box's.
+    ChooseTool(TShapeType::shText);
+    QPlainTextEdit* Box = Window.TextPanel()->TextBox();
+    Box->setFocus();
+    Box->setPlainText(QString());
+    QTest::keyClicks(Box, u"ab"_s);
+    QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Box, Qt::Key_C);
+    EXPECT_EQ(Box->toPlainText(), u"c"_s);
+}
+
+TEST_F(ImageEditorTest, UndoAtTheFirstStepAndRedoAtTheLastDoNothing)
+{
+    Click({20, 20});
+    const int First = Doc()->UndoIndex();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->UndoIndex(), First);
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    const int Last = Doc()->UndoIndex();
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Doc()->UndoIndex(), Last);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+TEST_F(ImageEditorTest, F3TogglesActualSizeAndSixteenfold)
+{
+    Window.View()->SetZoomPercent(100);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Window.View()->ZoomPercent(), 1600);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Window.View()->ZoomPercent(), 100);
+}
+
+TEST_F(ImageEditorTest, PasteWithThePointerOffThePictureGoesToTheViewCentre)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({10, 10}, {50, 40});
+    Key(Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseMove(Port(), ViewOf({-20, 150}));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Doc()->ShapeCount(), 2);
+    const QPoint Centre = Window.View()->PicturePoint(Port()->rect().center());
+    // Copied objects keep their layout: their top-left corner goes there.
+    const TRect Pasted = ShapeAt(1).SRect();
+    EXPECT_NEAR(Pasted.Left, Centre.x(), 2);
+    EXPECT_NEAR(Pasted.Top, Centre.y(), 2);
+}
+
+// A press held on the hand's slot opens its menu, which chooses the ruler.
+TEST_F(ImageEditorTest, ALongPressOnASharedSlotChoosesItsOtherTool)
+{
+    TToolPanels& Panels = *Window.ToolPanels();
+    QToolButton* Hand = Panels.ButtonOf(TToolGroup::tgTools, int(TShapeType::shHand));
+    QToolButton* Ruler = Panels.ButtonOf(TToolGroup::tgTools, int(TShapeType::shRuler));
+    ASSERT_TRUE(Hand->isVisible());
+    QTest::mousePress(Hand, Qt::LeftButton);
+    QTest::qWait(TToolPanels::LongPressMs / 2);
+    EXPECT_EQ(Panels.SlotMenu(), nullptr); // not yet
+    QTRY_VERIFY(Panels.SlotMenu() != nullptr);
+    QTest::mouseRelease(Hand, Qt::LeftButton);
+    EXPECT_EQ(Window.CurrentTool(), TShapeType::shArrow); // the press was no click
+    const QList<QAction*> Items = Panels.SlotMenu()->actions();
+    ASSERT_EQ(Items.size(), 2);
+    EXPECT_TRUE(Items[0]->isChecked());
+    Items[1]->trigger();
+    Panels.SlotMenu()->close();
+    EXPECT_EQ(Window.CurrentTool(), TShapeType::shRuler);
+    EXPECT_TRUE(Ruler->isVisible());
+    EXPECT_FALSE(Hand->isVisible());
+
+    // A short click opens nothing.
+    QTest::mouseClick(Ruler, Qt::LeftButton);
+    QTest::qWait(TToolPanels::LongPressMs + 100);
+    EXPECT_TRUE(Panels.SlotMenu() == nullptr || !Panels.SlotMenu()->isVisible());
+
+    // The magic slots swap their buttons and start the chosen brush.
+    QToolButton* Blur = Panels.ButtonOf(TToolGroup::tgMagic, 9);
+    QTest::mousePress(Blur, Qt::LeftButton);
+    QTRY_VERIFY(Panels.SlotMenu() != nullptr && Panels.SlotMenu()->isVisible());
+    QTest::mouseRelease(Blur, Qt::LeftButton);
+    Panels.SlotMenu()->actions()[1]->trigger();
+    Panels.SlotMenu()->close();
+    EXPECT_TRUE(Panels.ButtonOf(TToolGroup::tgMagic, 12)->isVisible());
+    EXPECT_FALSE(Blur->isVisible());
+    EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emSharpening);
+}
+
+// Dragging the bottom-right canvas handle by (30, 20) grows the picture by
+// as much on the right and at the bottom, in one step.
+TEST_F(ImageEditorTest, ACanvasHandleDragResizesTheCanvas)
+{
+    Window.View()->SetZoomPercent(100);
+    const QRect Handle = Doc()->CanvasHandleRects()[2];
+    const QPoint From = Handle.center();
+    const int Steps = Doc()->UndoCount();
+    QTest::mouseMove(Port(), From);
+    QTest::mousePress(Port(), Qt::LeftButton, {}, From);
+    QTest::mouseMove(Port(), From + QPoint(15, 10));
+    QTest::mouseMove(Port(), From + QPoint(30, 20));
+    QTest::mouseRelease(Port(), Qt::LeftButton, {}, From + QPoint(30, 20));
+    EXPECT_EQ(QSize(Doc()->Width(), Doc()->Height()), QSize(430, 320));
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(QSize(Doc()->Width(), Doc()->Height()), QSize(400, 300));
+}
+
+// The menu over the picture does not hold the window: the right press
+// returns at once and the marching ants are not paused.
+TEST_F(ImageEditorTest, TheMenuOverThePictureLetsTheWindowGoOn)
+{
+    QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({100, 100}));
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(Menu, nullptr);
+    EXPECT_FALSE(Doc()->Busing());
+    QStringList Shown;
+    for (const QAction* A : Menu->actions())
+        if (!A->isSeparator())
+            Shown << A->text();
+    EXPECT_TRUE(Shown.contains(LangText(tx::EditPaste)));
+    EXPECT_TRUE(Shown.contains(LangText(tx::EditGuides)));
+    EXPECT_FALSE(Shown.contains(LangText(tx::EditCrop)));
+    Menu->close();
+}
+
+// Turning the picture while a magic brush is on ends the brush first: it
+// worked on the picture as it was.
+TEST_F(ImageEditorTest, TurningThePictureEndsTheMagicBrushFirst)
+{
+    QToolButton* Mosaic = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, 0);
+    Mosaic->click();
+    ASSERT_TRUE(Doc()->EffectDrawing());
+    auto* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_NE(Image, nullptr);
+    Trigger(*Image, [](const QAction& Item) { return Item.text() == LangText(tx::RotateRight90); });
+    EXPECT_FALSE(Doc()->EffectDrawing());
+    EXPECT_FALSE(Mosaic->isChecked());
+    EXPECT_EQ(QSize(Doc()->Width(), Doc()->Height()), QSize(300, 400));
+    Drag({40, 60}, {200, 70}); // the arrow tool again, no brush
+    EXPECT_EQ(Doc()->ControlMode(), TControlMode::cmObject);
+}
+
+// The zoom tool zooms at most once per 300 ms, however fast the clicks.
+TEST_F(ImageEditorTest, TheZoomToolTakesOneStepPer300Ms)
+{
+    Window.View()->SetZoomPercent(100);
+    QToolButton* Zoom = Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shZoom));
+    Zoom->click();
+    const QPoint At = ViewOf({200, 150});
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, At);
+    const int Once = Window.View()->ZoomPercent();
+    EXPECT_GT(Once, 100);
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf({200, 150}));
+    EXPECT_EQ(Window.View()->ZoomPercent(), Once);
+    QTest::qWait(350);
+    QTest::mouseClick(Port(), Qt::LeftButton, {}, ViewOf({200, 150}));
+    EXPECT_GT(Window.View()->ZoomPercent(), Once);
+}
+
+// By default the wheel zooms while the whole picture fits, else scrolls.
+TEST_F(ImageEditorTest, TheWheelZoomsAFittingPictureAndScrollsALargerOne)
+{
+    const auto WheelDown = [this] {
+        const QPoint Mouse = Port()->rect().center();
+        QWheelEvent Event(Mouse, Port()->mapToGlobal(Mouse), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Port(), &Event);
+    };
+    Window.View()->SetZoomPercent(100);
+    WheelDown();
+    EXPECT_LT(Window.View()->ZoomPercent(), 100);
+
+    Window.View()->SetZoomPercent(800);
+    const QPoint Before = Window.View()->Placement().Offset;
+    WheelDown();
+    EXPECT_EQ(Window.View()->ZoomPercent(), 800);
+    EXPECT_NE(Window.View()->Placement().Offset, Before);
+}
+
+// Ctrl+Shift does what Alt does: a drag with it takes away from the region
+// selection, as Shift adds to it.
+TEST_F(ImageEditorTest, CtrlShiftTakesAwayFromTheSelectionAsAltDoes)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, 0)->click();
+    Drag({20, 20}, {120, 120});
+    ASSERT_TRUE(Doc()->SelectionExists());
+    const QRect Whole = Doc()->RegionSelection()->RegionRect();
+    Drag({70, 0}, {200, 200}, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(Doc()->SelectionExists());
+    const QRect Left = Doc()->RegionSelection()->RegionRect();
+    EXPECT_EQ(Left.left(), Whole.left());
+    EXPECT_LT(Left.width(), Whole.width() * 2 / 3);
+    Drag({70, 0}, {200, 200}, Qt::ShiftModifier);
+    EXPECT_GT(Doc()->RegionSelection()->RegionRect().width(), Whole.width());
+}
+
+// The region selection's keys: Ctrl+B copies merged, Ctrl+F fills it with
+// the fill tool's colour and Ctrl+D drops it, each change one step.
+TEST_F(ImageEditorTest, TheSelectionKeysCopyFillAndDrop)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, 0)->click();
+    Drag({20, 20}, {120, 120});
+    ASSERT_TRUE(Doc()->SelectionExists());
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Doc()->PasteEnabled());
+
+    const TColor32 Before = Doc()->SrcBmp().Pixel(60, 60);
+    int Steps = Doc()->UndoCount();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_NE(Doc()->SrcBmp().Pixel(60, 60), Before);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(200, 200), Before); // outside the selection
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(Doc()->SelectionExists());
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
+    // Without a selection both do nothing.
+    Key(Qt::Key_F, Qt::ControlModifier);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+}
+
+// A magic tool chosen while a polygon is being clicked corner by corner
+// stays off: the polygon is finished first.
+TEST_F(ImageEditorTest, AMagicToolWaitsForAPolygonBeingClicked)
+{
+    ChooseTool(TShapeType::shPolygon);
+    Click({40, 40});
+    Click({140, 50});
+    ASSERT_TRUE(Doc()->ShapeCreating());
+    QToolButton* Mosaic = Window.ToolPanels()->ButtonOf(TToolGroup::tgMagic, 0);
+    Mosaic->click();
+    EXPECT_FALSE(Mosaic->isChecked());
+    EXPECT_FALSE(Doc()->EffectDrawing());
+    EXPECT_TRUE(Doc()->ShapeCreating());
+    EXPECT_EQ(Window.CurrentTool(), TShapeType::shPolygon);
 }

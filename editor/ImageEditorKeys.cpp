@@ -1,0 +1,60 @@
+// The window's key listener: every key event of the window passes here
+// before any control sees it. Modifiers are tracked whatever has the focus;
+// while the picture view has the focus all keys are the view's.
+
+#include "editor/ImageEditorForm.h"
+
+#include "editor/InPlaceText.h"
+#include "editor/KeyRouting.h"
+#include "editor/PictureView.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+
+bool TfrmImageEditor::WindowKeyEvent(QObject* Watched, QEvent* Event)
+{
+    const QEvent::Type Type = Event->type();
+    if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease && Type != QEvent::ShortcutOverride)
+        return false;
+    // A key goes to the focused control and then up its parents: it is
+    // looked at once, where it arrives; keys of other windows (dialogs,
+    // the capture overlay) are theirs.
+    auto* Widget = qobject_cast<QWidget*>(Watched);
+    QWidget* Focus = QApplication::focusWidget();
+    // Keys reach the view only while it has the focus.
+    const bool ViewFocused = Widget == FView || Widget == FView->viewport();
+    if (!Widget || Widget->window() != this || !(ViewFocused || Widget == Focus || (!Focus && Widget == this)))
+        return false;
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    if (Type != QEvent::ShortcutOverride) {
+        const Qt::KeyboardModifiers Held = ka::ModifiersAfterKey(Type, Key->key(), Key->modifiers());
+        Guarded([&] {
+            SetModifierKey(Held);
+            UpdateImageCursor();
+        });
+    }
+    if (ViewFocused && FInPlace && FInPlace->Active() && Key->key() != Qt::Key_Escape) {
+        // Typing in place takes the keys it uses; the others are the view's.
+        if (Type == QEvent::ShortcutOverride) {
+            Event->accept();
+            return false;
+        }
+        bool Typed = false;
+        if (Type == QEvent::KeyPress)
+            Guarded([&] { Typed = FInPlace->KeyPress(*Key); });
+        if (Typed)
+            return true;
+    }
+    const ka::TKeyRoute Route = ka::RouteKey(Key->key(), Key->modifiers(), ViewFocused);
+    if (Type == QEvent::ShortcutOverride) {
+        // Keys the view takes must not become the shortcuts of actions;
+        // the menus' own Ctrl and Alt combinations (save as, print) stay theirs.
+        const bool MenuCombination = Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (Route.Command != ka::TKeyCommand::kcNone || (Route.Swallow && !MenuCombination))
+            Event->accept();
+        return false;
+    }
+    if (Type == QEvent::KeyPress && Route.Command != ka::TKeyCommand::kcNone)
+        Guarded([&] { RunKeyCommand(Route.Command, Key->key()); });
+    return Route.Swallow;
+}

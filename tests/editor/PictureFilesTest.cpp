@@ -7,6 +7,7 @@
 #include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "editor/FileTexts.h"
+#include "editor/OpenFileStrip.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -16,6 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -812,4 +815,67 @@ TEST_F(PictureFilesTest, TheOriginalIsExportedOrReplacedOnlyWithADocumentFile)
     Host.Answers = {TAnswer::Yes};
     ASSERT_TRUE(Files->ReplaceOriginal());
     EXPECT_EQ(Doc().OriBmp().Pixel(0, 0), 0xFF00FF00u);
+}
+
+// The strip's mouse handling on real widgets (offscreen).
+class OpenFileStripTest : public PictureFilesTest {
+protected:
+    void SetUp() override
+    {
+        PictureFilesTest::SetUp();
+        Strip = std::make_unique<TOpenFileStrip>(
+            *Files, [](const std::function<void()>& Command) { Command(); }, [] { return true; }, nullptr);
+        Files->OnListChanged = [this] { Strip->ListChanged(); };
+        Strip->resize(600, strip::CollapsedHeight);
+        Strip->show();
+    }
+    void TearDown() override { Files->OnListChanged = nullptr; }
+    void Mouse(QEvent::Type Type, QPoint Pos, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons Held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
+        QMouseEvent Event(Type, Pos, Strip->Canvas()->mapToGlobal(Pos), Type == QEvent::MouseMove ? Qt::NoButton : Button,
+                          Held, Qt::NoModifier);
+        QApplication::sendEvent(Strip->Canvas(), &Event);
+    }
+    QPoint Centre(int Box) const { return strip::BoxRect(Box, 6, 0).center(); }
+    QPoint CloseIcon(int Box) const { return strip::BoxRect(Box, 6, 0).topLeft() + QPoint(78, 6); }
+    QStringList Names() const
+    {
+        QStringList N;
+        for (int i = 0; i < Files->List().Count(); ++i)
+            N << QFileInfo(Files->List().FileName(i)).fileName();
+        return N;
+    }
+    std::unique_ptr<TOpenFileStrip> Strip;
+};
+
+TEST_F(OpenFileStripTest, ADragReordersAClickSwitchesAndTheCloseIconCloses)
+{
+    for (const QString& Name : {u"a.png"_s, u"b.png"_s, u"c.png"_s})
+        ASSERT_TRUE(Files->OpenImageFile(Picture(Name)));
+    ASSERT_EQ(Names(), (QStringList{u"c.png"_s, u"b.png"_s, u"a.png"_s}));
+
+    // c onto the right half of b.
+    Mouse(QEvent::MouseButtonPress, Centre(0));
+    Mouse(QEvent::MouseMove, Centre(0) + QPoint(30, 0));
+    Mouse(QEvent::MouseMove, Centre(1) + QPoint(20, 0));
+    Mouse(QEvent::MouseButtonRelease, Centre(1) + QPoint(20, 0));
+    EXPECT_EQ(Names(), (QStringList{u"b.png"_s, u"c.png"_s, u"a.png"_s}));
+    EXPECT_EQ(Files->FileName(), Path(u"c.png"_s));
+
+    // A click switches; one right after a double click does nothing.
+    Mouse(QEvent::MouseButtonPress, Centre(2));
+    Mouse(QEvent::MouseButtonRelease, Centre(2));
+    EXPECT_EQ(Files->FileName(), Path(u"a.png"_s));
+    Mouse(QEvent::MouseButtonDblClick, Centre(2));
+    Mouse(QEvent::MouseButtonPress, Centre(0));
+    Mouse(QEvent::MouseButtonRelease, Centre(0));
+    EXPECT_EQ(Files->FileName(), Path(u"a.png"_s));
+
+    // The close icon closes that entry; with one left it does nothing.
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    EXPECT_EQ(Names(), (QStringList{u"c.png"_s, u"a.png"_s}));
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    EXPECT_EQ(Names(), (QStringList{u"a.png"_s}));
 }

@@ -61,7 +61,7 @@ inline constexpr TTextId ExportOriginal{1, 10520};  // "导出原始图片..."
 inline constexpr TTextId ReplaceOriginal{1, 10521}; // "替换原始图片"
 
 // The new-picture dialog's built-in patterns.
-inline constexpr TTextId BuiltInPatterns{1, 10507};
+inline constexpr TTextId PatternList{1, 10507};      // the button listing the patterns
 inline constexpr TTextId PatternChecks{1, 10510};
 inline constexpr TTextId PatternStripes{1, 10511};
 inline constexpr TTextId PatternDots{1, 10512};

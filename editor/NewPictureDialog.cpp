@@ -128,7 +128,7 @@ void TfrmImageNew::BuildControls()
     rbPattern = new QRadioButton(LangText(1, 132), Background);
     mbPattern = new QToolButton(Background);
     mbPattern->setObjectName(u"mbPattern"_s);
-    mbPattern->setText(LangText(tx::BuiltInPatterns));
+    mbPattern->setText(LangText(tx::PatternList));
     mbPattern->setPopupMode(QToolButton::InstantPopup);
     mbPattern->setMenu(new QMenu(mbPattern));
     FillPatternMenu();

@@ -131,7 +131,12 @@ TOpenFileStrip::TOpenFileStrip(TPictureFiles& Files, std::function<void(const st
     TimerDragOpenFile->setInterval(DragScrollMs);
     connect(TimerDragOpenFile, &QTimer::timeout, this, [this] { Run([this] { DragTick(); }); });
 
-    FThumbs->OnMade = [this](int) { FCanvas->update(); };
+    FThumbs->OnMade = [this](int Entry) {
+        // A preview shown before its picture arrived shows it now.
+        if (Entry == FHovered && FPreview)
+            ShowEntryInPreview(Entry);
+        FCanvas->update();
+    };
 }
 
 TOpenFileStrip::~TOpenFileStrip() = default;
@@ -287,8 +292,7 @@ void TOpenFileStrip::Hover(int Index)
     }
     if (!FPreview)
         FPreview = new TOpenFilePreview(this);
-    const TPictureFilesList& List = FFiles.List();
-    FPreview->ShowEntry(List.Parked(Index).Shown.Preview, List.Row(Index), palette().color(QPalette::Window));
+    ShowEntryInPreview(Index);
     const QRect Box = BoxGeometry(Index);
     const QPoint StripTop = mapToGlobal(QPoint(0, 0));
     int Left = mapToGlobal(Box.topLeft()).x() - (FPreview->width() - Box.width()) / 2;
@@ -300,6 +304,12 @@ void TOpenFileStrip::Hover(int Index)
         FPreview->move(std::max(0, Left), Top);
         TimerOpenFileOpen->start();
     }
+}
+
+void TOpenFileStrip::ShowEntryInPreview(int Index)
+{
+    const TPictureFilesList& List = FFiles.List();
+    FPreview->ShowEntry(List.Parked(Index).Shown.Preview, List.Row(Index), palette().color(QPalette::Window));
 }
 
 void TOpenFileStrip::ShowPreviewNow()

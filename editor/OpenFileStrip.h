@@ -49,6 +49,7 @@ private:
     void MousePress(QPoint Pos, Qt::MouseButton Button, QPoint GlobalPos);
     void MouseRelease();
     void Hover(int Index);
+    void ShowEntryInPreview(int Index);
     void ShowPreviewNow();
     void ClosePreviewCheck();
     void DragTick();

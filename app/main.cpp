@@ -9,6 +9,7 @@
 #include "gallery/ThumbnailCache.h"
 #include "platform/InstanceChannel.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -62,6 +63,12 @@ int main(int argc, char* argv[])
         QStringList Args = CommandLineArguments(argc, argv, Refused);
         const bool ShowGallery = Args.removeAll(GallerySwitch) > 0;
         if (ActivateRunningInstance(TitleSuffix())) {
+            // The running editor opens the picture this start was given.
+            if (!Args.isEmpty() && QFileInfo(Args[0]).isFile())
+                ka::TInstanceChannel::Send(InstanceChannelName(),
+                                           {ka::TInstanceMessage::HandOver,
+                                            Args.size() > 1 ? ParseCallerId(Args[1]).value_or(0) : 0,
+                                            QFileInfo(Args[0]).absoluteFilePath()});
             if (ShowGallery)
                 ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::ShowGallery, 0, {}});
             return 0;

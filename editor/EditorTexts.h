@@ -84,7 +84,6 @@ inline constexpr TTextId CmdFitToWindow{1, 1073};
 inline constexpr TTextId CmdActualSize{1, 1074};
 inline constexpr TTextId CmdZoom{1, 1075};         // the zoom slider's and zoom menu's hint
 inline constexpr TTextId CmdMenu{1, 1076};         // "Help": the main menu button
-inline constexpr TTextId CmdPictures{1, 1077};     // the list of open pictures
 inline constexpr TTextId CmdClosePicture{1, 1078};
 inline constexpr TTextId CmdGallery{1, 10012};
 

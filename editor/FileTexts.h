@@ -45,5 +45,26 @@ inline constexpr TTextId PictureOfNoFormat{1, 9100};  // content of no format th
 inline constexpr TTextId PictureDamaged{1, 9101};     // %1 the format found in the content
 inline constexpr TTextId PictureNotRegular{1, 9102};  // a folder, FIFO or device
 inline constexpr TTextId PictureMissing{1, 9103};
+// Saving over a file another program changed meanwhile (Yes, No): %1 its name.
+inline constexpr TTextId PictureChangedOnDisk{1, 10500};
+
+// The open-file strip and closing the window.
+inline constexpr TTextId StripClose{1, 169};         // the close icon's hint and the menu item
+inline constexpr TTextId StripDelete{1, 10502};
+inline constexpr TTextId StripExpand{1, 10506};      // the expand button's hint
+inline constexpr TTextId RemindTitle{1, 10503};      // "提示"
+inline constexpr TTextId RemindNotAgain{1, 10504};   // "我知道了，不再提示"
+inline constexpr TTextId RemindContinue{1, 10505};   // "继 续 >>"
+
+// The original image's commands.
+inline constexpr TTextId ExportOriginal{1, 10520};  // "导出原始图片..."
+inline constexpr TTextId ReplaceOriginal{1, 10521}; // "替换原始图片"
+
+// The new-picture dialog's built-in patterns.
+inline constexpr TTextId PatternList{1, 10507};      // the button listing the patterns
+inline constexpr TTextId PatternChecks{1, 10510};
+inline constexpr TTextId PatternStripes{1, 10511};
+inline constexpr TTextId PatternDots{1, 10512};
+inline constexpr TTextId PatternBricks{1, 10513};
 
 } // namespace tx

@@ -136,7 +136,6 @@ QIcon CommandIcon(TCommandIcon Command)
         {FitToWindow, "command-fittowindow"},
         {ActualSize, "command-actualsize"},
         {Menu, "command-menu"},
-        {Pictures, "command-pictures"},
         {ClosePicture, "command-closepicture"},
         {Delete, "command-delete"},
         {Gallery, "command-gallery"},

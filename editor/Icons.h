@@ -25,7 +25,6 @@ enum class TCommandIcon {
     FitToWindow,
     ActualSize,
     Menu,
-    Pictures,
     ClosePicture,
     Delete,
     Gallery,

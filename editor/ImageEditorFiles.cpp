@@ -5,6 +5,7 @@
 
 #include "editor/BmpOptionDialog.h"
 #include "editor/EditorTexts.h"
+#include "editor/FileTexts.h"
 #include "editor/JpgOptionDialog.h"
 #include "editor/NewPictureDialog.h"
 #include "editor/PictureFilesBusyCursor.h"
@@ -12,6 +13,7 @@
 #include "editor/PictureView.h"
 
 #include "settings/Global.h"
+#include "settings/LangBinding.h"
 #include "dialogs/KaDialogs.h"
 #include "document/ImageDraw.h"
 #include "objects/ImgShape.h"
@@ -257,17 +259,15 @@ void TfrmImageEditor::ClosePictureCommand()
     FFiles->CloseEntry(FFiles->List().CurrentIndex());
 }
 
-void TfrmImageEditor::RebuildPicturesMenu()
+void TfrmImageEditor::AddOriginalMenuItems(QMenu& Menu)
 {
-    FPicturesMenu->clear();
-    TPictureFilesList& List = FFiles->List();
-    for (int i = 0; i < List.Count(); ++i) {
-        // "*" marks unsaved changes, as in the title.
-        const QString Mark = ka::ReadBoolCell(List.Row(i), of::ChangedCell, false) ? u"*"_s : QString();
-        QAction* Item = FPicturesMenu->addAction(QFileInfo(List.FileName(i)).fileName() + Mark, this,
-                                                 [this, i] { Guarded([&] { FFiles->SwitchTo(i); }); });
-        Item->setToolTip(List.FileName(i));
-        Item->setCheckable(true);
-        Item->setChecked(i == List.CurrentIndex());
-    }
+    QAction* Export = Menu.addAction(QString(), this, [this] { Guarded([this] { FFiles->ExportOriginal(); }); });
+    BindText(Export, "text", tx::ExportOriginal);
+    QAction* Replace = Menu.addAction(QString(), this, [this] { Guarded([this] { FFiles->ReplaceOriginal(); }); });
+    BindText(Replace, "text", tx::ReplaceOriginal);
+    connect(&Menu, &QMenu::aboutToShow, this, [this, Export, Replace] {
+        const bool Enabled = FFiles->HasOriginalCommands();
+        Export->setEnabled(Enabled);
+        Replace->setEnabled(Enabled);
+    });
 }

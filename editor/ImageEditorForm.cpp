@@ -42,6 +42,7 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
     CreateTables();
     CreateLayout();
     FFiles = std::make_unique<TPictureFiles>(static_cast<TPictureFilesHost&>(*this), DataDir + u"OpenFile.db"_s);
+    CreateOpenFileStrip();
 
     FAutoScroll = new QTimer(this);
     FAutoScroll->setInterval(AutoScrollMs);
@@ -63,6 +64,8 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
 
 TfrmImageEditor::~TfrmImageEditor()
 {
+    // The strip outlives the open pictures (a child widget): it hears no more of them.
+    FFiles->OnListChanged = nullptr;
     // The view lets go of the document before the files free it.
     FView->SetDocument(nullptr);
     try {
@@ -164,16 +167,6 @@ void TfrmImageEditor::BringToFront()
         show();
     raise();
     activateWindow();
-}
-
-void TfrmImageEditor::closeEvent(QCloseEvent* Event)
-{
-    bool Agreed = false;
-    Guarded([&] { Agreed = FFiles->QuerySaveChanges(true); });
-    if (Agreed)
-        Event->accept();
-    else
-        Event->ignore();
 }
 
 bool TfrmImageEditor::eventFilter(QObject* Watched, QEvent* Event)

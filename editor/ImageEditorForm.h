@@ -46,6 +46,7 @@ class TPictureView;
 class TPreviewPane;
 class TTextPanel;
 class TToolPanels;
+class TOpenFileStrip;
 struct TViewMouseEvent;
 
 class THotkeys;
@@ -119,7 +120,6 @@ private:
     void ApplySkinColors();
     void UpdateCommandState();
     void ZoomChanged(int Percent);
-    void RebuildPicturesMenu();
 
     // --- tool state (ImageEditorTools.cpp)
     void ShapeToolClicked(int Tag);
@@ -428,10 +428,20 @@ private:
     QToolButton* sbEffects = nullptr;
     QToolButton* sbZoom = nullptr;
     QSlider* FZoomSlider = nullptr;
-    QMenu* FPicturesMenu = nullptr;
     QTimer* FAutoScroll = nullptr;
     QTimer* FAnts = nullptr;
     QTimer* FZoomCount = nullptr;
+
+    // --- files: the open-file strip below the view, closing to the tray
+    // (ImageEditorStrip.cpp)
+    void CreateOpenFileStrip();
+    // The tray's exit: the save questions, then the program ends.
+    void TrayCloseCommand();
+    // Closing the window only hides it while the tray icon can bring it back.
+    bool ClosingKeepsRunning() const;
+    // Export and replace the original image (ImageEditorFiles.cpp).
+    void AddOriginalMenuItems(QMenu& Menu);
+    TOpenFileStrip* FOpenFileStrip = nullptr; // child of the view's column
 
     // --- tool state
     TShapeType FShapeType = TShapeType::shArrow;

@@ -92,10 +92,17 @@ void TfrmImageEditor::CreateLayout()
     Left->setFixedWidth(FToolPanels->sizeHint().width() + Left->verticalScrollBar()->sizeHint().width() + 4);
     Row->addWidget(Left);
 
-    FView = new TPictureView(Central);
+    // The view above the strip of open pictures (added with the open-file list).
+    auto* ViewColumn = new QWidget(Central);
+    ViewColumn->setObjectName(QStringLiteral("pnlImage"));
+    auto* ViewLayout = new QVBoxLayout(ViewColumn);
+    ViewLayout->setContentsMargins(0, 0, 0, 0);
+    ViewLayout->setSpacing(0);
+    FView = new TPictureView(ViewColumn);
     FView->viewport()->installEventFilter(this);
     FView->installEventFilter(this);
-    Row->addWidget(FView, 1);
+    ViewLayout->addWidget(FView, 1);
+    Row->addWidget(ViewColumn, 1);
     Row->addWidget(CreatePreviewPane(Central));
     setCentralWidget(Central);
 
@@ -140,9 +147,6 @@ void TfrmImageEditor::CreateCommandBar()
     SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     SaveAs->setShortcutContext(Qt::WindowShortcut);
 
-    FPicturesMenu = new QMenu(this);
-    connect(FPicturesMenu, &QMenu::aboutToShow, this, &TfrmImageEditor::RebuildPicturesMenu);
-    MenuButton(Bar, CommandIcon(TCommandIcon::Pictures), tx::CmdPictures, FPicturesMenu);
     Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand);
     // The gallery's window, when the program has one to show.
     Bar->addAction(CommandIcon(TCommandIcon::Gallery), LangText(tx::CmdGallery), this,
@@ -233,6 +237,7 @@ QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
     AddSettingsMenuItems(*Menu);
+    AddOriginalMenuItems(*Menu);
     QAction* Print = Menu->addAction(QString(), this, [this] { Guarded([this] { PrintCommand(); }); });
     BindText(Print, "text", tx::PrintCommand);
     Print->setObjectName(QStringLiteral("actPrint"));

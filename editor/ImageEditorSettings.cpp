@@ -56,7 +56,7 @@ void TfrmImageEditor::CreateSettings()
         *FHotkeys,
         TTrayIcon::TCommands{[this](int Row) { Guarded([&] { TrayCapture(CaptureModeOfHotkeyRow(Row)); }); },
                              [this] { return isVisible(); },
-                             [this] { ToggleMainWindow(); }, [this] { close(); }},
+                             [this] { ToggleMainWindow(); }, [this] { Guarded([this] { TrayCloseCommand(); }); }},
         nullptr);
     AddTrayCaptureItems(
         *FTray->Menu(), this, [this](TSnapMode Mode) { Guarded([&] { TrayCapture(Mode); }); },

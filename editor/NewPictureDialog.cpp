@@ -3,6 +3,7 @@
 #include "editor/DialogParts.h"
 
 #include "editor/FileTexts.h"
+#include "editor/NewPicturePatterns.h"
 #include "editor/PictureFilesFilters.h"
 
 #include "settings/Global.h"
@@ -26,8 +27,10 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <array>
@@ -123,6 +126,12 @@ void TfrmImageNew::BuildControls()
     rbColor = new QRadioButton(LangText(1, 133), Background);
     cbNewColor = new QPushButton(Background);
     rbPattern = new QRadioButton(LangText(1, 132), Background);
+    mbPattern = new QToolButton(Background);
+    mbPattern->setObjectName(u"mbPattern"_s);
+    mbPattern->setText(LangText(tx::PatternList));
+    mbPattern->setPopupMode(QToolButton::InstantPopup);
+    mbPattern->setMenu(new QMenu(mbPattern));
+    FillPatternMenu();
     btnSelectPattern = new QPushButton(u"..."_s, Background);
     imgPattern = new QLabel(Background);
     imgPattern->setFixedSize(48, 24);
@@ -132,7 +141,8 @@ void TfrmImageNew::BuildControls()
     BackgroundGrid->addWidget(cbNewColor, 0, 1);
     BackgroundGrid->addWidget(rbPattern, 1, 0);
     BackgroundGrid->addWidget(imgPattern, 1, 1);
-    BackgroundGrid->addWidget(btnSelectPattern, 1, 2);
+    BackgroundGrid->addWidget(mbPattern, 1, 2);
+    BackgroundGrid->addWidget(btnSelectPattern, 1, 3);
     BackgroundGrid->addWidget(rbTransparent, 2, 0);
     Layout->addWidget(Background);
 
@@ -237,7 +247,7 @@ void TfrmImageNew::FromClipboardToggled(bool Checked)
         PresetChosen(ClipboardPreset);
     }
     for (QWidget* Control : std::initializer_list<QWidget*>{cbPresets, editWidth, editHeight, cbUnit, rbColor,
-                                                            cbNewColor, rbPattern, btnSelectPattern, rbTransparent})
+                                                            cbNewColor, rbPattern, mbPattern, btnSelectPattern, rbTransparent})
         Control->setEnabled(!Checked);
 }
 
@@ -277,10 +287,29 @@ bool TfrmImageNew::LoadPattern(const QString& FileName)
         OnMessage(LangText(tx::PictureNotReadable));
         return false;
     }
-    NewPicturePattern() = std::move(Loaded.Bitmap);
+    UsePattern(Loaded.Bitmap);
+    return true;
+}
+
+void TfrmImageNew::UsePattern(const TBitmap32& Pattern)
+{
+    NewPicturePattern() = Pattern;
     rbPattern->setChecked(true);
     ShowPattern();
-    return true;
+}
+
+// Read each time the dialog is made: the package may have been installed meanwhile.
+void TfrmImageNew::FillPatternMenu()
+{
+    QMenu* Menu = mbPattern->menu();
+    for (TPatternChoice& Choice : NewPicturePatterns(AppDir + u"Media/Pattern.dat"_s)) {
+        QPixmap Icon(32, 32);
+        QPainter Painter(&Icon);
+        Painter.drawTiledPixmap(Icon.rect(), QPixmap::fromImage(Choice.Picture.ConstView()));
+        Painter.end();
+        Menu->addAction(QIcon(Icon), Choice.Name, this,
+                        [this, Pattern = std::move(Choice.Picture)] { UsePattern(Pattern); });
+    }
 }
 
 void TfrmImageNew::ShowPattern()

@@ -14,6 +14,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // Units of the size fields; stored in ConfigDT row 1 cell 4.
 enum class TNewPictureUnit { Pixels, Inches, Millimetres };
@@ -49,6 +50,7 @@ public:
     QRadioButton* rbColor = nullptr;
     QPushButton* cbNewColor = nullptr;
     QRadioButton* rbPattern = nullptr;
+    QToolButton* mbPattern = nullptr; // the offered patterns
     QPushButton* btnSelectPattern = nullptr;
     QLabel* imgPattern = nullptr;
     QRadioButton* rbTransparent = nullptr;
@@ -70,6 +72,8 @@ private:
     void BackgroundChanged();
     void ChooseColor();
     void ChoosePatternFile();
+    void FillPatternMenu();
+    void UsePattern(const TBitmap32& Pattern);
     void ShowPattern();
     void ShowColor();
     QSize PixelSize() const;

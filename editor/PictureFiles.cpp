@@ -11,6 +11,7 @@
 #include "document/ImageDraw.h"
 #include "document/UndoCopies.h"
 #include "editor/FileTexts.h"
+#include "editor/OpenFileThumbs.h"
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
 #include "raster/KaImageFiles.h"
@@ -210,6 +211,8 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     // Built before anything changes: a picture that cannot be built leaves
     // the current one as it was.
     const int DecodedBits = From.Picture.Empty() ? -1 : From.BitsPerPixel;
+    // Built from the file itself: this is the file as the picture read it.
+    const bool FromFile = !From.ImageFile.isEmpty() && From.DocumentStream.isEmpty();
     if (!Built)
         Built = std::make_unique<TImageDraw>(std::move(From));
     // The file's depth goes into the parked stream with the rest.
@@ -233,6 +236,8 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
 
     AttachHistory(Entry);
     TRow& Row = FList.Row(Entry);
+    if (FromFile)
+        FList.Parked(Entry).Stamp = StampOf(FileName);
     SetCurrentChanged(FDocument->Changed());
     FDocument->InitBitmap();
     FDocument->Draw();
@@ -241,7 +246,14 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
     FHost.RestoreTool(ka::ReadChoiceCell(Row, of::ToolCell, int(TShapeType::shArrow), 0, int(TShapeType::shCustomStyle)),
                       ka::ReadClampedCell(Row, of::SelectionKindCell, 0, 0, MaxSelectionKind));
     FHost.ImageSizeChanged();
+    ListChanged();
     return true;
+}
+
+void TPictureFiles::ListChanged()
+{
+    if (OnListChanged)
+        OnListChanged();
 }
 
 int TPictureFiles::AddOpenFileEntry(const QString& FileName)
@@ -290,8 +302,11 @@ TParkedView TPictureFiles::ParkedViewOf(int Entry) const
 
 void TPictureFiles::SetCurrentChanged(bool Changed)
 {
-    if (const int Current = FList.CurrentIndex(); Current >= 0)
-        FList.Row(Current).Items(of::ChangedCell).SetAsBool(Changed);
+    const int Current = FList.CurrentIndex();
+    if (Current < 0 || ka::ReadBoolCell(FList.Row(Current), of::ChangedCell, false) == Changed)
+        return;
+    FList.Row(Current).Items(of::ChangedCell).SetAsBool(Changed);
+    ListChanged();
 }
 
 void TPictureFiles::SaveToStream()
@@ -322,6 +337,9 @@ void TPictureFiles::Park()
     Row.Items(of::SelectionKindCell).SetValue(FHost.CurrentSelectionKind());
     if (FDocument->UndoIndex() > 0)
         RememberUndoSelection();
+    // A picture without file shows what it looks like now.
+    if (FList.IsNew(Entry))
+        FList.Parked(Entry).Shown = EntryPicturesOf(FDocument->Bitmap(), FList.Parked(Entry).Shown.Generation + 1);
 }
 
 // The current step gives back the objects selected now, under the tool

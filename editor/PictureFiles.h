@@ -22,6 +22,7 @@
 #include <QtCore/QUrl>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,6 +75,12 @@ public:
     bool OpenImageFile(const QString& FileName);
     bool Save();
     bool SaveAs();
+    // The original image as it was opened: written to a file of its own, or
+    // replaced by the picture as it is now (after a question). Both need
+    // the picture's document file.
+    bool HasOriginalCommands() const;
+    bool ExportOriginal();
+    bool ReplaceOriginal();
     // Asks about unsaved changes of the current picture and, with All, of
     // every other open picture; false when the user cancelled or a save
     // failed.
@@ -83,6 +90,11 @@ public:
     // Closes entry Index after its save question; the next entry (or a new
     // picture) becomes current when it was the current one.
     bool CloseEntry(int Index);
+    // Closes entry Index and deletes its picture file and document file,
+    // after the user agreed. A picture without file deletes nothing.
+    bool DeleteEntry(int Index);
+    // Moves entry From to position To (reordering on the strip).
+    bool MoveEntry(int From, int To);
     // Opens the first dropped picture; false when none was accepted.
     bool OpenDroppedFiles(const QList<QUrl>& Urls);
     // A path another program handed over; on success the program's id
@@ -91,6 +103,10 @@ public:
 
     // Writes the open-file list; throws EInOutError.
     void SaveList();
+
+    // The entries, their order, the current one or a changed mark changed:
+    // the strip draws itself again.
+    std::function<void()> OnListChanged;
 
     // The dropped files that may be opened: local plain files whose
     // extension is exactly one of the picture extensions.
@@ -121,6 +137,18 @@ private:
     bool AskJpgOptions();
     bool AskBmpOptions(bool Force);
     bool AskAboutCurrent();
+    // Name is the file of an open entry: the user is told, true.
+    bool RefusedAsOpen(const QString& Name);
+    // Removes entry Index; when it was current the one after it (else the
+    // one before it, else a new picture) becomes current.
+    bool RemoveEntry(int Index);
+    // The current picture's file as written now; the strip makes its
+    // pictures again.
+    void FileWritten();
+    // Whether another program changed the current picture's file since it
+    // was read or saved here; asks whether to write over it then.
+    bool MayWriteOverFile();
+    void ListChanged();
     void ShowCurrentName();
     // Runs a command: its errors are told to the user and give false.
     template <typename F> bool Guarded(F&& Command);

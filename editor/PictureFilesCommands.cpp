@@ -10,6 +10,7 @@
 #include "objects/RowCells.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -76,18 +77,56 @@ bool TPictureFiles::CloseEntry(int Index)
             if (Shown && !AskAboutCurrent())
                 return false;
         }
-        const bool WasCurrent = Index == FList.CurrentIndex();
-        if (WasCurrent && FDocument)
-            // Its history goes with its entry.
-            FDocument->SetUndoDT(nullptr);
-        FList.Remove(Index);
-        if (!WasCurrent)
-            return true;
-        FFileName.clear();
-        const int Next = std::min(Index, FList.Count() - 1);
-        const bool Shown = Next >= 0 && Activate(FList.FileName(Next), FList.IsNew(Next), {});
-        return Shown || Activate(QString(), false, {});
+        return RemoveEntry(Index);
     });
+}
+
+bool TPictureFiles::DeleteEntry(int Index)
+{
+    return Guarded([&] {
+        if (Index < 0 || Index >= FList.Count())
+            return false;
+        const QString Path = FList.FileName(Index);
+        // A generated name is no path: nothing on disk belongs to it.
+        const bool HasFile = !FList.IsNew(Index);
+        const QString Question = LangText(1, 387) + u" \""_s + Path + u"\" "_s + LangText(1, 388);
+        if (FHost.Ask(Question, TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
+            return false;
+        RemoveEntry(Index);
+        if (HasFile && QFileInfo(Path).isFile()) {
+            // The entry is gone either way; a file that cannot go stays.
+            QFile::remove(Path);
+            QFile::remove(Path + u".qlda"_s);
+        }
+        return true;
+    });
+}
+
+bool TPictureFiles::RemoveEntry(int Index)
+{
+    const bool WasCurrent = Index == FList.CurrentIndex();
+    if (WasCurrent && FDocument)
+        // Its history goes with its entry.
+        FDocument->SetUndoDT(nullptr);
+    FList.Remove(Index);
+    if (!WasCurrent) {
+        ListChanged();
+        return true;
+    }
+    FFileName.clear();
+    const int Next = std::min(Index, FList.Count() - 1);
+    const bool Shown = Next >= 0 && Activate(FList.FileName(Next), FList.IsNew(Next), {});
+    return Shown || Activate(QString(), false, {});
+}
+
+bool TPictureFiles::MoveEntry(int From, int To)
+{
+    if (From < 0 || From >= FList.Count() || To < 0 || To >= FList.Count() || From == To)
+        return false;
+    FList.Move(From, To);
+    FList.Table().SetRowIndex(To);
+    ListChanged();
+    return true;
 }
 
 QStringList TPictureFiles::AcceptedDroppedFiles(const QList<QUrl>& Urls)

@@ -103,6 +103,11 @@ void TPictureFilesList::Remove(int Index)
     FTable.RemoveItemByIndex(Index);
 }
 
+void TPictureFilesList::Move(int From, int To)
+{
+    FTable.MoveItem(From, To);
+}
+
 QString TPictureFilesList::NewPictureName(const QString& Base, int LanguageIndex) const
 {
     const QString Prefix = LanguageIndex == 0 ? Base : Base + u' ';

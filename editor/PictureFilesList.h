@@ -3,10 +3,12 @@
 // "OpenFile.db" between runs. Beside each row lives what a picture keeps
 // while another one is current (TParkedPicture, owned by the row).
 
+#include "gallery/GalleryFileStamp.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSize>
+#include <QtGui/QImage>
 #include <QtCore/QString>
 
 #include <memory>
@@ -34,12 +36,27 @@ inline constexpr int HoveredCell = 18;
 inline constexpr int ToolCell = 19;
 } // namespace of
 
+// What the open-file strip shows of an entry: a thumbnail and a larger hover
+// preview, made off the user-interface thread. Made stays set when the file
+// gave no picture (both empty), so it is not read again and again.
+struct TEntryPictures {
+    QImage Thumb;
+    QImage Preview;
+    bool Made = false;
+    // Counts the requests: a result of an older request is dropped.
+    quint64 Generation = 0;
+};
+
 // What an entry keeps while its picture is not current.
 struct TParkedPicture {
     // The document as it was parked with unsaved changes; empty when it was
     // parked unchanged or never parked.
     QByteArray Stream;
     TDataTable UndoDT;
+    // The picture file as last read or written here: a file that differs
+    // now was changed by another program meanwhile.
+    TFileStamp Stamp;
+    TEntryPictures Shown;
 };
 
 class TPictureFilesList {
@@ -70,6 +87,8 @@ public:
     // is marked new and shows NewSize.
     void InsertEntry(const QString& Name, bool IsNew, QSize NewSize);
     void Remove(int Index);
+    // Moves entry From to position To, its picture data with it.
+    void Move(int From, int To);
 
     // Base followed by the smallest number from 1 up that no entry has,
     // with a blank between them unless the language is Chinese.

@@ -2,6 +2,7 @@
 
 #include "editor/PictureFiles.h"
 
+#include "editor/FileTexts.h"
 #include "editor/PictureFilesBusyCursor.h"
 
 #include "settings/Global.h"
@@ -24,6 +25,8 @@ constexpr int LastPictureCell = 31;
 constexpr int AlwaysJpgQuality9Cell = 48;
 
 constexpr int DefaultJpgQuality = 9;
+// Property cell of the object table: the original picture file's name.
+constexpr int OriginalNameProp = 4;
 
 // The extensions of the save dialog's type filters 1 to 4.
 const QString SaveFilterExtensions = u"jpg,png,gif,bmp"_s;
@@ -47,6 +50,18 @@ int FilterOf(TImageFormat Format)
     }
 }
 
+// The name to write and its type: a typed extension of a type we write
+// chooses that type; any other name gets the chosen type's extension.
+TSaveChoice WithExtension(const TSaveChoice& Choice)
+{
+    const QFileInfo Chosen(Choice.FileName);
+    const int TypedFilter = FilterOf(ka::ImageFormatOf(Chosen.fileName()));
+    if (TypedFilter > 0)
+        return {Chosen.absoluteFilePath(), TypedFilter};
+    const int Filter = std::clamp(Choice.Filter, JpgFilter, BmpFilter);
+    return {ka::EnsureExtension(Chosen.absoluteFilePath(), SaveFilterExtensions, Filter - 1, {}), Filter};
+}
+
 } // namespace
 
 bool TPictureFiles::Save()
@@ -67,6 +82,8 @@ bool TPictureFiles::SaveCurrent()
         if (!SaveCurrentAs())
             return false;
     } else {
+        if (!MayWriteOverFile())
+            return false;
         if (FDocument->FileType() == TImageFormat::ifJpg && !AskJpgOptions())
             return false;
         if (FDocument->FileType() == TImageFormat::ifBmp && !AskBmpOptions(false))
@@ -75,6 +92,7 @@ bool TPictureFiles::SaveCurrent()
         FHost.EndEffectDrawing();
         FHost.DropSelectionOrObjectsForFiles(true);
         FDocument->Save();
+        FileWritten();
         FHost.ImageSizeChanged();
     }
     FHost.PictureSaved(FFileName);
@@ -90,21 +108,12 @@ bool TPictureFiles::SaveCurrentAs()
         FHost.ChooseSaveFile(QDir(Folder.Text()).exists() ? Folder.Text() : QString(), QString(), OwnFilter);
     if (!Choice || Choice->FileName.isEmpty())
         return false;
-    const QFileInfo Chosen(Choice->FileName);
-    Folder.SetText(Chosen.absolutePath());
-    // A typed extension of a type we write chooses that type; any other
-    // name gets the chosen type's extension.
-    const int TypedFilter = FilterOf(ka::ImageFormatOf(Chosen.fileName()));
-    const int Filter = TypedFilter > 0 ? TypedFilter : std::clamp(Choice->Filter, JpgFilter, BmpFilter);
-    const QString Name = TypedFilter > 0
-        ? Chosen.absoluteFilePath()
-        : ka::EnsureExtension(Chosen.absoluteFilePath(), SaveFilterExtensions, Filter - 1, {});
+    Folder.SetText(QFileInfo(Choice->FileName).absolutePath());
+    const auto [Name, Filter] = WithExtension(*Choice);
 
     // Two entries of one file would each overwrite the other's saves.
-    if (FList.IndexOf(Name) >= 0) {
-        FHost.Inform(LangText(1, 174) + u" \""_s + Name + u"\" "_s + LangText(1, 175));
+    if (RefusedAsOpen(Name))
         return false;
-    }
     if (QFileInfo::exists(Name) && FHost.Ask(LangText(1, 152), TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
         return false;
     if (Filter == JpgFilter && !AskJpgOptions())
@@ -121,10 +130,75 @@ bool TPictureFiles::SaveCurrentAs()
     Entry.Items(of::FileCell).SetText(Name);
     Entry.Items(of::NewCell).SetAsBool(false);
     FFileName = Name;
+    FileWritten();
     ShowCurrentName();
     FHost.ImageSizeChanged();
     Settings().Items(LastPictureCell).SetText(EscapeText(Name));
     return true;
+}
+
+bool TPictureFiles::RefusedAsOpen(const QString& Name)
+{
+    if (FList.IndexOf(Name) < 0)
+        return false;
+    FHost.Inform(LangText(1, 174) + u" \""_s + Name + u"\" "_s + LangText(1, 175));
+    return true;
+}
+
+bool TPictureFiles::HasOriginalCommands() const
+{
+    return FDocument && !FDocument->Profile().isEmpty() && QFileInfo::exists(FDocument->Profile());
+}
+
+bool TPictureFiles::ExportOriginal()
+{
+    return Guarded([this] {
+        if (!HasOriginalCommands())
+            return false;
+        const QString Original = QFileInfo(FDocument->DT().Props(OriginalNameProp).Text()).fileName();
+        const QString Folder = QFileInfo(FFileName).absolutePath();
+        const auto Choice = FHost.ChooseSaveFile(Folder, Original, FDocument->ExportGetFilterIndex());
+        if (!Choice || Choice->FileName.isEmpty())
+            return false;
+        const QString Name = WithExtension(*Choice).FileName;
+        // Over an open picture's file it would undo what that picture saved.
+        if (RefusedAsOpen(Name))
+            return false;
+        if (QFileInfo::exists(Name) && FHost.Ask(LangText(1, 152), TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
+            return false;
+        TPictureFilesBusyCursor Busy;
+        FDocument->ExportOriBmpAs(Name);
+        return true;
+    });
+}
+
+bool TPictureFiles::ReplaceOriginal()
+{
+    return Guarded([this] {
+        if (!HasOriginalCommands() || FHost.Ask(LangText(1, 127), TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
+            return false;
+        FDocument->SrcBmpToOriBmp();
+        return true;
+    });
+}
+
+void TPictureFiles::FileWritten()
+{
+    TParkedPicture& Parked = FList.Parked(FList.CurrentIndex());
+    Parked.Stamp = StampOf(FFileName);
+    Parked.Shown = {{}, {}, false, Parked.Shown.Generation + 1};
+    ListChanged();
+}
+
+bool TPictureFiles::MayWriteOverFile()
+{
+    const TFileStamp& Read = FList.Parked(FList.CurrentIndex()).Stamp;
+    const TFileStamp Now = StampOf(FFileName);
+    // A file gone meanwhile is simply written again.
+    if (!Read.Exists || !Now.Exists || Now == Read)
+        return true;
+    const QString Question = LangText(tx::PictureChangedOnDisk).arg(QFileInfo(FFileName).fileName());
+    return FHost.Ask(Question, TAskButtons::YesNo, TAnswer::No) == TAnswer::Yes;
 }
 
 bool TPictureFiles::AskJpgOptions()

@@ -1,7 +1,7 @@
 #include "gallery/GalleryGridView.h"
 
 #include "gallery/GalleryTexts.h"
-#include "gallery/HighlightFrame.h"
+#include "dialogs/HighlightFrame.h"
 #include "raster/ExponentialBlur.h"
 
 #include <QtGui/QMouseEvent>

@@ -13,7 +13,7 @@ colourful() { convert "$1" -colorspace HSL -channel G -separate +channel -format
 
 # The Effects and Undo buttons of the command bar in the maximised window, and the
 # title of the Blur dialog in either language.
-EFFECTS_X=757 EFFECTS_Y=48 UNDO_X=494 UNDO_Y=48
+EFFECTS_X=657 EFFECTS_Y=48 UNDO_X=393 UNDO_Y=48
 BLUR_TITLE='^(Blur|模糊)$'
 effects_item() { # N: the N-th entry of the Effects menu
   click_tool "$EFFECTS_X" "$EFFECTS_Y"

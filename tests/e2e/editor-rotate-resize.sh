@@ -10,11 +10,11 @@ make_shot
 start
 click_tool 19 114                          # arrow
 drag 700 420 890 320
-xdotool mousemove --sync 815 45 click 1    # Image
+xdotool mousemove --sync 713 45 click 1    # Image
 sleep 0.5
 xdotool key --clearmodifiers Down Down Return   # Rotate Right 90°
 sleep 1
-xdotool mousemove --sync 815 45 click 1    # Image
+xdotool mousemove --sync 713 45 click 1    # Image
 sleep 0.5
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return   # Image Size...
 sleep 1
@@ -33,7 +33,7 @@ grep -q '^arrow ' <<<"$info" || fail "the arrow did not survive"
 
 # Undo twice gives back the picture as it was.
 start
-xdotool mousemove --sync 815 45 click 1
+xdotool mousemove --sync 713 45 click 1
 sleep 0.5
 xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return
 sleep 1

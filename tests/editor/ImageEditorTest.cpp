@@ -25,8 +25,10 @@
 #include "objects/ImageSelection.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
+#include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
@@ -573,13 +575,12 @@ TEST_F(ImageEditorTest, TitleAndStatusLineTellOfTheCurrentPictureOnly)
     EXPECT_EQ(Window.windowHandle()->title(), u"shot.png* "_s + TitleSuffix());
     EXPECT_EQ(StatusText(tx::StatusImageBits), Bits);
 
-    // The open-pictures list marks it too.
-    auto* PicturesButton = FindButton(LangText(tx::CmdPictures));
-    ASSERT_NE(PicturesButton, nullptr);
-    Q_EMIT PicturesButton->menu()->aboutToShow();
+    // The strip's entries: only the changed picture carries the mark.
+    TPictureFilesList& List = Window.Files().List();
     QStringList Items;
-    for (const QAction* Item : PicturesButton->menu()->actions())
-        Items << Item->text();
+    for (int i = 0; i < List.Count(); ++i)
+        Items << QFileInfo(List.FileName(i)).fileName() +
+                     (ka::ReadBoolCell(List.Row(i), of::ChangedCell, false) ? u"*"_s : QString());
     EXPECT_EQ(Items, (QStringList{LangText(1, 1) + u" 1"_s, u"other.png"_s, u"shot.png*"_s}));
 }
 

@@ -5,8 +5,14 @@
 #include "settings/Global.h"
 #include "settings/LangText.h"
 
+#include "raster/KaPackages.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QRadioButton>
@@ -108,6 +114,45 @@ TEST_F(NewPictureDialogTest, APresetSwitchesToPixelsAndAPatternFileBecomesThePat
     ASSERT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_EQ(S().Items(3).Value(), 1);
     EXPECT_EQ(Dialog.Choice().Pattern.Width(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NewPictureDialogTest, PatternsComeBuiltInAndFromTheInstalledPackage)
+{
+    // Without a package the drawn ones are offered; choosing one picks the pattern background.
+    QList<QAction*> Offered = Dialog.mbPattern->menu()->actions();
+    ASSERT_EQ(Offered.size(), 4);
+    Offered[2]->trigger();
+    EXPECT_TRUE(Dialog.rbPattern->isChecked());
+    EXPECT_FALSE(NewPicturePattern().Empty());
+    EXPECT_FALSE(Dialog.Choice().Pattern.Empty());
+
+    // An installed pattern package adds its pictures after them.
+    QTemporaryDir Program;
+    ASSERT_TRUE(QDir(Program.path()).mkpath(u"src"_s) && QDir(Program.path()).mkpath(u"Media"_s));
+    QImage Grain(5, 4, QImage::Format_RGB32);
+    Grain.fill(0xFF804020);
+    ASSERT_TRUE(Grain.save(Program.filePath(u"src/grain.jpg"_s), "JPG"));
+    QFile Table(Program.filePath(u"src/table.txt"_s));
+    ASSERT_TRUE(Table.open(QIODevice::WriteOnly));
+    Table.write("#p#,,,,,,,,,,,,,,grain.jpg,");
+    Table.close();
+    QFile Package(Program.filePath(u"Media/Pattern.dat"_s));
+    ASSERT_TRUE(Package.open(QIODevice::WriteOnly));
+    Package.write(BuildPackage(Program.filePath(u"src"_s), TPackageKind::pkPatterns));
+    Package.close();
+    const QString KeptAppDir = AppDir;
+    AppDir = Program.path() + u'/';
+    TfrmImageNew WithPackage;
+    AppDir = KeptAppDir;
+    Offered = WithPackage.mbPattern->menu()->actions();
+    ASSERT_EQ(Offered.size(), 5);
+    EXPECT_EQ(Offered[4]->text(), u"grain"_s);
+    Offered[4]->trigger();
+    EXPECT_EQ(NewPicturePattern().Width(), 5);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "editor/FileTexts.h"
+#include "editor/OpenFileStrip.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -16,6 +17,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -698,4 +701,181 @@ TEST_F(PictureFilesTest, AHandedOverPictureOpensOnlyFromAnAbsolutePath)
     EXPECT_EQ(Files->CalledAppId(), 2);
     EXPECT_TRUE(Files->OpenHandedOver(A, 1)); // already current
     EXPECT_EQ(Files->CalledAppId(), 1);
+}
+
+TEST_F(PictureFilesTest, ClosingTheCurrentEntryShowsTheOneAfterItOrBeforeItWhenLast)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s), C = Picture(u"c.png"_s);
+    for (const QString& P : {A, B, C})
+        ASSERT_TRUE(Files->OpenImageFile(P));
+    // Newest first: c, b, a.
+    ASSERT_TRUE(Files->SwitchTo(1));
+    ASSERT_TRUE(Files->CloseEntry(1));
+    EXPECT_EQ(Files->FileName(), A);
+    EXPECT_EQ(Files->List().CurrentIndex(), 1);
+    ASSERT_TRUE(Files->CloseEntry(1));
+    EXPECT_EQ(Files->FileName(), C);
+    EXPECT_EQ(Files->List().Count(), 1);
+}
+
+TEST_F(PictureFilesTest, ReorderingMovesAnEntryWithWhatItKeeps)
+{
+    const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s), C = Picture(u"c.png"_s);
+    for (const QString& P : {A, B, C})
+        ASSERT_TRUE(Files->OpenImageFile(P));
+    ASSERT_TRUE(Files->SwitchTo(2)); // a, parking c
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->SwitchTo(0)); // c, parking a with its change
+    ASSERT_TRUE(Files->MoveEntry(2, 0));
+    EXPECT_EQ(Files->List().FileName(0), A);
+    EXPECT_EQ(Files->List().FileName(1), C);
+    EXPECT_EQ(Files->List().CurrentIndex(), 1);
+    EXPECT_FALSE(Files->List().Parked(0).Stream.isEmpty());
+    EXPECT_FALSE(Files->MoveEntry(0, 3));
+    ASSERT_TRUE(Files->SwitchTo(0));
+    EXPECT_TRUE(Doc().Changed());
+}
+
+TEST_F(PictureFilesTest, DeletingRemovesTheFilesOfAPictureButNeverAFileNamedLikeANewOne)
+{
+    // A file in the working folder that carries the generated name.
+    const QString Before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Pictures.path()));
+    const QString NewName = LangText(1, 1) + u" 1"_s;
+    QImage(3, 3, QImage::Format_ARGB32).save(Path(NewName), "PNG");
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    WriteFile(A + u".qlda"_s, "document");
+    ASSERT_TRUE(Files->ActivatePicture(QString(), false));
+    EXPECT_EQ(Files->FileName(), NewName);
+    EXPECT_EQ(Doc().Width(), 600); // the new-picture size, not the file's
+
+    Host.Answers = {TAnswer::No};
+    EXPECT_FALSE(Files->DeleteEntry(0));
+    Host.Answers = {TAnswer::Yes};
+    EXPECT_TRUE(Files->DeleteEntry(0));
+    EXPECT_TRUE(QFileInfo::exists(Path(NewName)));
+    EXPECT_EQ(Files->FileName(), A); // the next entry is current
+
+    Host.Answers = {TAnswer::Yes};
+    EXPECT_TRUE(Files->DeleteEntry(0));
+    EXPECT_FALSE(QFileInfo::exists(A));
+    EXPECT_FALSE(QFileInfo::exists(A + u".qlda"_s));
+    EXPECT_TRUE(Files->List().IsNew(Files->List().CurrentIndex())); // a new picture takes over
+    QDir::setCurrent(Before);
+}
+
+TEST_F(PictureFilesTest, SavingOverAFileAnotherProgramChangedAsksFirst)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->NewPicture()); // parks it with its change
+    // Another program writes the file meanwhile.
+    Picture(u"a.png"_s, 8, 6, 0xFF00FF00);
+    SetModified(A, QDateTime::currentDateTime().addSecs(3600));
+    ASSERT_TRUE(Files->SwitchTo(Files->List().IndexOf(A)));
+
+    Host.Answers = {TAnswer::No};
+    EXPECT_FALSE(Files->Save());
+    ASSERT_EQ(Host.Questions.size(), 1);
+    EXPECT_TRUE(Host.Questions[0].contains(u"a.png"_s));
+    EXPECT_EQ(QImage(A).pixel(0, 0), 0xFF00FF00u);
+
+    Host.Answers = {TAnswer::Yes};
+    EXPECT_TRUE(Files->Save());
+    EXPECT_EQ(QImage(A).pixel(0, 0), 0xFF3366CCu);
+    // What it wrote itself it overwrites without asking.
+    Host.Questions.clear();
+    EXPECT_TRUE(Files->Save());
+    EXPECT_TRUE(Host.Questions.isEmpty());
+}
+
+TEST_F(PictureFilesTest, TheOriginalIsExportedOrReplacedOnlyWithADocumentFile)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    EXPECT_FALSE(Files->HasOriginalCommands()); // no document file yet
+    EXPECT_FALSE(Files->ExportOriginal());
+    Doc().SrcBmp().Clear(0xFF00FF00);
+    Doc().SetChanged(true);
+    ASSERT_TRUE(Files->Save());
+    ASSERT_TRUE(Files->HasOriginalCommands());
+
+    // The extension rule of Save As; the picture's own file is refused.
+    Host.SaveChoice = TSaveChoice{Path(u"orig"_s), 2};
+    ASSERT_TRUE(Files->ExportOriginal());
+    EXPECT_EQ(QImage(Path(u"orig.png"_s)).pixel(0, 0), 0xFF3366CCu); // the original, not the edit
+    Host.SaveChoice = TSaveChoice{A, 2};
+    EXPECT_FALSE(Files->ExportOriginal());
+    EXPECT_EQ(Host.Messages.size(), 1);
+
+    Host.Answers = {TAnswer::No};
+    EXPECT_FALSE(Files->ReplaceOriginal());
+    Host.Answers = {TAnswer::Yes};
+    ASSERT_TRUE(Files->ReplaceOriginal());
+    EXPECT_EQ(Doc().OriBmp().Pixel(0, 0), 0xFF00FF00u);
+}
+
+// The strip's mouse handling on real widgets (offscreen).
+class OpenFileStripTest : public PictureFilesTest {
+protected:
+    void SetUp() override
+    {
+        PictureFilesTest::SetUp();
+        Strip = std::make_unique<TOpenFileStrip>(
+            *Files, [](const std::function<void()>& Command) { Command(); }, [] { return true; }, nullptr);
+        Files->OnListChanged = [this] { Strip->ListChanged(); };
+        Strip->resize(600, strip::CollapsedHeight);
+        Strip->show();
+    }
+    void TearDown() override { Files->OnListChanged = nullptr; }
+    void Mouse(QEvent::Type Type, QPoint Pos, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons Held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
+        QMouseEvent Event(Type, Pos, Strip->Canvas()->mapToGlobal(Pos), Type == QEvent::MouseMove ? Qt::NoButton : Button,
+                          Held, Qt::NoModifier);
+        QApplication::sendEvent(Strip->Canvas(), &Event);
+    }
+    QPoint Centre(int Box) const { return strip::BoxRect(Box, 6, 0).center(); }
+    QPoint CloseIcon(int Box) const { return strip::BoxRect(Box, 6, 0).topLeft() + QPoint(78, 6); }
+    QStringList Names() const
+    {
+        QStringList N;
+        for (int i = 0; i < Files->List().Count(); ++i)
+            N << QFileInfo(Files->List().FileName(i)).fileName();
+        return N;
+    }
+    std::unique_ptr<TOpenFileStrip> Strip;
+};
+
+TEST_F(OpenFileStripTest, ADragReordersAClickSwitchesAndTheCloseIconCloses)
+{
+    for (const QString& Name : {u"a.png"_s, u"b.png"_s, u"c.png"_s})
+        ASSERT_TRUE(Files->OpenImageFile(Picture(Name)));
+    ASSERT_EQ(Names(), (QStringList{u"c.png"_s, u"b.png"_s, u"a.png"_s}));
+
+    // c onto the right half of b.
+    Mouse(QEvent::MouseButtonPress, Centre(0));
+    Mouse(QEvent::MouseMove, Centre(0) + QPoint(30, 0));
+    Mouse(QEvent::MouseMove, Centre(1) + QPoint(20, 0));
+    Mouse(QEvent::MouseButtonRelease, Centre(1) + QPoint(20, 0));
+    EXPECT_EQ(Names(), (QStringList{u"b.png"_s, u"c.png"_s, u"a.png"_s}));
+    EXPECT_EQ(Files->FileName(), Path(u"c.png"_s));
+
+    // A click switches; one right after a double click does nothing.
+    Mouse(QEvent::MouseButtonPress, Centre(2));
+    Mouse(QEvent::MouseButtonRelease, Centre(2));
+    EXPECT_EQ(Files->FileName(), Path(u"a.png"_s));
+    Mouse(QEvent::MouseButtonDblClick, Centre(2));
+    Mouse(QEvent::MouseButtonPress, Centre(0));
+    Mouse(QEvent::MouseButtonRelease, Centre(0));
+    EXPECT_EQ(Files->FileName(), Path(u"a.png"_s));
+
+    // The close icon closes that entry; with one left it does nothing.
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    EXPECT_EQ(Names(), (QStringList{u"c.png"_s, u"a.png"_s}));
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    Mouse(QEvent::MouseButtonPress, CloseIcon(0));
+    EXPECT_EQ(Names(), (QStringList{u"a.png"_s}));
 }

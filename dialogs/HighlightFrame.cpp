@@ -1,4 +1,4 @@
-#include "gallery/HighlightFrame.h"
+#include "dialogs/HighlightFrame.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>

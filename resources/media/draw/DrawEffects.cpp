@@ -6,6 +6,7 @@
 
 #include "MediaDraw.h"
 #include "MediaPackages.h"
+#include "Noise.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

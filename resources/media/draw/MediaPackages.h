@@ -7,5 +7,10 @@
 namespace media {
 
 void DrawEffects(const QDir& Out);
+void DrawPatterns(const QDir& Out);
+void DrawBrushes(const QDir& Out);
+void DrawShadows(const QDir& Out);
+void DrawReflections(const QDir& Out);
+void DrawTextures(const QDir& Out);
 
 } // namespace media

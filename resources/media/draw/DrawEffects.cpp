@@ -71,9 +71,9 @@ QImage Sunshine()
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, W, H);
-    ground.setColorAt(0, QColor(196, 150, 92));
-    ground.setColorAt(0.55, QColor(138, 116, 92));
-    ground.setColorAt(1, QColor(112, 102, 96));
+    ground.setColorAt(0, QColor(204, 156, 92));
+    ground.setColorAt(0.5, QColor(152, 118, 74));
+    ground.setColorAt(1, QColor(120, 94, 64));
     p.fillRect(picture.rect(), ground);
     const QPointF sun(W * 0.14, H * 0.1);
     TNoise noise(11);
@@ -174,8 +174,8 @@ QImage Hearts()
             continue;
         ++placed;
         const double size = 16 + std::pow(noise.Unit(), 2) * 90;
-        const int hue = 330 + int(noise.Unit() * 35);
-        QColor c = QColor::fromHsv(hue % 360, 120 + int(noise.Unit() * 80), 255, 80 + int(noise.Unit() * 150));
+        const int hue = 335 + int(noise.Unit() * 30);
+        QColor c = QColor::fromHsv(hue % 360, 170 + int(noise.Unit() * 85), 255, 120 + int(noise.Unit() * 135));
         const QPainterPath heart = HeartPath(at, size);
         QRadialGradient fill(at, size * 0.6);
         QColor light = c.lighter(130);

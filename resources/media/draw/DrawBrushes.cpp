@@ -6,6 +6,7 @@
 #include "MediaDraw.h"
 #include "MediaPackages.h"
 #include "Noise.h"
+#include "Shapes.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -26,32 +27,6 @@ constexpr int TipSide = 128;
 constexpr int ListSide = 36;
 
 using TPaintTip = std::function<void(QPainter&, double Side, QColor Ink)>;
-
-QPainterPath StarPath(double Side, int Points, double Inner)
-{
-    QPainterPath path;
-    const double c = Side / 2, r = Side / 2 * 0.96;
-    for (int i = 0; i < Points * 2; ++i) {
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / Points;
-        const double rr = i % 2 ? r * Inner : r;
-        const QPointF pt(c + std::cos(a) * rr, c + std::sin(a) * rr);
-        i == 0 ? path.moveTo(pt) : path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath HeartPath(double Side)
-{
-    const double s = Side;
-    QPainterPath path;
-    path.moveTo(s * 0.5, s * 0.92);
-    path.cubicTo(s * 0.42, s * 0.84, s * 0.02, s * 0.6, s * 0.03, s * 0.33);
-    path.cubicTo(s * 0.04, s * 0.1, s * 0.36, s * 0.02, s * 0.5, s * 0.24);
-    path.cubicTo(s * 0.64, s * 0.02, s * 0.96, s * 0.1, s * 0.97, s * 0.33);
-    path.cubicTo(s * 0.98, s * 0.6, s * 0.58, s * 0.84, s * 0.5, s * 0.92);
-    return path;
-}
 
 QPainterPath LeafPath(double Side)
 {
@@ -120,9 +95,9 @@ const std::map<QString, TPaintTip>& TipPainters()
          }},
         {QStringLiteral("chalk"), [](QPainter& P, double S, QColor Ink) { Speckle(P, S, Ink, 5, int(S * 9), S / 40); }},
         {QStringLiteral("spray"), [](QPainter& P, double S, QColor Ink) { Speckle(P, S, Ink, 7, int(S * 1.5), S / 60); }},
-        {QStringLiteral("star"), [](QPainter& P, double S, QColor Ink) { Fill(P, StarPath(S, 5, 0.45), Ink); }},
-        {QStringLiteral("sparkle"), [](QPainter& P, double S, QColor Ink) { Fill(P, StarPath(S, 4, 0.18), Ink); }},
-        {QStringLiteral("heart"), [](QPainter& P, double S, QColor Ink) { Fill(P, HeartPath(S), Ink); }},
+        {QStringLiteral("star"), [](QPainter& P, double S, QColor Ink) { Fill(P, StarPath(QPointF(S / 2, S / 2), S * 0.48, 5, 0.45), Ink); }},
+        {QStringLiteral("sparkle"), [](QPainter& P, double S, QColor Ink) { Fill(P, StarPath(QPointF(S / 2, S / 2), S * 0.48, 4, 0.18), Ink); }},
+        {QStringLiteral("heart"), [](QPainter& P, double S, QColor Ink) { Fill(P, HeartPath(QRectF(0, 0, S, S)), Ink); }},
         {QStringLiteral("leaf"), [](QPainter& P, double S, QColor Ink) { Fill(P, LeafPath(S), Ink); }},
     };
     return painters;

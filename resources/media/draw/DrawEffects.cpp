@@ -7,6 +7,7 @@
 #include "MediaDraw.h"
 #include "MediaPackages.h"
 #include "Noise.h"
+#include "Shapes.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -147,18 +148,6 @@ QImage Droplets()
     return picture;
 }
 
-QPainterPath HeartPath(QPointF At, double Size)
-{
-    QPainterPath path;
-    const double s = Size;
-    path.moveTo(At + QPointF(0, s * 0.35));
-    path.cubicTo(At + QPointF(-s * 0.05, s * 0.3), At + QPointF(-s * 0.5, s * 0.05), At + QPointF(-s * 0.5, -s * 0.2));
-    path.cubicTo(At + QPointF(-s * 0.5, -s * 0.45), At + QPointF(-s * 0.1, -s * 0.55), At + QPointF(0, -s * 0.28));
-    path.cubicTo(At + QPointF(s * 0.1, -s * 0.55), At + QPointF(s * 0.5, -s * 0.45), At + QPointF(s * 0.5, -s * 0.2));
-    path.cubicTo(At + QPointF(s * 0.5, s * 0.05), At + QPointF(s * 0.05, s * 0.3), At + QPointF(0, s * 0.35));
-    return path;
-}
-
 QImage Hearts()
 {
     // Soft pink hearts, more of them towards the edges so a face in the
@@ -176,7 +165,7 @@ QImage Hearts()
         const double size = 16 + std::pow(noise.Unit(), 2) * 90;
         const int hue = 335 + int(noise.Unit() * 30);
         QColor c = QColor::fromHsv(hue % 360, 170 + int(noise.Unit() * 85), 255, 120 + int(noise.Unit() * 135));
-        const QPainterPath heart = HeartPath(at, size);
+        const QPainterPath heart = HeartPath(QRectF(at.x() - size / 2, at.y() - size / 2, size, size));
         QRadialGradient fill(at, size * 0.6);
         QColor light = c.lighter(130);
         fill.setColorAt(0, light);
@@ -223,18 +212,8 @@ QImage Snow()
 void Sparkle(QPainter& P, QPointF At, double R)
 {
     Glow(P, At, R * 2.5, QColor(255, 255, 255, 200), 2.0);
-    QPainterPath cross;
-    const double t = R * 0.18;
-    cross.moveTo(At + QPointF(0, -R * 3));
-    cross.lineTo(At + QPointF(t, -t));
-    cross.lineTo(At + QPointF(R * 3, 0));
-    cross.lineTo(At + QPointF(t, t));
-    cross.lineTo(At + QPointF(0, R * 3));
-    cross.lineTo(At + QPointF(-t, t));
-    cross.lineTo(At + QPointF(-R * 3, 0));
-    cross.lineTo(At + QPointF(-t, -t));
-    cross.closeSubpath();
-    P.fillPath(cross, QColor(255, 255, 255, 230));
+    // Four thin rays.
+    P.fillPath(StarPath(At, R * 3, 4, 0.085), QColor(255, 255, 255, 230));
 }
 
 QImage Stars()

@@ -9,7 +9,6 @@
 #include <QtGui/QPainter>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace media {
 
@@ -58,16 +57,7 @@ QImage Entry(const TReflectPreset* Preset)
 
 void DrawReflections(const QDir& Out)
 {
-    const QStringList pictures = PicturesOfTable(Out);
-    // The rows: none, the presets in order, custom.
-    if (pictures.size() != int(std::size(Presets)) + 2)
-        throw std::runtime_error("Reflection table.txt must name one picture per preset plus none and custom");
-    SavePicture(Entry(nullptr), Out, pictures.first());
-    for (size_t i = 0; i < std::size(Presets); ++i)
-        SavePicture(Entry(&Presets[i]), Out, pictures[qsizetype(i) + 1]);
-    QImage custom = Entry(&Presets[0]);
-    PaintMoreMark(custom);
-    SavePicture(custom, Out, pictures.last());
+    SavePresetList(Out, int(std::size(Presets)), [](int Preset) { return Entry(Preset < 0 ? nullptr : &Presets[Preset]); });
 }
 
 } // namespace media

@@ -1,8 +1,11 @@
 #include "Thumbs.h"
 
+#include "MediaDraw.h"
+
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace media {
 
@@ -26,6 +29,17 @@ void BlurPass(QImage& Picture)
             out[x] = qRgba(sum[1] / 9, sum[2] / 9, sum[3] / 9, sum[0] / 9);
         }
     }
+}
+
+// Three dots in the bottom right corner.
+void PaintMoreMark(QImage& Picture)
+{
+    QPainter p(&Picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(Picture.width() - 16 + i * 5.5, Picture.height() - 5), 1.8, 1.8);
 }
 
 } // namespace
@@ -70,14 +84,18 @@ QImage CardSilhouette(QSize Size, QPointF Corner, double Side, double Grow, int 
     return shadow;
 }
 
-void PaintMoreMark(QImage& Picture)
+void SavePresetList(const QDir& Out, int PresetCount, const std::function<QImage(int Preset)>& Entry)
 {
-    QPainter p(&Picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 60, 60));
-    for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(Picture.width() - 16 + i * 5.5, Picture.height() - 5), 1.8, 1.8);
+    const QStringList pictures = PicturesOfTable(Out);
+    if (pictures.size() != PresetCount + 2)
+        throw std::runtime_error("the table.txt in " + Out.path().toStdString()
+                                 + " must name a picture for none, each preset and custom");
+    SavePicture(Entry(-1), Out, pictures.first());
+    for (int i = 0; i < PresetCount; ++i)
+        SavePicture(Entry(i), Out, pictures[i + 1]);
+    QImage custom = Entry(0);
+    PaintMoreMark(custom);
+    SavePicture(custom, Out, pictures.last());
 }
 
 } // namespace media

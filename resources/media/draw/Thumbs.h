@@ -2,7 +2,10 @@
 // The small pictures of the shadow and reflection lists: a sample object
 // (a rounded card) and the soft silhouettes cast from it.
 
+#include <QtCore/QDir>
 #include <QtGui/QImage>
+
+#include <functional>
 
 namespace media {
 
@@ -19,7 +22,10 @@ QImage CardSilhouette(QSize Size, QPointF Corner, double Side, double Grow, int 
 // Passes of a 3 x 3 box blur over a premultiplied picture.
 void Soften(QImage& Picture, int Passes);
 
-// Three dots in the bottom right corner: the entry that opens a dialog.
-void PaintMoreMark(QImage& Picture);
+// Writes the entries of a preset list into Out under the names its
+// table.txt gives, in row order: "none" (Entry(-1)), one per preset
+// (Entry(0) .. Entry(PresetCount - 1)), and "custom", the first preset's
+// picture marked with three dots, for the entry that opens the dialog.
+void SavePresetList(const QDir& Out, int PresetCount, const std::function<QImage(int Preset)>& Entry);
 
 } // namespace media

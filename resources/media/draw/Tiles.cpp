@@ -1,6 +1,7 @@
 #include "Tiles.h"
 
 #include "Noise.h"
+#include "Shapes.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -276,22 +277,11 @@ QImage Stars(int Size)
     tile.fill(QColor(30, 44, 86));
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto star = [](QPointF c, double r) {
-        QPainterPath path;
-        for (int i = 0; i < 10; ++i) {
-            const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-            const double rr = i % 2 ? r * 0.42 : r;
-            const QPointF pt = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-            i == 0 ? path.moveTo(pt) : path.lineTo(pt);
-        }
-        path.closeSubpath();
-        return path;
-    };
     Wrapped(p, Size, [&](QPainter& q) {
-        q.fillPath(star(QPointF(Size * 0.25, Size * 0.25), Size * 0.12), QColor(250, 214, 110));
-        q.fillPath(star(QPointF(Size * 0.75, Size * 0.7), Size * 0.08), QColor(240, 240, 250));
-        q.fillPath(star(QPointF(Size * 0.8, Size * 0.18), Size * 0.04), QColor(200, 210, 240));
-        q.fillPath(star(QPointF(Size * 0.3, Size * 0.8), Size * 0.05), QColor(200, 210, 240));
+        q.fillPath(StarPath(QPointF(Size * 0.25, Size * 0.25), Size * 0.12, 5, 0.42), QColor(250, 214, 110));
+        q.fillPath(StarPath(QPointF(Size * 0.75, Size * 0.7), Size * 0.08, 5, 0.42), QColor(240, 240, 250));
+        q.fillPath(StarPath(QPointF(Size * 0.8, Size * 0.18), Size * 0.04, 5, 0.42), QColor(200, 210, 240));
+        q.fillPath(StarPath(QPointF(Size * 0.3, Size * 0.8), Size * 0.05, 5, 0.42), QColor(200, 210, 240));
     });
     return tile;
 }

@@ -54,7 +54,7 @@ endfunction()
 # A package built by `quillet-cli package build` (KIND as its --kind).
 function(quillet_media_package)
   cmake_parse_arguments(ARG "" "NAME;KIND;SOURCE_DIR;DRAW" "" ${ARGN})
-  _quillet_media_step(${ARG_NAME} ${QUILLET_MEDIA_OUT}/${ARG_NAME} KIND ${ARG_KIND} SOURCE_DIR ${ARG_SOURCE_DIR} DRAW "${ARG_DRAW}")
+  _quillet_media_step(${ARG_NAME} ${QUILLET_MEDIA_OUT}/${ARG_NAME} KIND ${ARG_KIND} SOURCE_DIR "${ARG_SOURCE_DIR}" DRAW "${ARG_DRAW}")
 endfunction()
 
 # quillet_media_pack(NAME Cliparts.dat SOURCE_DIR Cliparts INTO Media/Cliparts [DRAW cliparts])
@@ -62,7 +62,7 @@ endfunction()
 # drawn pictures sit at INTO inside the pack, every file packed in name order.
 function(quillet_media_pack)
   cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;DRAW;INTO" "" ${ARGN})
-  _quillet_media_step(${ARG_NAME} ${QUILLET_MEDIA_OUT}/${ARG_NAME} KIND pack SOURCE_DIR ${ARG_SOURCE_DIR} DRAW "${ARG_DRAW}" INTO ${ARG_INTO})
+  _quillet_media_step(${ARG_NAME} ${QUILLET_MEDIA_OUT}/${ARG_NAME} KIND pack SOURCE_DIR "${ARG_SOURCE_DIR}" DRAW "${ARG_DRAW}" INTO ${ARG_INTO})
 endfunction()
 
 # quillet_media_folder(NAME Texture [SOURCE_DIR dir] DRAW textures)

@@ -67,14 +67,16 @@ void Rays(QPainter& P, QPointF Origin, int Count, double Length, QColor Colour, 
 
 QImage Sunshine()
 {
-    // Warm mid tones everywhere, rising to a bright sun at the top left.
+    // Warm tones everywhere, rising to a bright sun at the top left.
     QImage picture(W, H, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, W, H);
-    ground.setColorAt(0, QColor(204, 156, 92));
-    ground.setColorAt(0.5, QColor(152, 118, 74));
-    ground.setColorAt(1, QColor(120, 94, 64));
+    // Under "Reflect" a channel keeps its value where ground = 255 - value:
+    // these keep the blue of a sky and warm everything else a little.
+    ground.setColorAt(0, QColor(214, 164, 88));
+    ground.setColorAt(0.5, QColor(160, 108, 48));
+    ground.setColorAt(1, QColor(136, 88, 38));
     p.fillRect(picture.rect(), ground);
     const QPointF sun(W * 0.14, H * 0.1);
     TNoise noise(11);

@@ -22,7 +22,8 @@ private:
 class TTileNoise {
 public:
     TTileNoise(std::uint32_t Seed, int Period, int Octaves);
-    // X and Y in lattice units of the coarsest layer, 0..Period.
+    // X and Y in lattice units of the coarsest layer: a tile must span a
+    // whole multiple of Period in each direction to be seamless.
     double At(double X, double Y) const;
 
 private:

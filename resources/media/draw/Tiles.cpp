@@ -160,14 +160,14 @@ QImage Bricks(int Size)
 
 QImage Wood(int Size)
 {
-    const TTileNoise warp(21, 4, 3);
-    const TTileNoise fibre(22, 16, 3);
+    // Planks' grain runs along u: bands in v, gently bent, with fine fibres.
+    const TTileNoise warp(21, 2, 3);
+    const TTileNoise fibre(22, 4, 3);
     return Shaded(Size, [&](double u, double v) {
-        // Grain along u: rings are bands in v, bent by low noise.
-        const double ring = v * 6 + warp.At(u * 4, v * 4) * 2.5;
-        const double t = 0.5 + 0.5 * std::sin(ring * 2 * std::numbers::pi);
-        const double f = fibre.At(u * 16, v * 16);
-        return Mix(Mix(QColor(150, 98, 56), QColor(196, 142, 88), t), QColor(120, 76, 42), 0.35 * f * f);
+        const double ring = v * 5 + warp.At(u * 2, v * 2) * 1.2;
+        const double t = std::pow(0.5 + 0.5 * std::sin(ring * 2 * std::numbers::pi), 3);
+        const double f = fibre.At(u * 4, v * 32);
+        return Mix(Mix(QColor(196, 142, 88), QColor(142, 90, 50), t), QColor(120, 76, 42), 0.3 * f);
     });
 }
 

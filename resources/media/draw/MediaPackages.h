@@ -1,0 +1,16 @@
+#pragma once
+// One drawing function per media package (one source file each); main.cpp
+// maps package names to them.
+
+#include <QtCore/QDir>
+
+namespace media {
+
+void DrawEffects(const QDir& Out);
+void DrawPatterns(const QDir& Out);
+void DrawBrushes(const QDir& Out);
+void DrawShadows(const QDir& Out);
+void DrawReflections(const QDir& Out);
+void DrawTextures(const QDir& Out);
+
+} // namespace media

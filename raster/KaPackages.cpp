@@ -385,7 +385,10 @@ QByteArray BuildPackage(const QString& Folder, TPackageKind Kind)
     const QDir dir(Folder);
     TDataTable table;
     table.SetIOMode(0);
-    table.Init(QString::fromUtf8(ReadWhole(dir.filePath(u"table.txt"_s))).trimmed());
+    // Line breaks are layout only, so a table.txt may hold one row per line.
+    QString text = QString::fromUtf8(ReadWhole(dir.filePath(u"table.txt"_s)));
+    text.remove(u'\r').remove(u'\n');
+    table.Init(text.trimmed());
 
     QByteArray package;
     const TRowFilter filter = rules.Filter == TRowFilter::NamedWithSecond ? TRowFilter::Named : rules.Filter;
@@ -417,8 +420,8 @@ QByteArray BuildPackage(const QString& Folder, TPackageKind Kind)
         table.Props(PreviewSizeProp).SetValue(int(block.size()));
         package.append(block);
     }
-    const QByteArray text = table.ToString(true).toUtf8();
-    package.append(text);
-    AppendLength(package, qint32(text.size()), rules.LengthFromEnd);
+    const QByteArray tableText = table.ToString(true).toUtf8();
+    package.append(tableText);
+    AppendLength(package, qint32(tableText.size()), rules.LengthFromEnd);
     return package;
 }

@@ -74,7 +74,8 @@ TPackageKind FramePackageKind(int Category);
 
 // --- writing (the program's own packages are built with quillet-cli) ---------
 
-// Builds a package from a folder: "table.txt" holds the table's text form;
+// Builds a package from a folder: "table.txt" holds the table's text form
+// (line breaks in it are dropped, so rows may stand one per line);
 // a row that carries pictures names its first picture file in cell 14 and
 // may have a second one named like the first with "-2" before the
 // extension. For frame patterns, cell 14 names a sub-folder laid out the

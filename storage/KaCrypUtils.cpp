@@ -15,10 +15,12 @@
 #include <cryptopp/sha.h>
 #include <cryptopp/twofish.h>
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -372,17 +374,39 @@ struct TKeyTransformValues {
     }
 };
 
+// The encrypted-string form with salt and IV characters from Chars(count).
+QString EncryptStrWith(const QString& S, const QString& Key, std::uint8_t CipherId, std::uint8_t HashId,
+                       const std::function<QString(int)>& Chars)
+{
+    const TCipherInfo& cipher = CipherFor(CipherId);
+    const TDigestFunction hash = HashFor(HashId);
+    const QString salt = Chars(SaltSize);
+    const QString iv = Chars(cipher.BlockSize);
+    const QByteArray key = DeriveKey(cipher, hash, Utf16LeBytes(salt), Key);
+    return salt + QChar(char16_t(salt[3].unicode() - CipherId)) + QChar(char16_t(salt[4].unicode() - HashId)) + iv
+           + EncryptedBody(S, cipher, key, iv.toLatin1());
+}
+
 } // namespace
 
 QString EncryptStr(const QString& S, const QString& Key, std::uint8_t CipherId, std::uint8_t HashId)
 {
-    const TCipherInfo& cipher = CipherFor(CipherId);
-    const TDigestFunction hash = HashFor(HashId);
-    const QString salt = RandomChars(SaltSize);
-    const QString iv = RandomChars(cipher.BlockSize);
-    const QByteArray key = DeriveKey(cipher, hash, Utf16LeBytes(salt), Key);
-    return salt + QChar(char16_t(salt[3].unicode() - CipherId)) + QChar(char16_t(salt[4].unicode() - HashId)) + iv
-           + EncryptedBody(S, cipher, key, iv.toLatin1());
+    return EncryptStrWith(S, Key, CipherId, HashId, RandomChars);
+}
+
+QString EncryptStrReproducible(const QString& S, const QString& Key, std::uint8_t CipherId, std::uint8_t HashId)
+{
+    // Salt and IV characters taken in turn from a digest of S, in the
+    // alphabet of the random ones.
+    static constexpr char Alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const QByteArray digest = QCryptographicHash::hash(Utf16LeBytes(S), QCryptographicHash::Sha256);
+    int next = 0;
+    return EncryptStrWith(S, Key, CipherId, HashId, [&](int Count) {
+        QString chars;
+        for (int i = 0; i < Count; ++i)
+            chars += QLatin1Char(Alphabet[quint8(digest[next++ % digest.size()]) % (sizeof(Alphabet) - 1)]);
+        return chars;
+    });
 }
 
 QString EncryptStrRandom(const QString& S, const QString& Key)

@@ -35,6 +35,11 @@ inline constexpr int HashCount = 5;
 
 // Encrypted-string form of S. Ids out of range throw std::invalid_argument.
 QString EncryptStr(const QString& S, const QString& Key, std::uint8_t CipherId, std::uint8_t HashId);
+// As EncryptStr with the salt and IV derived from S itself instead of drawn
+// at random, so the same S gives the same text. Only for texts under no key
+// (or a key that is no secret), such as the program's own packs, whose
+// bytes must come out the same on every build.
+QString EncryptStrReproducible(const QString& S, const QString& Key, std::uint8_t CipherId, std::uint8_t HashId);
 // As EncryptStr with a cipher drawn from 0..8 and a hash from 0..4.
 QString EncryptStrRandom(const QString& S, const QString& Key);
 // The plain string, or empty for anything that is not a well-formed

@@ -424,7 +424,11 @@ TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const 
         directory.AddItem(std::make_unique<TRow>())->Init(texts);
     }
     // The enciphered text is Base64 and salt characters: Latin-1 is exact.
-    const QByteArray cipherText = EncryptStr(directory.ToString(true), Key, 0, 0).toLatin1();
+    // Without a key there is nothing to hide, and the same files give the
+    // same pack (the program's own packs are rebuilt on every build).
+    const QString plain = directory.ToString(true);
+    const QByteArray cipherText =
+        (Key.isEmpty() ? EncryptStrReproducible(plain, Key, 0, 0) : EncryptStr(plain, Key, 0, 0)).toLatin1();
     if (cipherText.size() > MaxDirectoryBytes)
         return Fail(PackName, u"the directory is too large"_s);
     const QByteArray tail = cipherText + Trailer(cipherText.size());

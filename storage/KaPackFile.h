@@ -53,7 +53,8 @@ using TPackProgress = std::function<void(int Percent)>;
 // Writes the files named by List into PackName, replacing it only when the
 // whole pack is written. Sets cells 2 and 3 of every row (rows get at least
 // four cells). The file name in cell 1 may not have a folder part: unpacking
-// keeps only the name, so such rows would collide.
+// keeps only the name, so such rows would collide. Without a key the pack's
+// bytes depend on the files alone.
 [[nodiscard]] TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const QString& Key,
                                     const QString& Extra, TDataTable& List);
 

@@ -222,7 +222,7 @@ TEST_F(PreviewPaneWindowTest, APatternFrameFromThePaneIsOneStepAndCancelKeepsIts
     // The dialog's inner row is layer 0: 6 pixels all round, then cancelled.
     const auto Answer = [](int Inner, bool Ok) {
         QTimer::singleShot(0, [Inner, Ok] {
-            auto* Dialog = qobject_cast<TImageFramesDialog*>(QApplication::activeModalWidget());
+            auto* Dialog = dynamic_cast<TImageFramesDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(Dialog, nullptr);
             Dialog->SetValue(2, Inner);
             Ok ? Dialog->accept() : Dialog->reject();

@@ -7,5 +7,10 @@
 namespace media {
 
 void DrawEffects(const QDir& Out);
+void DrawPadFrames(const QDir& Out);     // frame0.dat
+void DrawBandFrames(const QDir& Out);    // frame1.dat
+void DrawPatternFrames(const QDir& Out); // frame2.dat
+void DrawEdgeFrames(const QDir& Out);    // frame3.dat
+void DrawCliparts(const QDir& Out);      // Cliparts.dat
 
 } // namespace media

@@ -19,6 +19,11 @@ const std::map<QString, TDrawFunction>& Packages()
 {
     static const std::map<QString, TDrawFunction> packages = {
         {QStringLiteral("effects"), media::DrawEffects},
+        {QStringLiteral("frame0"), media::DrawPadFrames},
+        {QStringLiteral("frame1"), media::DrawBandFrames},
+        {QStringLiteral("frame2"), media::DrawPatternFrames},
+        {QStringLiteral("frame3"), media::DrawEdgeFrames},
+        {QStringLiteral("cliparts"), media::DrawCliparts},
     };
     return packages;
 }

@@ -159,9 +159,11 @@ TEST_F(PreviewPaneWindowTest, GrayscaleAndInvertApplyAtOnceAsOneStepEach)
     ASSERT_TRUE(WaitAllDone(Pane.Queue()));
 }
 
+// The pane's switch between effects and frames (the toolbar has an
+// "Effects" menu of its own).
 QToolButton* SwitchButton(TfrmImageEditor& Window, TTextId Text)
 {
-    for (QToolButton* Button : Window.findChildren<QToolButton*>())
+    for (QToolButton* Button : Window.PreviewPane()->parentWidget()->findChildren<QToolButton*>())
         if (Button->text() == LangText(Text))
             return Button;
     return nullptr;

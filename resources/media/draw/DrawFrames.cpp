@@ -47,15 +47,15 @@ const TPad Pads[] = {
     {6, u"相片衬纸", "Photo mount", {15, 5, 50, Teal, Teal, Teal}},
     {7, u"圆形窗口", "Circle window", {1, 0, 0, Blue, Teal}},
     {8, u"椭圆窗口", "Oval window", {1, 0, 0, Blue, Teal}},
-    {9, u"叶形窗口", "Leaf window", {1, 20, 50, Blue, Teal}},
-    {10, u"反叶形窗口", "Mirrored leaf window", {1, 20, 50, Blue, Teal}},
+    {9, u"叶形窗口", "Leaf", {1, 20, 50, Blue, Teal}},
+    {10, u"反叶形窗口", "Mirrored leaf", {1, 20, 50, Blue, Teal}},
 };
 
 const TBand Bands[] = {
     {1, u"圆角矩形", "Rounded", 50},  {2, u"八边形", "Octagon", 50},   {3, u"圆形", "Circle", 0},
     {4, u"椭圆", "Oval", 0},           {5, u"叶形", "Leaf", 50},        {6, u"反叶形", "Mirrored leaf", 50},
-    {7, u"菱形", "Diamond", 0},        {8, u"四角星", "Four-point star", 0}, {9, u"六边形", "Hexagon", 0},
-    {10, u"六角星", "Six-point star", 0}, {11, u"水滴", "Drop", 0},      {12, u"心形", "Heart", 0},
+    {7, u"菱形", "Diamond", 0},        {8, u"四角星", "4-point star", 0}, {9, u"六边形", "Hexagon", 0},
+    {10, u"六角星", "6-point star", 0}, {11, u"水滴", "Drop", 0},      {12, u"心形", "Heart", 0},
     {13, u"房屋", "House", 0},         {14, u"盾形", "Shield", 0},      {15, u"拱形", "Arch", 50},
     {16, u"圆底", "Round bottom", 50},
 };

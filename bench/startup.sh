@@ -8,7 +8,7 @@ quillet=$1 cli=$2 runs=${3:-10}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # A 4000 x 3000 photo-like JPEG: the sample picture stretched.
-"$cli" convert "$(dirname "$0")/../resources/Media/Sample.jpg" "$tmp/small.png" >/dev/null
+"$cli" convert "$(dirname "$0")/../resources/media/Sample.jpg" "$tmp/small.png" >/dev/null
 convert "$tmp/small.png" -resize 4000x3000! -quality 90 "$tmp/big.jpg"
 times=()
 for run in $(seq "$runs"); do

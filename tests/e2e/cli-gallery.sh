@@ -6,7 +6,7 @@ cli=$1
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 export XDG_DATA_HOME="$tmp/data"
 g="$tmp/gallery"
-"$cli" convert "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/shot.png"
+"$cli" convert "$(dirname "$0")/../../resources/media/Sample.jpg" "$tmp/shot.png"
 printf 'not a picture' > "$tmp/note.png"
 
 [ "$("$cli" gallery add "$tmp/shot.png" --gallery "$g" | cut -f1)" = 1 ] || { echo "first number is not 1"; exit 1; }

@@ -10,7 +10,7 @@ tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
 trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 sample_png a.png
-"$cli" thumb "$(dirname "$0")/../../resources/Media/Sample.jpg" "$tmp/b.png" 120 120 >/dev/null
+"$cli" thumb "$(dirname "$0")/../../resources/media/Sample.jpg" "$tmp/b.png" 120 120 >/dev/null
 
 # find_window PATTERN: a visible window whose name matches, waiting up to
 # 20 s; a search may fail while windows come and go, so it is repeated.

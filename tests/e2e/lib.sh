@@ -11,7 +11,7 @@ expect_error() {
 }
 # sample_png NAME: the program's sample picture as the PNG $tmp/NAME (needs $cli).
 sample_png() {
-  "$cli" convert "$(dirname "${BASH_SOURCE[0]}")/../../resources/Media/Sample.jpg" "$tmp/$1" >/dev/null
+  "$cli" convert "$(dirname "${BASH_SOURCE[0]}")/../../resources/media/Sample.jpg" "$tmp/$1" >/dev/null
 }
 # start_editor PICTURE: starts $quillet on PICTURE ($pid) and waits until its
 # window ($win) is shown and active.

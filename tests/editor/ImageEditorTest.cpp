@@ -682,10 +682,12 @@ TEST_F(ImageEditorTest, TheEffectsMenuRunsEffectsAsOneStepEachAndRestores)
     EXPECT_EQ(Doc()->SrcBmp().Pixel(10, 10), (Original ^ 0x00FFFFFF) + 0x141414);
     EXPECT_EQ(Doc()->UndoCount(), ++Steps);
 
-    // A style effect without its overlay picture is refused with a message.
-    AnswerNextBox(QMessageBox::Ok);
+    // A style effect lays the shipped overlay (Media/Effects.dat) over the picture.
+    const TColor32 BeforeStyle = Doc()->SrcBmp().Pixel(10, 10);
+    AcceptNextEffectDialog(0, 100);
     Run(TEffectMode::emStyleSnow);
-    EXPECT_EQ(Doc()->UndoCount(), Steps);
+    EXPECT_NE(Doc()->SrcBmp().Pixel(10, 10), BeforeStyle);
+    EXPECT_EQ(Doc()->UndoCount(), ++Steps);
     EXPECT_EQ(Doc()->EffectMode(), TEffectMode::emNone);
 
     Run(std::nullopt); // restore the picture as opened

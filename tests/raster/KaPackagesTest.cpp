@@ -71,8 +71,9 @@ TEST_F(Packages, EffectsRoundTripWithOneAndTwoPictures)
     src.Picture(u"sun.jpg"_s, 40, 30, qRgb(250, 200, 10), "JPG");
     src.Picture(u"sun-2.jpg"_s, 20, 10, qRgb(0, 0, 250), "JPG");
     src.Picture(u"drop.png"_s, 8, 8, qRgb(0, 200, 0), "PNG"); // not a JPEG: converted
-    src.Table(u"#e#"_s + Row(u"Sun"_s, u"sun.jpg"_s) + u'|' + Row(u"None"_s, QString()) + u'|' +
-              Row(u"Drop"_s, u"drop.png"_s));
+    // One row per line: the line breaks are layout, not cell text.
+    src.Table(u"#e#\n"_s + Row(u"Sun"_s, u"sun.jpg"_s) + u"|\r\n"_s + Row(u"None"_s, QString()) + u"|\n"_s +
+              Row(u"Drop"_s, u"drop.png"_s) + u'\n');
 
     TDataTable t;
     const TPackageLoad load = LoadPackage(t, Built(src.Path(), TPackageKind::pkEffects), TPackageKind::pkEffects);
@@ -86,6 +87,7 @@ TEST_F(Packages, EffectsRoundTripWithOneAndTwoPictures)
     EXPECT_EQ(sun->Data3.Width(), 20);
     EXPECT_NEAR(int(ka::BlueOf(sun->Data3.Pixel(5, 5))), 250, 6);
     EXPECT_EQ(RowPictures(*t.Items(1)), nullptr);
+    EXPECT_EQ(t.Items(1)->Items(0).Text(), u"0"_s);
     EXPECT_TRUE(RowPictures(*t.Items(2))->Data3.Empty());
     EXPECT_GT(t.Items(2)->Items(15).Value(), 0);
     EXPECT_EQ(t.Items(2)->Items(16).Value(), 0);

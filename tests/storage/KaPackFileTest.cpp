@@ -181,6 +181,24 @@ TEST_F(PackFile, KeyMustMatchAndEmptyPacksWork)
     EXPECT_TRUE(ka::UnpackFiles(Path(u"none.pack"_s), Path(u"none"_s), QString()).Ok());
 }
 
+// The program's own packs are rebuilt on every build: without a key the
+// same files give the same bytes, and the pack still reads back; with a key
+// the salt stays random.
+TEST_F(PackFile, KeylessPacksAreReproducibleKeyedOnesAreNot)
+{
+    WriteAll(Path(u"src/a.txt"_s), "alpha");
+    const auto pack = [this](const QString& name, const QString& key) {
+        TDataTable list;
+        list.AddItem(u",a.txt"_s);
+        EXPECT_TRUE(ka::PackFiles(Path(name), Path(u"src"_s), key, QString(), list).Ok());
+        return ReadAll(Path(name));
+    };
+    EXPECT_EQ(pack(u"1.pack"_s, QString()), pack(u"2.pack"_s, QString()));
+    ASSERT_TRUE(ka::UnpackFiles(Path(u"1.pack"_s), Path(u"out"_s), QString()).Ok());
+    EXPECT_EQ(ReadAll(Path(u"out/a.txt"_s)), "alpha");
+    EXPECT_NE(pack(u"k1.pack"_s, u"secret"_s), pack(u"k2.pack"_s, u"secret"_s));
+}
+
 // Packs written elsewhere with a long key carry a 20-byte key part, a 7-byte
 // extra part and the last byte 1; we only read them.
 TEST_F(PackFile, ReadsTheLongTrailer)

@@ -6,6 +6,7 @@
 
 #include "MediaDraw.h"
 #include "MediaPackages.h"
+#include "Shapes.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QPainter>
@@ -86,15 +87,7 @@ QPainterPath Circle(double Radius = 52)
 
 QPainterPath Star(int Points, double Outer, double Inner, QPointF Centre = {Side / 2.0, Side / 2.0 + 4})
 {
-    QPolygonF Corners;
-    for (int i = 0; i < 2 * Points; ++i) {
-        const double A = -Pi / 2 + i * Pi / Points, R = i % 2 == 0 ? Outer : Inner;
-        Corners << QPointF(Centre.x() + R * std::cos(A), Centre.y() + R * std::sin(A));
-    }
-    QPainterPath S;
-    S.addPolygon(Corners);
-    S.closeSubpath();
-    return S;
+    return StarPath(Centre, Outer, Points, Inner / Outer);
 }
 
 // White strokes over a badge: a tick, a cross, ...
@@ -165,18 +158,6 @@ QPainterPath Pin()
     QPainterPath Hole;
     Hole.addEllipse(QPointF(64, 50), 14, 14);
     return P.subtracted(Hole);
-}
-
-QPainterPath Heart()
-{
-    QPainterPath H;
-    H.moveTo(64, 112);
-    H.cubicTo(8, 76, 14, 20, 46, 22);
-    H.cubicTo(56, 22, 62, 30, 64, 38);
-    H.cubicTo(66, 30, 72, 22, 82, 22);
-    H.cubicTo(114, 20, 120, 76, 64, 112);
-    H.closeSubpath();
-    return H;
 }
 
 QPainterPath Triangle()
@@ -279,7 +260,7 @@ std::vector<TClipart> Cliparts()
          }},
         {1, "thought-bubble", [](QPainter& P) { Flat(P, Cloud(), White); }},
         {1, "pin", [](QPainter& P) { Flat(P, Pin(), Red); }},
-        {1, "heart", [](QPainter& P) { Flat(P, Heart(), Red); }},
+        {1, "heart", [](QPainter& P) { Flat(P, HeartPath(QRectF(12, 18, 104, 96)), Red); }},
         {1, "star", [](QPainter& P) { Flat(P, Star(5, 58, 24), Amber); }},
         {1, "star-outline",
          [](QPainter& P) {

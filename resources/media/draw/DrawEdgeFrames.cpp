@@ -5,6 +5,7 @@
 #include "FrameSample.h"
 #include "MediaDraw.h"
 #include "MediaPackages.h"
+#include "Noise.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -24,34 +25,15 @@ constexpr int MaskWidth = 400;
 constexpr int MaskHeight = 300;
 constexpr double Pi = 3.14159265358979323846;
 
-// Smooth noise in 0..1: random values on a grid of Cell pixels, blended
-// smoothly between the grid points.
-class TValueNoise {
+// Smooth noise in 0..1 over the mask, its lattice Cell pixels apart.
+class TMaskNoise {
 public:
-    TValueNoise(int Cell, std::uint32_t Seed) : FCell(Cell)
-    {
-        FColumns = MaskWidth / Cell + 2;
-        const int Rows = MaskHeight / Cell + 2;
-        TNoise Random(Seed);
-        FValues.resize(std::size_t(FColumns) * Rows);
-        for (double& V : FValues)
-            V = Random.Unit();
-    }
-    double At(double X, double Y) const
-    {
-        const int Gx = int(X / FCell), Gy = int(Y / FCell);
-        const double Fx = Smooth(X / FCell - Gx), Fy = Smooth(Y / FCell - Gy);
-        const auto V = [&](int Cx, int Cy) { return FValues[std::size_t(Cy) * FColumns + Cx]; };
-        const double Top = V(Gx, Gy) + (V(Gx + 1, Gy) - V(Gx, Gy)) * Fx;
-        const double Bottom = V(Gx, Gy + 1) + (V(Gx + 1, Gy + 1) - V(Gx, Gy + 1)) * Fx;
-        return Top + (Bottom - Top) * Fy;
-    }
+    TMaskNoise(int Cell, std::uint32_t Seed) : FCell(Cell), FNoise(Seed, MaskWidth / Cell + 2, 1) {}
+    double At(double X, double Y) const { return FNoise.At(X / FCell, Y / FCell); }
 
 private:
-    static double Smooth(double T) { return T * T * (3 - 2 * T); }
-    int FCell;
-    int FColumns;
-    std::vector<double> FValues;
+    double FCell;
+    TTileNoise FNoise;
 };
 
 // Distance of (X, Y) to the nearest side, in pixels.
@@ -125,13 +107,13 @@ QImage TornPaper()
 
 QImage Brushed()
 {
-    const TValueNoise Coarse(24, 11), Fine(6, 12);
+    const TMaskNoise Coarse(24, 11), Fine(6, 12);
     return MaskOf([&](int X, int Y) { return ToSide(X, Y) - 8 - 26 * Coarse.At(X, Y) - 10 * Fine.At(X, Y); }, 3);
 }
 
 QImage Fog()
 {
-    const TValueNoise Clouds(40, 21), Wisps(14, 22);
+    const TMaskNoise Clouds(40, 21), Wisps(14, 22);
     return MaskOf([&](int X, int Y) { return ToSide(X, Y) - 20 - 40 * Clouds.At(X, Y) - 14 * Wisps.At(X, Y); }, 40);
 }
 

@@ -6,6 +6,8 @@
 
 #include "MediaDraw.h"
 #include "MediaPackages.h"
+#include "Noise.h"
+#include "Shapes.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -65,14 +67,16 @@ void Rays(QPainter& P, QPointF Origin, int Count, double Length, QColor Colour, 
 
 QImage Sunshine()
 {
-    // Warm mid tones everywhere, rising to a bright sun at the top left.
+    // Warm tones everywhere, rising to a bright sun at the top left.
     QImage picture(W, H, QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, W, H);
-    ground.setColorAt(0, QColor(196, 150, 92));
-    ground.setColorAt(0.55, QColor(138, 116, 92));
-    ground.setColorAt(1, QColor(112, 102, 96));
+    // Under "Reflect" a channel keeps its value where ground = 255 - value:
+    // these keep the blue of a sky and warm everything else a little.
+    ground.setColorAt(0, QColor(214, 164, 88));
+    ground.setColorAt(0.5, QColor(160, 108, 48));
+    ground.setColorAt(1, QColor(136, 88, 38));
     p.fillRect(picture.rect(), ground);
     const QPointF sun(W * 0.14, H * 0.1);
     TNoise noise(11);
@@ -146,18 +150,6 @@ QImage Droplets()
     return picture;
 }
 
-QPainterPath HeartPath(QPointF At, double Size)
-{
-    QPainterPath path;
-    const double s = Size;
-    path.moveTo(At + QPointF(0, s * 0.35));
-    path.cubicTo(At + QPointF(-s * 0.05, s * 0.3), At + QPointF(-s * 0.5, s * 0.05), At + QPointF(-s * 0.5, -s * 0.2));
-    path.cubicTo(At + QPointF(-s * 0.5, -s * 0.45), At + QPointF(-s * 0.1, -s * 0.55), At + QPointF(0, -s * 0.28));
-    path.cubicTo(At + QPointF(s * 0.1, -s * 0.55), At + QPointF(s * 0.5, -s * 0.45), At + QPointF(s * 0.5, -s * 0.2));
-    path.cubicTo(At + QPointF(s * 0.5, s * 0.05), At + QPointF(s * 0.05, s * 0.3), At + QPointF(0, s * 0.35));
-    return path;
-}
-
 QImage Hearts()
 {
     // Soft pink hearts, more of them towards the edges so a face in the
@@ -173,9 +165,9 @@ QImage Hearts()
             continue;
         ++placed;
         const double size = 16 + std::pow(noise.Unit(), 2) * 90;
-        const int hue = 330 + int(noise.Unit() * 35);
-        QColor c = QColor::fromHsv(hue % 360, 120 + int(noise.Unit() * 80), 255, 80 + int(noise.Unit() * 150));
-        const QPainterPath heart = HeartPath(at, size);
+        const int hue = 335 + int(noise.Unit() * 30);
+        QColor c = QColor::fromHsv(hue % 360, 170 + int(noise.Unit() * 85), 255, 120 + int(noise.Unit() * 135));
+        const QPainterPath heart = HeartPath(QRectF(at.x() - size / 2, at.y() - size / 2, size, size));
         QRadialGradient fill(at, size * 0.6);
         QColor light = c.lighter(130);
         fill.setColorAt(0, light);
@@ -222,18 +214,8 @@ QImage Snow()
 void Sparkle(QPainter& P, QPointF At, double R)
 {
     Glow(P, At, R * 2.5, QColor(255, 255, 255, 200), 2.0);
-    QPainterPath cross;
-    const double t = R * 0.18;
-    cross.moveTo(At + QPointF(0, -R * 3));
-    cross.lineTo(At + QPointF(t, -t));
-    cross.lineTo(At + QPointF(R * 3, 0));
-    cross.lineTo(At + QPointF(t, t));
-    cross.lineTo(At + QPointF(0, R * 3));
-    cross.lineTo(At + QPointF(-t, t));
-    cross.lineTo(At + QPointF(-R * 3, 0));
-    cross.lineTo(At + QPointF(-t, -t));
-    cross.closeSubpath();
-    P.fillPath(cross, QColor(255, 255, 255, 230));
+    // Four thin rays.
+    P.fillPath(StarPath(At, R * 3, 4, 0.085), QColor(255, 255, 255, 230));
 }
 
 QImage Stars()

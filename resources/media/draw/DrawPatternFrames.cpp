@@ -7,6 +7,7 @@
 #include "FrameSample.h"
 #include "MediaDraw.h"
 #include "MediaPackages.h"
+#include "Shapes.h"
 
 #include "common/Color32.h"
 #include "raster/KaPackages.h"
@@ -118,14 +119,9 @@ void Stripes(QPainter& P, int S)
 void Hearts(QPainter& P, int S)
 {
     P.fillRect(QRectF(0, 0, S, S), QColor(255, 236, 240));
-    QPainterPath Heart;
-    const double C = S * 0.5, Y = S * 0.36, R = S * 0.16;
-    Heart.moveTo(C, S * 0.8);
-    Heart.cubicTo(C - R * 3.2, Y + R * 0.6, C - R * 1.6, Y - R * 2.0, C, Y);
-    Heart.cubicTo(C + R * 1.6, Y - R * 2.0, C + R * 3.2, Y + R * 0.6, C, S * 0.8);
     P.setPen(Qt::NoPen);
     P.setBrush(QColor(222, 56, 92));
-    P.drawPath(Heart);
+    P.drawPath(HeartPath(QRectF(S * 0.18, S * 0.2, S * 0.64, S * 0.6)));
 }
 
 void Bricks(QPainter& P, int S)

@@ -8,25 +8,17 @@
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 
-#include <cstdint>
-
 namespace media {
 
 // Writes Picture into Folder as Name (format from its extension); throws
 // std::runtime_error when it cannot.
 void SavePicture(const QImage& Picture, const QDir& Folder, const QString& Name);
 
+// The picture names in cell 14 of the rows of Folder's table.txt, in row
+// order; throws std::runtime_error when there is no table.txt.
+QStringList PicturesOfTable(const QDir& Folder);
+
 // A transparent ARGB picture of the given size.
 QImage NewPicture(int Width, int Height);
-
-// A small fixed-seed generator (xorshift), the same sequence on every machine.
-class TNoise {
-public:
-    explicit TNoise(std::uint32_t Seed) : FState(Seed ? Seed : 1u) {}
-    std::uint32_t Next();
-    double Unit(); // 0 <= x < 1
-private:
-    std::uint32_t FState;
-};
 
 } // namespace media

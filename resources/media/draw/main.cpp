@@ -18,7 +18,9 @@ using TDrawFunction = void (*)(const QDir&);
 const std::map<QString, TDrawFunction>& Packages()
 {
     static const std::map<QString, TDrawFunction> packages = {
-        {QStringLiteral("effects"), media::DrawEffects},
+        {QStringLiteral("effects"), media::DrawEffects},         {QStringLiteral("patterns"), media::DrawPatterns},
+        {QStringLiteral("brushes"), media::DrawBrushes},         {QStringLiteral("shadows"), media::DrawShadows},
+        {QStringLiteral("reflections"), media::DrawReflections}, {QStringLiteral("textures"), media::DrawTextures},
         {QStringLiteral("frame0"), media::DrawPadFrames},
         {QStringLiteral("frame1"), media::DrawBandFrames},
         {QStringLiteral("frame2"), media::DrawPatternFrames},

@@ -67,28 +67,29 @@ void TFrameCycle::Put(ka::TFrameResult Result)
         FDoc.OnProcessingDone(&FDoc, TProcessingMode::pmResize, false);
 }
 
-bool TFrameCycle::Pad(int Mode, const ka::TPadValues& Values)
+bool TFrameCycle::Show(ka::TFrameResult Result)
 {
-    if (!FBackup)
-        return false;
-    ka::TFrameResult Result = ka::PadFrame(*FBackup, Mode, Values);
     if (!Result.Ok)
         return false;
     Put(std::move(Result));
     return true;
 }
 
+bool TFrameCycle::Pad(int Mode, const ka::TPadValues& Values)
+{
+    return FBackup && Show(ka::PadFrame(*FBackup, Mode, Values));
+}
+
 bool TFrameCycle::Band(int Mode, ka::TBandValues Values)
 {
-    if (!FBackup)
-        return false;
     Values.CanvasTransparent = FDoc.CanvasTransparent();
     Values.CanvasColor = FDoc.CanvasColor();
-    ka::TFrameResult Result = ka::BandFrame(*FBackup, Mode, Values);
-    if (!Result.Ok)
-        return false;
-    Put(std::move(Result));
-    return true;
+    return FBackup && Show(ka::BandFrame(*FBackup, Mode, Values));
+}
+
+bool TFrameCycle::Pattern(const std::vector<ka::TPatternLayer>& Layers)
+{
+    return FBackup && Show(ka::PatternFrame(*FBackup, Layers, FDoc.CanvasColor()));
 }
 
 void TFrameCycle::Edge(const TBitmap32& EdgePicture, int Opacity, TColor32 Color)

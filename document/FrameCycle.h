@@ -7,6 +7,7 @@
 
 #include "common/KaGeometry.h"
 #include "raster/Frames.h"
+#include "raster/PatternFrame.h"
 
 #include <memory>
 
@@ -28,12 +29,16 @@ public:
     bool Pad(int Mode, const ka::TPadValues& Values);
     // The canvas's colour and transparency come from the document.
     bool Band(int Mode, ka::TBandValues Values);
+    // The layers' gaps take the document's canvas colour.
+    bool Pattern(const std::vector<ka::TPatternLayer>& Layers);
     void Edge(const TBitmap32& EdgePicture, int Opacity, TColor32 Color);
     void End(bool IsApply);
 
 private:
     TImgSmall* Sticker() const;
     void Put(ka::TFrameResult Result);
+    // Puts a result that fits the picture limit.
+    bool Show(ka::TFrameResult Result);
 
     TImageDraw& FDoc;
     bool FOnSticker;

@@ -79,6 +79,14 @@ std::optional<TFrameDialogSpec> FrameDialogSpec(int Kind, int Mode)
         S.Defaults = Rounded || Mode == 2 ? QStringLiteral("5.65535.50") : QStringLiteral("5.65535.0");
         return S;
     }
+    if (Kind == fkPattern) {
+        // The rows run from the outer layer (2) to the inner one (0); the
+        // middle one is the pattern itself, which has no colour.
+        TFrameRowSpec Outer = Row(tx::FrameOuterBorder), Inner = Row(tx::FrameInnerBorder);
+        Outer.HasStereo = Inner.HasStereo = true;
+        S.Rows = {Outer, Row(tx::FrameMiddleBorder, false), Inner};
+        return S;
+    }
     if (Kind == fkEdge) {
         S.Rows = {Row(tx::FrameOpacity, true, true)};
         S.Defaults = QStringLiteral("100.16777215");

@@ -20,6 +20,7 @@ struct TFrameRowSpec {
     bool HasColor = true;
     bool Percent = false; // the value label ends with "%"
     int Max = 100;
+    bool HasStereo = false; // a shaded inner edge with its width (pattern frames)
 };
 
 struct TFrameDialogSpec {
@@ -39,13 +40,16 @@ inline constexpr int FrameSettingsRow = 5;
 inline constexpr int TextureOptionCell = 48;
 inline constexpr int TextureFileCell = 49;
 
-// The dialog of pad, band and edge frames; none for other kinds and modes.
+// The dialog of pad, band, pattern and edge frames; none for other kinds and
+// modes. Pattern frames start from their layers, not from kept values.
 std::optional<TFrameDialogSpec> FrameDialogSpec(int Kind, int Mode);
 
 // Values and colours (table colours, 0x00BBGGRR) of the three rows.
 struct TFrameDialogValues {
     std::array<int, 3> Value{};
     std::array<int, 3> Color{};
+    std::array<bool, 3> Stereo{};
+    std::array<int, 3> StereoWidth{1, 1, 1}; // 1 to 9
 };
 
 // Stored (values joined by ".") read over the dialog description's defaults: a missing or

@@ -17,6 +17,7 @@ inline constexpr TTextId FrameBorder{5, 6};
 inline constexpr TTextId FrameSides{5, 7};
 inline constexpr TTextId FrameBottom{5, 8};
 inline constexpr TTextId FrameOpacity{5, 9};
+inline constexpr TTextId FrameStereo{5, 10};
 inline constexpr TTextId FrameOutline{5, 11};
 inline constexpr TTextId FrameShapeSize{5, 12};
 inline constexpr TTextId FrameTextureNeeded{5, 14};
@@ -24,5 +25,6 @@ inline constexpr TTextId TextureEmpty{1, 395};
 inline constexpr TTextId FrameTextureOption{1, 10250};
 inline constexpr TTextId PaneEffects{1, 10251};
 inline constexpr TTextId PaneFrames{1, 10252};
+inline constexpr TTextId PaneShow{1, 10650};
 
 } // namespace tx

@@ -303,10 +303,18 @@ private:
     // A click on the pane's item Index: its effect runs at once or through
     // its dialog.
     void ApplyPreviewItem(int Index);
-    // Frame Mode of Kind (pad, band or edge; EdgePicture for the edge
-    // frames) through the frame dialog, on the selected sticker or the
-    // picture (ImageEditorFrames.cpp).
-    void LaunchFrame(int Kind, int Mode, const TBitmap32& EdgePicture);
+    // The status line's button that shows or hides the pane.
+    void CreatePaneToggle();
+    void ShowPreviewPane(bool Shown);
+    // Frame Mode of Kind through the frame dialog, on the selected sticker
+    // or the picture (ImageEditorFrames.cpp). The edge frames bring their
+    // picture, the pattern frames their layers (whose table keeps the
+    // dialog's values for the run).
+    struct TFrameSource {
+        TBitmap32 EdgePicture;
+        TDataTable* Pattern = nullptr;
+    };
+    void LaunchFrame(int Kind, int Mode, const TFrameSource& Source);
     std::optional<QPoint> FFrameDialogPos; // where the frame dialog was last
 
     // --- the menu over the picture (ImageEditorEditMenu.cpp)
@@ -413,6 +421,9 @@ private:
     TFreeShapePanel* FFreeShapePanel = nullptr;
     TPreviewPane* FPreviewPane = nullptr;
     bool FPaneShowsFrames = false;
+    // frames2: the pane with its switch, and the button that shows or hides it
+    QWidget* FPaneSide = nullptr;
+    QToolButton* sbShowRight = nullptr;
     TInPlaceText* FInPlace = nullptr; // child of the view
     QLabel* lblXY = nullptr;
     QLabel* lblARGB = nullptr;

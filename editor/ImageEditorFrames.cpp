@@ -6,6 +6,7 @@
 #include "editor/GeometryTexts.h"
 #include "editor/ImageFramesDialog.h"
 #include "editor/OperationTarget.h"
+#include "editor/PatternFrameValues.h"
 #include "editor/PictureFilesBusyCursor.h"
 
 #include "settings/Global.h"
@@ -13,6 +14,7 @@
 #include "document/FrameCycle.h"
 #include "document/ImageDraw.h"
 #include "raster/KaTexture.h"
+#include "storage/KaDataTable.h"
 
 namespace {
 
@@ -25,10 +27,21 @@ TRow* FrameSettings()
     return ConfigDT->Items(ka::FrameSettingsRow);
 }
 
+// The cells of a pattern frame's layers, which cancel puts back.
+std::vector<std::unique_ptr<TRow>> LayerCells(const TDataTable* Pattern)
+{
+    std::vector<std::unique_ptr<TRow>> Rows;
+    for (int r = 0; Pattern && r < Pattern->ItemCount(); ++r) {
+        Rows.push_back(std::make_unique<TRow>());
+        Rows.back()->CopyFrom(*Pattern->Items(r));
+    }
+    return Rows;
+}
+
 // One preview of the frame with the dialog's values; false when the framed
 // picture would be too large.
 bool PreviewFrame(TFrameCycle& Frame, int Kind, int Mode, const ka::TFrameDialogValues& V, const QString& Texture,
-                  const TBitmap32& EdgePicture)
+                  const TBitmap32& EdgePicture, TDataTable* Pattern)
 {
     const auto Color = [&V](int Row) { return ka::TableColorToColor32(V.Color[Row]); };
     switch (Kind) {
@@ -43,6 +56,9 @@ bool PreviewFrame(TFrameCycle& Frame, int Kind, int Mode, const ka::TFrameDialog
             Band.Texture = ka::FindTexture(Texture);
         return Frame.Band(Mode, Band);
     }
+    case ka::fkPattern:
+        ka::StorePatternDialogValues(*Pattern, V);
+        return Frame.Pattern(ka::PatternLayers(*Pattern));
     default:
         Frame.Edge(EdgePicture, V.Value[0], Color(0));
         return true;
@@ -51,11 +67,11 @@ bool PreviewFrame(TFrameCycle& Frame, int Kind, int Mode, const ka::TFrameDialog
 
 } // namespace
 
-void TfrmImageEditor::LaunchFrame(int Kind, int Mode, const TBitmap32& EdgePicture)
+void TfrmImageEditor::LaunchFrame(int Kind, int Mode, const TFrameSource& Source)
 {
     TImageDraw* Doc = Document();
     const std::optional<ka::TFrameDialogSpec> Spec = ka::FrameDialogSpec(Kind, Mode);
-    if (!Doc || !Spec || (Kind == ka::fkEdge && EdgePicture.Empty()))
+    if (!Doc || !Spec || (Kind == ka::fkEdge && Source.EdgePicture.Empty()) || (Kind == ka::fkPattern && !Source.Pattern))
         return;
     CommitTextEdits();
     EndEffectDrawing();
@@ -68,17 +84,22 @@ void TfrmImageEditor::LaunchFrame(int Kind, int Mode, const TBitmap32& EdgePictu
         [&](const ka::TFrameDialogValues& Values, const QString& Texture) {
             Guarded([&] {
                 const TPictureFilesBusyCursor Busy;
-                if (!PreviewFrame(Frame, Kind, Mode, Values, Texture, EdgePicture))
+                if (!PreviewFrame(Frame, Kind, Mode, Values, Texture, Source.EdgePicture, Source.Pattern))
                     Inform(LangText(tx::PictureTooLarge));
                 UpdateImageSizeLabel();
             });
         },
-        this);
+        this, Kind == ka::fkPattern ? std::optional(ka::PatternDialogValues(*Source.Pattern)) : std::nullopt);
+    // The pattern frame's values stay in its table for the rest of the run,
+    // unless the dialog is cancelled.
+    const std::vector<std::unique_ptr<TRow>> LayersBefore = LayerCells(Source.Pattern);
     if (FFrameDialogPos)
         Dialog.move(*FFrameDialogPos);
     const bool Apply = Dialog.exec() == QDialog::Accepted;
     FFrameDialogPos = Dialog.pos();
     Frame.End(Apply);
+    for (std::size_t r = 0; !Apply && r < LayersBefore.size(); ++r)
+        Source.Pattern->Items(int(r))->CopyFrom(*LayersBefore[r]);
     if (Apply && ConfigDT)
         ConfigDT->SetDataChanged(true);
     AfterEdit();

@@ -107,6 +107,7 @@ void TfrmImageEditor::CreateLayout()
     setCentralWidget(Central);
 
     CreateStatusLine();
+    CreatePaneToggle();
     ApplySkinColors();
 
     connect(FToolPanels, &TToolPanels::ShapeToolClicked, this, [this](int Tag) { Guarded([&] { ShapeToolClicked(Tag); }); });

@@ -10,7 +10,10 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+
+#include <algorithm>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -29,12 +32,12 @@ constexpr qint64 LargeTexturePixels = 600'000;
 } // namespace
 
 TImageFramesDialog::TImageFramesDialog(const ka::TFrameDialogSpec& Spec, TRow* Settings, TPreview Preview,
-                                       QWidget* Parent)
+                                       QWidget* Parent, std::optional<ka::TFrameDialogValues> Start)
     : QDialog(Parent), FSpec(Spec), FSettings(Settings), FPreview(std::move(Preview))
 {
     setWindowTitle(LangText(tx::FrameTitle));
     const QString Stored = FSettings && FSpec.SettingsCell >= 0 ? ka::ReadTextCell(*FSettings, FSpec.SettingsCell) : QString();
-    FValues = ka::ReadFrameValues(Stored, FSpec);
+    FValues = Start ? *Start : ka::ReadFrameValues(Stored, FSpec);
 
     auto* Column = new QVBoxLayout(this);
     auto* Grid = new QGridLayout;
@@ -75,6 +78,8 @@ void TImageFramesDialog::BuildRow(QGridLayout& Grid, int Row)
         if (Action != QAbstractSlider::SliderMove)
             QTimer::singleShot(0, this, [this] { RunPreview(); });
     });
+    if (S.HasStereo)
+        BuildStereo(Grid, Row);
     if (!S.HasColor)
         return;
     auto* Button = new QToolButton(this);
@@ -89,6 +94,43 @@ void TImageFramesDialog::BuildRow(QGridLayout& Grid, int Row)
             RunPreview();
         }
     });
+}
+
+void TImageFramesDialog::BuildStereo(QGridLayout& Grid, int Row)
+{
+    auto* Box = new QCheckBox(LangText(tx::FrameStereo), this);
+    Box->setChecked(FValues.Stereo[Row]);
+    Grid.addWidget(Box, Row, 4);
+    auto* Widths = new QComboBox(this);
+    for (int w = 1; w <= 9; ++w)
+        Widths->addItem(QString::number(w));
+    Widths->setCurrentIndex(std::clamp(FValues.StereoWidth[Row], 1, 9) - 1);
+    Widths->setVisible(FValues.Stereo[Row]);
+    Grid.addWidget(Widths, Row, 5);
+    FStereoBoxes[Row] = Box;
+    FStereoWidths[Row] = Widths;
+    connect(Box, &QCheckBox::toggled, this, [this, Row, Widths](bool On) {
+        FValues.Stereo[Row] = On;
+        Widths->setVisible(On);
+        RunPreview();
+    });
+    connect(Widths, &QComboBox::currentIndexChanged, this, [this, Row](int Index) {
+        FValues.StereoWidth[Row] = Index + 1;
+        RunPreview();
+    });
+}
+
+void TImageFramesDialog::SetStereo(int Row, bool On, int Width)
+{
+    if (!FStereoBoxes[Row])
+        return;
+    const QSignalBlocker Block(FStereoWidths[Row]);
+    FStereoWidths[Row]->setCurrentIndex(std::clamp(Width, 1, 9) - 1);
+    FValues.StereoWidth[Row] = FStereoWidths[Row]->currentIndex() + 1;
+    if (FStereoBoxes[Row]->isChecked() == On)
+        RunPreview();
+    else
+        FStereoBoxes[Row]->setChecked(On);
 }
 
 void TImageFramesDialog::BuildTextureRow(QGridLayout& Grid, int Row)

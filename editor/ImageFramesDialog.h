@@ -9,8 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -23,7 +25,10 @@ public:
     // is drawn in its colour).
     using TPreview = std::function<void(const ka::TFrameDialogValues&, const QString&)>;
     // Settings is the configuration's frame settings row (may be null).
-    TImageFramesDialog(const ka::TFrameDialogSpec& Spec, TRow* Settings, TPreview Preview, QWidget* Parent = nullptr);
+    // Start, when given, replaces the kept values (the pattern frames keep
+    // theirs in their own table).
+    TImageFramesDialog(const ka::TFrameDialogSpec& Spec, TRow* Settings, TPreview Preview, QWidget* Parent = nullptr,
+                       std::optional<ka::TFrameDialogValues> Start = std::nullopt);
 
     ka::TFrameDialogValues Values() const { return FValues; }
     // The texture file the preview uses: empty unless the texture option is
@@ -32,11 +37,14 @@ public:
     // Sets a row's value as the slider does when released.
     void SetValue(int Row, int Value);
     void SetTexture(bool On, const QString& FileName);
+    // Sets a row's shaded edge as its box and width list do.
+    void SetStereo(int Row, bool On, int Width);
 
     void accept() override;
 
 private:
     void BuildRow(class QGridLayout& Grid, int Row);
+    void BuildStereo(QGridLayout& Grid, int Row);
     void BuildTextureRow(QGridLayout& Grid, int Row);
     void ShowValue(int Row);
     void ShowTextureState();
@@ -50,6 +58,8 @@ private:
     std::array<QSlider*, 3> FSliders{};
     std::array<QLabel*, 3> FValueLabels{};
     std::array<QToolButton*, 3> FColorButtons{};
+    std::array<QCheckBox*, 3> FStereoBoxes{};
+    std::array<QComboBox*, 3> FStereoWidths{};
     QCheckBox* chkOption1 = nullptr;
     QLineEdit* editFile = nullptr;
     QToolButton* btnFile = nullptr;

@@ -166,6 +166,7 @@ TPreviewPane::TPreviewPane(QWidget* Parent)
         FQueue.SetShownTab(Tab);
         FGrid->Collect();
         FScroll->verticalScrollBar()->setValue(0);
+        Q_EMIT ShownTabChanged(Tab);
     });
     connect(&FQueue, &TPreviewQueue::PreviewReady, FGrid, [this](int Index) { FGrid->ItemReady(Index); });
 }
@@ -182,7 +183,8 @@ void TPreviewPane::SetShownTab(int Tab)
     FTabs->setCurrentIndex(Tab);
 }
 
-void TPreviewPane::SetItems(std::vector<TEntry> Entries, const QStringList& Tabs, bool ShowCaptions, int ThumbHeight)
+void TPreviewPane::SetItems(std::vector<TEntry> Entries, const QStringList& Tabs, bool ShowCaptions, int ThumbHeight,
+                            int Shown)
 {
     FThumbHeight = ThumbHeight;
     FShowCaptions = ShowCaptions;
@@ -192,14 +194,13 @@ void TPreviewPane::SetItems(std::vector<TEntry> Entries, const QStringList& Tabs
         Items.push_back(std::move(E.Item));
         FCaptions.push_back(E.Caption);
     }
-    const int Shown = ShownTab();
     {
         const QSignalBlocker Block(FTabs);
         while (FTabs->count() > 0)
             FTabs->removeTab(0);
         for (const QString& Name : Tabs)
             FTabs->addTab(Name.trimmed());
-        FTabs->setCurrentIndex(std::min(Shown, int(FTabs->count()) - 1));
+        FTabs->setCurrentIndex(Shown >= 0 && Shown < FTabs->count() ? Shown : 0);
     }
     FQueue.SetShownTab(ShownTab());
     FQueue.SetItems(std::move(Items), ThumbWidth, ThumbHeight);
@@ -217,8 +218,10 @@ std::vector<TPreviewPane::TEntry> CatalogueEntries(const TDataTable& Catalogue, 
         E.Item.Job.FromPicture = FromPicture;
         E.Item.Job.Mode = TEffectMode(E.Item.Id);
         E.Item.Job.Parameter = CellValue(Row, 10);
-        if (const TRowPictures* Pictures = RowPictures(Row))
+        if (const TRowPictures* Pictures = RowPictures(Row)) {
             E.Item.Job.Picture = FromPicture && !Pictures->Data3.Empty() ? Pictures->Data3 : Pictures->Data2;
+            E.Item.Pattern = Pictures->Nested;
+        }
         // The edge pictures are shown at the box's size.
         E.Item.Job.Fit = !FromPicture && E.Item.Tab == 3;
         E.Caption = CellText(Row, CaptionColumn);

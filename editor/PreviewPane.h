@@ -27,9 +27,10 @@ public:
         TPreviewQueue::TItem Item;
         QString Caption;
     };
-    // Shows Entries by their tabs, named Tabs; ThumbHeight is the height of
-    // their previews. The shown tab stays when it still exists.
-    void SetItems(std::vector<TEntry> Entries, const QStringList& Tabs, bool ShowCaptions, int ThumbHeight);
+    // Shows Entries by their tabs, named Tabs, on tab Shown (the first when
+    // there is no such tab); ThumbHeight is the height of their previews.
+    void SetItems(std::vector<TEntry> Entries, const QStringList& Tabs, bool ShowCaptions, int ThumbHeight,
+                  int Shown = 0);
     // A new current picture, or a change to it: Thumb is its small copy.
     void SetPicture(const TBitmap32& Thumb);
 
@@ -42,6 +43,8 @@ public:
 Q_SIGNALS:
     // Index is the clicked item's index in the queue.
     void ItemClicked(int Index);
+    // The user (or SetShownTab) chose another tab.
+    void ShownTabChanged(int Tab);
 
 private:
     TPreviewQueue FQueue;

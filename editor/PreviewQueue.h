@@ -15,6 +15,8 @@
 #include <QtCore/QThread>
 
 #include <memory>
+
+class TDataTable;
 #include <vector>
 
 class TPreviewQueue : public QObject {
@@ -24,6 +26,8 @@ public:
         int Tab = 0;
         int Id = 0; // the effect's or the frame's mode
         ka::TPaneThumbJob Job;
+        // A pattern frame's layers; the user-interface thread's alone.
+        std::shared_ptr<TDataTable> Pattern;
     };
 
     explicit TPreviewQueue(QObject* Parent = nullptr);

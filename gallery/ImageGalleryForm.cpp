@@ -5,6 +5,7 @@
 #include "settings/Global.h"
 #include "common/KaStrUtils.h"
 #include "gallery/GalleryCatalog.h"
+#include "gallery/GalleryCliparts.h"
 #include "gallery/GalleryGridView.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GallerySettings.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -62,6 +64,17 @@ TfrmImageGallery::TfrmImageGallery(const QString& Folder, std::unique_ptr<TThumb
     SetThumbSize(Setting(SettingThumbSize, MinThumbSize));
     RefreshTree();
     ShowCategory(FCatalog->CurrentCategory(), true);
+    // A new gallery takes in the clip-art set once, when the window is up;
+    // the last category filled is shown.
+    if (FCatalog->IsFirstRun())
+        QTimer::singleShot(0, this, [this] {
+            Guarded([this] {
+                if (gallery::ImportCliparts(*FCatalog, DataDir) > 0) {
+                    RefreshTree();
+                    ShowCategory(FCatalog->CurrentCategory(), true);
+                }
+            });
+        });
 }
 
 TfrmImageGallery::~TfrmImageGallery()

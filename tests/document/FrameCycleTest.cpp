@@ -54,6 +54,16 @@ TEST(FrameCycle, PreviewsMoveTheObjectsWithThePicture)
     EXPECT_EQ(F.Doc.SrcBmp().Width(), 108);
     EXPECT_EQ(F.BoxRect().Left, Before.Left + 4);
     EXPECT_EQ(F.BoxRect().Top, Before.Top + 4);
+    // A pattern frame puts the picture after its left and top widths.
+    ka::TPatternLayer Layer;
+    Layer.InUse = Layer.Solid = true;
+    Layer.Top = 2;
+    Layer.Left = 5;
+    ASSERT_TRUE(Frame.Pattern({Layer}));
+    EXPECT_EQ(F.Doc.SrcBmp().Width(), 105);
+    EXPECT_EQ(F.Doc.SrcBmp().Height(), 52);
+    EXPECT_EQ(F.BoxRect().Left, Before.Left + 5);
+    EXPECT_EQ(F.BoxRect().Top, Before.Top + 2);
 }
 
 TEST(FrameCycle, CancelAfterSeveralPreviewsRestoresEverything)

@@ -3,6 +3,7 @@
 
 #include "editor/FrameDialogSpec.h"
 #include "editor/ImageFramesDialog.h"
+#include "editor/PatternFrameValues.h"
 
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
@@ -43,7 +44,45 @@ TEST(FrameDialogSpec, ValuesReadOverTheDefaultsAndWrittenAsKept)
     EXPECT_EQ(Band.Rows.front().Max, 50);
     EXPECT_EQ(ka::WriteFrameValues(ka::ReadFrameValues(u"60.1.2"_s, Band), Band), u"50.1.2"_s);
     EXPECT_FALSE(ka::FrameDialogSpec(ka::fkPad, 11));
-    EXPECT_FALSE(ka::FrameDialogSpec(ka::fkPattern, 1));
+    // The pattern frames: the middle row is the pattern itself, without colour.
+    const ka::TFrameDialogSpec Pattern = *ka::FrameDialogSpec(ka::fkPattern, 1);
+    ASSERT_EQ(Pattern.Rows.size(), 3u);
+    EXPECT_TRUE(Pattern.Rows[0].HasStereo && Pattern.Rows[2].HasStereo);
+    EXPECT_FALSE(Pattern.Rows[1].HasColor || Pattern.Rows[1].HasStereo);
+    EXPECT_EQ(Pattern.SettingsCell, -1);
+}
+
+TEST(PatternFrameValues, RowsShowTheLayersFromTheOutsideIn)
+{
+    TDataTable Layers;
+    // Cells 0 in use, 1 solid, 2 colour, 5 stereo, 6 its width, 10 to 13 top, left, right, bottom.
+    Layers.AddItem(u"-1,-1,255,,,-1,4,,,,3,3,3,3"_s);      // inner
+    Layers.AddItem(u"-1,0,0,1,,0,1,,,,16,12,12,16,piece"_s); // the pattern
+    Layers.AddItem(u"-1,-1,65280,,,0,1,,,,6,7,8,9"_s);     // outer
+    ka::TFrameDialogValues V = ka::PatternDialogValues(Layers);
+    EXPECT_EQ(V.Value, (std::array<int, 3>{6, 16, 3}));
+    EXPECT_EQ(V.Color[0], 65280);
+    EXPECT_EQ(V.Color[2], 255);
+    EXPECT_TRUE(V.Stereo[2]);
+    EXPECT_EQ(V.StereoWidth[2], 4);
+
+    // Only a row whose value moved sets all four widths of its layer.
+    V.Value[1] = 20;
+    V.Color[0] = 16711680;
+    V.Stereo[0] = true;
+    V.StereoWidth[0] = 2;
+    ka::StorePatternDialogValues(Layers, V);
+    EXPECT_EQ(Layers.Items(2)->ToString(false), u"-1,-1,16711680,,,-1,2,,,,6,7,8,9"_s);
+    EXPECT_EQ(Layers.Items(1)->ToString(false), u"-1,0,0,1,,0,1,,,,20,20,20,20,piece"_s);
+    EXPECT_EQ(Layers.Items(0)->ToString(false), u"-1,-1,255,,,-1,4,,,,3,3,3,3"_s);
+
+    // A frame of one layer: the rows without a layer are passed over.
+    TDataTable One;
+    One.AddItem(u"-1,-1,255,,,0,1,,,,3,3,3,3"_s);
+    V.Value = {9, 9, 5};
+    ka::StorePatternDialogValues(One, V);
+    ASSERT_EQ(One.ItemCount(), 1);
+    EXPECT_EQ(One.Items(0)->Items(10).Text(), u"5"_s);
 }
 
 struct TBandDialog {

@@ -4,16 +4,22 @@
 
 #include "editor/ImageEditorForm.h"
 #include "editor/PictureFiles.h"
+#include "editor/FrameTexts.h"
+#include "editor/ImageFramesDialog.h"
 #include "editor/PreviewPane.h"
 
 #include "settings/Global.h"
 #include "document/ImageDraw.h"
+#include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +156,93 @@ TEST_F(PreviewPaneWindowTest, GrayscaleAndInvertApplyAtOnceAsOneStepEach)
     Pane.ClickItem(1);
     EXPECT_EQ(RedOf(Doc.SrcBmp().Pixel(5, 5)), 255 - RedOf(Gray));
     EXPECT_EQ(Doc.UndoCount(), Steps + 2);
+    ASSERT_TRUE(WaitAllDone(Pane.Queue()));
+}
+
+// The pane's switch between effects and frames (the toolbar has an
+// "Effects" menu of its own).
+QToolButton* SwitchButton(TfrmImageEditor& Window, TTextId Text)
+{
+    for (QToolButton* Button : Window.PreviewPane()->parentWidget()->findChildren<QToolButton*>())
+        if (Button->text() == LangText(Text))
+            return Button;
+    return nullptr;
+}
+
+TEST_F(PreviewPaneWindowTest, TheStatusLineButtonShowsAndHidesThePaneAndKeepsTheChoice)
+{
+    auto* Button = Window.findChild<QToolButton*>(u"sbShowRight"_s);
+    ASSERT_NE(Button, nullptr);
+    EXPECT_TRUE(Button->isChecked());
+    EXPECT_TRUE(Window.PreviewPane()->isVisible());
+    Button->click();
+    EXPECT_FALSE(Window.PreviewPane()->isVisible());
+    EXPECT_FALSE(ka::ReadBoolCell(*ConfigDT->Items(1), 46, true));
+    Button->click();
+    EXPECT_TRUE(Window.PreviewPane()->isVisible());
+    EXPECT_TRUE(ka::ReadBoolCell(*ConfigDT->Items(1), 46, false));
+    ASSERT_TRUE(WaitAllDone(Window.PreviewPane()->Queue()));
+}
+
+TEST_F(PreviewPaneWindowTest, EachListComesBackOnTheTabItShowedLast)
+{
+    TPreviewPane& Pane = *Window.PreviewPane();
+    QToolButton* Effects = SwitchButton(Window, tx::PaneEffects);
+    QToolButton* Frames = SwitchButton(Window, tx::PaneFrames);
+    ASSERT_TRUE(Effects && Frames);
+    Pane.SetShownTab(2);
+    Frames->click();
+    EXPECT_EQ(Pane.ShownTab(), 0);
+    Pane.SetShownTab(1);
+    Effects->click();
+    EXPECT_EQ(Pane.ShownTab(), 2);
+    Frames->click();
+    EXPECT_EQ(Pane.ShownTab(), 1);
+    ASSERT_TRUE(WaitAllDone(Pane.Queue()));
+}
+
+TEST_F(PreviewPaneWindowTest, APatternFrameFromThePaneIsOneStepAndCancelKeepsItsLayers)
+{
+    QToolButton* Frames = SwitchButton(Window, tx::PaneFrames);
+    ASSERT_NE(Frames, nullptr);
+    Frames->click();
+    auto Layers = std::make_shared<TDataTable>();
+    // One solid layer: cells 0 in use, 1 solid, 2 colour, 10 to 13 the widths.
+    Layers->AddItem(u"-1,-1,255,,,0,1,,,,4,4,4,4"_s);
+    TPreviewPane::TEntry Entry;
+    Entry.Item.Tab = 2;
+    Entry.Item.Id = 1;
+    Entry.Item.Job.FromPicture = false;
+    Entry.Item.Pattern = Layers;
+    TPreviewPane& Pane = *Window.PreviewPane();
+    std::vector<TPreviewPane::TEntry> Entries;
+    Entries.push_back(Entry);
+    Pane.SetItems(std::move(Entries), {u"Pattern"_s}, true, 71);
+    TImageDraw& Doc = *Window.Document();
+    const int Steps = Doc.UndoCount();
+
+    // The dialog's inner row is layer 0: 6 pixels all round, then cancelled.
+    const auto Answer = [](int Inner, bool Ok) {
+        QTimer::singleShot(0, [Inner, Ok] {
+            auto* Dialog = dynamic_cast<TImageFramesDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dialog, nullptr);
+            Dialog->SetValue(2, Inner);
+            Ok ? Dialog->accept() : Dialog->reject();
+        });
+    };
+    Answer(6, false);
+    Pane.ClickItem(0);
+    EXPECT_EQ(Doc.SrcBmp().Width(), 60);
+    EXPECT_EQ(Doc.UndoCount(), Steps);
+    EXPECT_EQ(Layers->Items(0)->Items(10).Text(), u"4"_s);
+
+    Answer(6, true);
+    Pane.ClickItem(0);
+    EXPECT_EQ(Doc.SrcBmp().Width(), 72);
+    EXPECT_EQ(Doc.SrcBmp().Height(), 52);
+    EXPECT_EQ(Doc.SrcBmp().Pixel(0, 0), 0xFFFF0000);
+    EXPECT_EQ(Doc.UndoCount(), Steps + 1);
+    EXPECT_EQ(Layers->Items(0)->Items(13).Text(), u"6"_s); // kept for the next opening
     ASSERT_TRUE(WaitAllDone(Pane.Queue()));
 }
 

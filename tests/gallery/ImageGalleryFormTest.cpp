@@ -1,5 +1,9 @@
 #include "GalleryTestSupport.h"
 
+#include "settings/Global.h"
+#include "storage/KaDataTable.h"
+
+#include "gallery/GalleryCliparts.h"
 #include "gallery/GalleryGridView.h"
 #include "gallery/ImageGalleryForm.h"
 #include "gallery/ThumbnailCache.h"
@@ -83,4 +87,27 @@ TEST_F(GalleryWindowTest, DroppedOrderIsStoredAndANewSizeRemakesTheThumbnails)
     window->SetThumbSize(100);
     ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 5; }));
     EXPECT_EQ(grid.Pictures()[0].Thumb.size(), QSize(100, 75));
+}
+
+TEST_F(GalleryWindowTest, ANewGalleryTakesInTheClipartOnceAndShowsIt)
+{
+    const QString savedDataDir = DataDir;
+    DataDir = Source(u"data/"_s);
+    QDir().mkpath(ClipartsFolder(DataDir) + u"0"_s);
+    TDataTable list;
+    list.AddItem(std::make_unique<TRow>())->Init(QStringList{u"0"_s, u"Arrows"_s});
+    list.SaveAs(ClipartsFolder(DataDir) + u"DIRovez.db"_s);
+    Picture(u"data/Media/Cliparts/0/arrow.png"_s);
+
+    {
+        auto window = OpenWindow();
+        ASSERT_TRUE(WaitFor([&] { return window->Grid().Pictures().size() == 1; }));
+        EXPECT_EQ(window->CurrentCategory(), window->Catalog().FindCategory(u"Arrows"_s));
+    }
+    // The next opening is no first run: nothing is taken in twice.
+    auto window = OpenWindow();
+    QTest::qWait(100);
+    const int arrows = window->Catalog().FindCategory(u"Arrows"_s);
+    EXPECT_EQ(window->Catalog().Items(arrows).ItemCount(), 1);
+    DataDir = savedDataDir;
 }

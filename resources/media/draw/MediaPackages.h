@@ -12,5 +12,10 @@ void DrawBrushes(const QDir& Out);
 void DrawShadows(const QDir& Out);
 void DrawReflections(const QDir& Out);
 void DrawTextures(const QDir& Out);
+void DrawPadFrames(const QDir& Out);     // frame0.dat
+void DrawBandFrames(const QDir& Out);    // frame1.dat
+void DrawPatternFrames(const QDir& Out); // frame2.dat
+void DrawEdgeFrames(const QDir& Out);    // frame3.dat
+void DrawCliparts(const QDir& Out);      // Cliparts.dat
 
 } // namespace media

@@ -21,6 +21,11 @@ const std::map<QString, TDrawFunction>& Packages()
         {QStringLiteral("effects"), media::DrawEffects},         {QStringLiteral("patterns"), media::DrawPatterns},
         {QStringLiteral("brushes"), media::DrawBrushes},         {QStringLiteral("shadows"), media::DrawShadows},
         {QStringLiteral("reflections"), media::DrawReflections}, {QStringLiteral("textures"), media::DrawTextures},
+        {QStringLiteral("frame0"), media::DrawPadFrames},
+        {QStringLiteral("frame1"), media::DrawBandFrames},
+        {QStringLiteral("frame2"), media::DrawPatternFrames},
+        {QStringLiteral("frame3"), media::DrawEdgeFrames},
+        {QStringLiteral("cliparts"), media::DrawCliparts},
     };
     return packages;
 }

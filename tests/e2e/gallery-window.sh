@@ -30,8 +30,10 @@ xdotool windowactivate --sync "$dialog" key --clearmodifiers Return
 window=$(find_window '(图库|Gallery) - ') || fail "no gallery window"
 
 # Pictures added by another program show up through the folder watch.
+# A new gallery opens on the clip-art it took in, named in the title.
+shown=$(xdotool getwindowname "$window" | sed 's/^[^-]* - //; s/.* >> //')
 other=$("$cli" gallery list | sed -n 3p | cut -f3 | sed 's/.* >> //')
-"$cli" gallery add "$tmp/a.png" "$tmp/b.png" "$tmp/a.png" >/dev/null
+"$cli" gallery add "$tmp/a.png" "$tmp/b.png" "$tmp/a.png" --category "$shown" >/dev/null
 "$cli" gallery add "$tmp/b.png" --category "$other" >/dev/null
 for _ in $(seq 100); do
   ls "$XDG_CACHE_HOME"/thumbnails/*/*.png >/dev/null 2>&1 && break

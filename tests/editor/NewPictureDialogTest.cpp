@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -122,16 +124,21 @@ namespace {
 
 TEST_F(NewPictureDialogTest, PatternsComeBuiltInAndFromTheInstalledPackage)
 {
+    // The dialog reads the pattern package of the program folder it is made in.
+    QTemporaryDir Program;
+    const QString KeptAppDir = AppDir;
+    AppDir = Program.path() + u'/';
+
     // Without a package the drawn ones are offered; choosing one picks the pattern background.
-    QList<QAction*> Offered = Dialog.mbPattern->menu()->actions();
+    const auto Bare = std::make_unique<TfrmImageNew>();
+    QList<QAction*> Offered = Bare->mbPattern->menu()->actions();
     ASSERT_EQ(Offered.size(), 4);
     Offered[2]->trigger();
-    EXPECT_TRUE(Dialog.rbPattern->isChecked());
+    EXPECT_TRUE(Bare->rbPattern->isChecked());
     EXPECT_FALSE(NewPicturePattern().Empty());
-    EXPECT_FALSE(Dialog.Choice().Pattern.Empty());
+    EXPECT_FALSE(Bare->Choice().Pattern.Empty());
 
     // An installed pattern package adds its pictures after them.
-    QTemporaryDir Program;
     ASSERT_TRUE(QDir(Program.path()).mkpath(u"src"_s) && QDir(Program.path()).mkpath(u"Media"_s));
     QImage Grain(5, 4, QImage::Format_RGB32);
     Grain.fill(0xFF804020);
@@ -144,11 +151,9 @@ TEST_F(NewPictureDialogTest, PatternsComeBuiltInAndFromTheInstalledPackage)
     ASSERT_TRUE(Package.open(QIODevice::WriteOnly));
     Package.write(BuildPackage(Program.filePath(u"src"_s), TPackageKind::pkPatterns));
     Package.close();
-    const QString KeptAppDir = AppDir;
-    AppDir = Program.path() + u'/';
-    TfrmImageNew WithPackage;
+    const auto WithPackage = std::make_unique<TfrmImageNew>();
     AppDir = KeptAppDir;
-    Offered = WithPackage.mbPattern->menu()->actions();
+    Offered = WithPackage->mbPattern->menu()->actions();
     ASSERT_EQ(Offered.size(), 5);
     EXPECT_EQ(Offered[4]->text(), u"grain"_s);
     Offered[4]->trigger();

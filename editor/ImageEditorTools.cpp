@@ -150,6 +150,8 @@ void TfrmImageEditor::LoadToolStyle()
         Defaults.ReadRow(*Props->Items(int(FShapeType)));
         FTextPanel->ShowAttributes(FShapeType, Defaults.StyleId(), Defaults.Attributes());
     }
+    RefreshPropertyBar();
+    SyncRulerReadout();
 }
 
 void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value, bool Step)

@@ -1,6 +1,9 @@
 #include "editor/TextPanel.h"
 
+#include "editor/ColorButton.h"
 #include "editor/EditorTexts.h"
+#include "editor/PanelTexts.h"
+#include "editor/PropertySync.h"
 #include "settings/LangBinding.h"
 #include "editor/TextStyleIcons.h"
 
@@ -12,6 +15,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
@@ -110,6 +114,40 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
         Flags->addWidget(Flag);
     Flags->addStretch();
     Column->addLayout(Flags);
+
+    // The letters' colour and gradient.
+    auto* Looks = new QHBoxLayout;
+    Looks->setContentsMargins(0, 0, 0, 0);
+    Looks->setSpacing(2);
+    FFontColor = new TColorButton(false, this);
+    BindText(FFontColor, "text", tx::TextColor);
+    BindText(FFontColor, "toolTip", tx::TextColor);
+    FFontColor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Looks->addWidget(FFontColor);
+    auto* Gradient = new QToolButton(this);
+    BindText(Gradient, "text", tx::PanelGradient);
+    BindText(Gradient, "toolTip", tx::PanelLetterGradient);
+    Gradient->setPopupMode(QToolButton::InstantPopup);
+    Gradient->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FGradientMenu = new QMenu(Gradient);
+    Gradient->setMenu(FGradientMenu);
+    Looks->addWidget(Gradient);
+    Column->addLayout(Looks);
+    connect(FGradientMenu, &QMenu::aboutToShow, this, [this] {
+        FGradientMenu->clear();
+        const int Items = 2 + FGradientPresets;
+        const int Checked = panels::TextGradientMenuItem(FGradientMode);
+        for (int Item = 0; Item < Items; ++Item) {
+            const QString Text = Item == 0   ? LangText(tx::PanelNoGradient)
+                                 : Item == 1 ? LangText(tx::PanelCustom)
+                                             : LangText(tx::PanelPresetNumber).arg(Item - 1);
+            QAction* A = FGradientMenu->addAction(Text, this, [this, Item] {
+                Q_EMIT TextGradientChosen(panels::TextGradientModeOfItem(Item));
+            });
+            A->setCheckable(true);
+            A->setChecked(Item == Checked);
+        }
+    });
 }
 
 QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& Property)
@@ -162,5 +200,7 @@ void TTextPanel::ShowAttributes(TShapeType Kind, int Style, const TTextAttribute
     FItalic->setChecked(A.FontItalic);
     FUnderline->setChecked(A.FontUnderline);
     FVertical->setChecked(A.DirectionVertical);
+    FFontColor->SetColor(A.FontColor);
+    FGradientMode = A.TextGradientMode;
     FShowing = false;
 }

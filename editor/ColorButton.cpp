@@ -69,12 +69,16 @@ protected:
     {
         QPainter P(this);
         if (FAllowNone) {
+            // A white swatch struck through in red, then the words.
             const QRect R = NoneRect();
-            P.fillRect(R, Qt::white);
+            const QRect Swatch(R.left(), R.top(), Cell, Cell);
+            P.fillRect(Swatch, Qt::white);
+            P.setPen(Qt::gray);
+            P.drawRect(Swatch.adjusted(0, 0, -1, -1));
             P.setPen(QPen(Qt::red, 2));
-            P.drawLine(R.bottomLeft() + QPoint(3, -3), R.topRight() + QPoint(-3, 3));
+            P.drawLine(Swatch.bottomLeft() + QPoint(2, -2), Swatch.topRight() + QPoint(-2, 2));
             P.setPen(palette().color(QPalette::Text));
-            P.drawText(R, Qt::AlignCenter, LangText(tx::PanelNoColor));
+            P.drawText(R.adjusted(Cell + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, LangText(tx::PanelNoColor));
         }
         for (int i = 0; i < int(GridColors.size()); ++i) {
             const QRect R = CellRect(i);

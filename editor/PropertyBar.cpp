@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr int IconW = 22;
-constexpr int IconH = 16;
+constexpr int IconW = 18;
+constexpr int IconH = 14;
+constexpr int PenIconW = 28;
 constexpr TTextId PenStyleNames[] = {tx::PanelPenSolid, tx::PanelPenDash, tx::PanelPenDot, tx::PanelPenDashDot,
                                      tx::PanelPenDashDotDot};
 
@@ -40,7 +41,7 @@ QIcon WidthIcon(int Width)
 
 QIcon PenStyleIcon(int Style)
 {
-    QPixmap Face(40, IconH);
+    QPixmap Face(PenIconW, IconH);
     Face.fill(Qt::transparent);
     QPainter P(&Face);
     QPen Pen(Qt::black, 2);
@@ -48,7 +49,7 @@ QIcon PenStyleIcon(int Style)
     if (Style > 0)
         Pen.setDashPattern(ka::DashPattern(Style));
     P.setPen(Pen);
-    P.drawLine(2, IconH / 2, 38, IconH / 2);
+    P.drawLine(1, IconH / 2, PenIconW - 1, IconH / 2);
     return QIcon(Face);
 }
 
@@ -93,7 +94,9 @@ QWidget* TPropertyBar::CreateWidthRow()
         QToolButton* B = SmallButton(FWidthRow);
         B->setCheckable(true);
         B->setIconSize(QSize(IconW, IconH));
-        B->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The five share what the narrow column leaves.
+        B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        B->setMinimumWidth(IconW);
         connect(B, &QToolButton::clicked, this, [this, Tag] {
             if (FPending)
                 return;
@@ -145,7 +148,7 @@ QWidget* TPropertyBar::CreateStyleRow()
     Row->setSpacing(2);
     FPenStyle = SmallButton(Box);
     FPenStyle->setPopupMode(QToolButton::InstantPopup);
-    FPenStyle->setIconSize(QSize(40, IconH));
+    FPenStyle->setIconSize(QSize(PenIconW, IconH));
     BindText(FPenStyle, "toolTip", tx::PastePropPenStyle);
     auto* Menu = new QMenu(FPenStyle);
     for (int Style = 0; Style < 5; ++Style) {
@@ -161,7 +164,8 @@ QWidget* TPropertyBar::CreateStyleRow()
     FOpacity = new QSlider(Qt::Horizontal, Box);
     FOpacity->setRange(0, 255);
     FOpacity->setPageStep(16);
-    FOpacity->setMinimumWidth(50);
+    FOpacity->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FOpacity->setMinimumWidth(40);
     BindText(FOpacity, "toolTip", tx::PastePropOpacity);
     Row->addWidget(FOpacity, 1);
     FOpacityLabel = new QLabel(Box);
@@ -200,7 +204,7 @@ QWidget* TPropertyBar::CreateColorRow()
     BindText(FFillColor, "text", tx::PanelFill);
     BindText(FFillColor, "toolTip", tx::PastePropFillColor);
     for (TColorButton* Button : {FColor, FFillColor}) {
-        Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         Row->addWidget(Button);
     }
     return Box;
@@ -216,8 +220,9 @@ QWidget* TPropertyBar::CreateEffectRow()
         QToolButton* B = SmallButton(Box);
         B->setAutoRaise(false);
         B->setPopupMode(QToolButton::InstantPopup);
-        B->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         BindText(B, "text", Caption);
+        BindText(B, "toolTip", Caption);
         Menu = new QMenu(B);
         B->setMenu(Menu);
         return B;

@@ -122,13 +122,13 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
     FFontColor = new TColorButton(false, this);
     BindText(FFontColor, "text", tx::TextColor);
     BindText(FFontColor, "toolTip", tx::TextColor);
-    FFontColor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FFontColor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Looks->addWidget(FFontColor);
     auto* Gradient = new QToolButton(this);
     BindText(Gradient, "text", tx::PanelGradient);
     BindText(Gradient, "toolTip", tx::PanelLetterGradient);
     Gradient->setPopupMode(QToolButton::InstantPopup);
-    Gradient->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Gradient->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     FGradientMenu = new QMenu(Gradient);
     Gradient->setMenu(FGradientMenu);
     Looks->addWidget(Gradient);

@@ -70,6 +70,7 @@ void TfrmImageEditor::CreatePropertyBar(QWidget* Parent)
     ConnectColorButton(FPropertyBar->ColorButton(TColorTarget::Outline), TColorTarget::Outline);
     ConnectColorButton(FPropertyBar->ColorButton(TColorTarget::Fill), TColorTarget::Fill);
     ConnectColorButton(FTextPanel->FontColorButton(), TColorTarget::Font);
+    ConnectColorButton(FTextPanel->StrokeColorButton(), TColorTarget::FontStroke);
     connect(FTextPanel, &TTextPanel::TextGradientChosen, this,
             [this](int Mode) { Guarded([&] { TextGradientChosen(Mode); }); });
 

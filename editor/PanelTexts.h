@@ -32,5 +32,9 @@ inline constexpr TTextId PanelBrushSoft{1, 10323};
 inline constexpr TTextId PanelBrushFlow{1, 10324};
 inline constexpr TTextId PanelTolerance{1, 10325};
 inline constexpr TTextId PanelBrushTip{1, 10326};
+inline constexpr TTextId PanelLetterOutline{1, 10327};      // outlined letters
+inline constexpr TTextId PanelLetterOutlineOnly{1, 10328};  // letters drawn as outlines only
+inline constexpr TTextId PanelLetterOutlineColor{1, 10329};
+inline constexpr TTextId PanelLetterOutlineWidth{1, 10330};
 
 } // namespace tx

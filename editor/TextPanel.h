@@ -28,6 +28,7 @@ public:
     QPlainTextEdit* TextBox() const { return FText; }
     QSpinBox* SizeBox() const { return FSize; }
     TColorButton* FontColorButton() const { return FFontColor; }
+    TColorButton* StrokeColorButton() const { return FStrokeColor; }
     QMenu* TextGradientMenu() const { return FGradientMenu; }
     // How many presets the letter gradient menu lists after "Custom...".
     void SetTextGradientPresets(int Count) { FGradientPresets = Count; }
@@ -52,6 +53,11 @@ protected:
 
 private:
     QToolButton* AddFlag(TTextId Caption, TTextId Hint, const QString& Property);
+    // Alignment (Vertical false) or layout buttons: one of three is down.
+    QWidget* CreatePlacementRow();
+    // Outlined letters: the two switches, their colour and width.
+    QWidget* CreateOutlineRow();
+    void ShowOutlineParts();
 
     QComboBox* FStyle = nullptr;
     // The kind whose styles FStyle lists.
@@ -64,6 +70,12 @@ private:
     QToolButton* FUnderline = nullptr;
     QToolButton* FVertical = nullptr;
     TColorButton* FFontColor = nullptr;
+    QToolButton* FAlign[3] = {};
+    QToolButton* FLayout[3] = {};
+    QToolButton* FStroke = nullptr;
+    QToolButton* FStrokeEmpty = nullptr;
+    TColorButton* FStrokeColor = nullptr;
+    QSpinBox* FStrokeWidth = nullptr;
     QMenu* FGradientMenu = nullptr;
     int FGradientMode = -1;
     int FGradientPresets = 0;

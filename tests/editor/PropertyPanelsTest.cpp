@@ -6,6 +6,8 @@
 
 #include "dialogs/CustomGradientForm.h"
 #include "dialogs/CustomShadowForm.h"
+#include "editor/ColorButton.h"
+#include "editor/EditorTexts.h"
 #include "editor/PanelTexts.h"
 #include "editor/PictureView.h"
 #include "editor/PropertyBar.h"
@@ -213,4 +215,31 @@ TEST_F(PropertyPanelsTest, TheMeasuringRulerShowsItsReadout)
     for (QLabel* L : Readout->findChildren<QLabel*>())
         Texts << L->text();
     EXPECT_TRUE(Texts.contains(QString::fromUtf8("A: 45.0°"))) << Texts.join(u' ').toStdString();
+}
+
+TEST_F(PropertyPanelsTest, TheTextPanelPlacesAndOutlinesTheLetters)
+{
+    auto& Text = dynamic_cast<TImgText&>(Drawn(TShapeType::shText, {50, 50}, {250, 120}));
+    TTextPanel* Panel = Window->TextPanel();
+    const int Steps = Doc()->UndoIndex();
+    const auto Button = [&](const QString& Hint) {
+        for (QToolButton* B : Panel->findChildren<QToolButton*>())
+            if (B->toolTip() == Hint)
+                return B;
+        ADD_FAILURE() << "no button " << Hint.toStdString();
+        return static_cast<QToolButton*>(nullptr);
+    };
+    Button(LangText(tx::EditAlignRight))->click();
+    EXPECT_EQ(Text.Attributes().Alignment, 2);
+    EXPECT_EQ(ToolCell(TShapeType::shText, 46), 2);
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+
+    EXPECT_FALSE(Panel->StrokeColorButton()->isVisible());
+    Button(LangText(tx::PanelLetterOutlineOnly))->click();
+    Button(LangText(tx::PanelLetterOutline))->click();
+    EXPECT_TRUE(Text.Attributes().FontStroke);
+    EXPECT_FALSE(Text.Attributes().FontStrokeEmpty);
+    EXPECT_FALSE(Button(LangText(tx::PanelLetterOutlineOnly))->isChecked());
+    EXPECT_TRUE(Panel->StrokeColorButton()->isVisible());
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 3);
 }

@@ -208,12 +208,6 @@ int TextGradientModeOfItem(int Item)
     return std::max(Item, 0) - 1;
 }
 
-int StyleColumnCount(int Room)
-{
-    constexpr int TileWidth = 67, MaxColumns = 6;
-    return std::clamp(Room / TileWidth, 1, MaxColumns);
-}
-
 int BrushIndex(int Stored, int BrushCount)
 {
     if (BrushCount <= 0)

@@ -131,8 +131,6 @@ QString WidthButtonCaption(int Page, int Tag);
 int TextGradientMenuItem(int Mode);
 int TextGradientModeOfItem(int Item);
 
-// Columns of style tiles (67 pixels) that fit Room pixels: 1 to 6.
-int StyleColumnCount(int Room);
 // The brush to show from the stored index: lowered to the last brush when
 // past the end, -1 when there are no brushes.
 int BrushIndex(int Stored, int BrushCount);

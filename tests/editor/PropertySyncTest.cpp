@@ -165,10 +165,6 @@ TEST(PanelNumbers, OpacityWidthAndMenus)
         EXPECT_EQ(panels::TextGradientMenuItem(Mode), Item);
         EXPECT_EQ(panels::TextGradientModeOfItem(Item), Mode);
     }
-    EXPECT_EQ(panels::StyleColumnCount(30), 1);
-    EXPECT_EQ(panels::StyleColumnCount(-200), 1);
-    EXPECT_EQ(panels::StyleColumnCount(67 * 3 + 10), 3);
-    EXPECT_EQ(panels::StyleColumnCount(5000), 6);
     EXPECT_EQ(panels::BrushIndex(4, 0), -1);
     EXPECT_EQ(panels::BrushIndex(4, 4), 3);
     EXPECT_EQ(panels::BrushIndex(2, 4), 2);

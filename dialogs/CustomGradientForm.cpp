@@ -44,7 +44,7 @@ QIcon PresetIcon(const TRow& Row, bool Current)
 
 } // namespace
 
-TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForArrows, TDataTable* Presets,
+TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, TGradientTarget Target, TDataTable* Presets,
                                        std::function<void(const TGradientValues&)> Live, QWidget* Parent)
     : QDialog(Parent), FApply(std::move(Live)), FInitial(Initial), FPresets(Presets)
 {
@@ -58,7 +58,7 @@ TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForA
     FHatchBack = Initial.HatchBackColor;
 
     auto* Column = new QVBoxLayout(this);
-    Column->addWidget(CreateKindGroup(ForArrows));
+    Column->addWidget(CreateKindGroup(Target));
     chkGammaCorrection = new QCheckBox(LangText(tx::GradientGamma), this);
     chkGammaCorrection->setChecked(Initial.Gamma);
     Column->addWidget(chkGammaCorrection);
@@ -91,7 +91,7 @@ TfrmCustomGradient::TfrmCustomGradient(const TGradientValues& Initial, bool ForA
         Changed();
 }
 
-QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
+QWidget* TfrmCustomGradient::CreateKindGroup(TGradientTarget Target)
 {
     auto* Box = new QGroupBox(this);
     auto* Grid = new QGridLayout(Box);
@@ -125,12 +125,13 @@ QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
     FKindParts.push_back({int(TGradientKind::Edging), {EdgingBox}});
     connect(sliderEdgingWidth, &QSlider::valueChanged, EdgingValue, qOverload<int>(&QLabel::setNum));
     connect(sliderEdgingWidth, &QSlider::sliderReleased, this, [this] { Changed(); });
-    if (ForArrows)
-        for (QWidget* W : {static_cast<QWidget*>(Radial), static_cast<QWidget*>(Elliptic),
-                           static_cast<QWidget*>(Edging), EdgingBox})
+    if (Target != TGradientTarget::Object)
+        for (QWidget* W : {static_cast<QWidget*>(Radial), static_cast<QWidget*>(Edging), EdgingBox})
             W->hide();
+    if (Target == TGradientTarget::ArrowOrLine)
+        Elliptic->hide();
 
-    Radio(tx::GradientHatch, TGradientKind::Hatch, 4);
+    QRadioButton* Hatch = Radio(tx::GradientHatch, TGradientKind::Hatch, 4);
     auto* HatchBox = new QWidget(Box);
     auto* HatchRow = new QHBoxLayout(HatchBox);
     HatchRow->setContentsMargins(0, 0, 0, 0);
@@ -156,6 +157,9 @@ QWidget* TfrmCustomGradient::CreateKindGroup(bool ForArrows)
     HatchRow->addStretch();
     Grid->addWidget(HatchBox, 4, 1);
     FKindParts.push_back({int(TGradientKind::Hatch), {HatchBox}});
+    if (Target == TGradientTarget::Text)
+        for (QWidget* W : {static_cast<QWidget*>(Hatch), HatchBox})
+            W->hide();
     connect(editHatchStyle, &QSpinBox::valueChanged, this, [this] { Changed(); });
 
     Radio(tx::GradientTexture, TGradientKind::Texture, 5);

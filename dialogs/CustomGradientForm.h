@@ -24,9 +24,10 @@ class TGradientStopEditor;
 class TfrmCustomGradient : public QDialog {
     Q_OBJECT
 public:
-    // ForArrows: the tool draws arrows or lines, which have no inside for
-    // radial, elliptic or edging fills. Presets may be null.
-    TfrmCustomGradient(const TGradientValues& Initial, bool ForArrows, TDataTable* Presets,
+    // Target: which fills it offers (arrows and lines have no inside for
+    // radial, elliptic or edging fills; letters take linear, elliptic and
+    // texture fills). Presets may be null.
+    TfrmCustomGradient(const TGradientValues& Initial, TGradientTarget Target, TDataTable* Presets,
                        std::function<void(const TGradientValues&)> Live, QWidget* Parent = nullptr);
     TGradientValues Values() const;
     void accept() override;
@@ -43,7 +44,7 @@ public:
     QLabel* lblTextureMissing = nullptr;
 
 private:
-    QWidget* CreateKindGroup(bool ForArrows);
+    QWidget* CreateKindGroup(TGradientTarget Target);
     QWidget* CreatePresetGroup();
     void ShowKind();
     void Changed(bool Later = false) { FLive->Changed(Later); }

@@ -2,6 +2,7 @@
 
 #include "dialogs/EffectValues.h"
 
+#include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
@@ -10,9 +11,24 @@
 
 namespace {
 
-constexpr int ColMode = 29, ColHatchStyle = 87, ColHatchFore = 88, ColHatchBack = 89, ColColors = 90,
-              ColOpacities = 91, ColPositions = 92, ColKind = 95, ColAngle = 96, ColTexture = 97, ColEdging = 98,
-              ColGamma = 99;
+constexpr int ColHatchStyle = 87, ColHatchFore = 88, ColHatchBack = 89;
+
+// Where a row keeps a gradient; Mode -1 for a row without one.
+struct TGradientCells {
+    int Mode, Colors, Opacities, Positions, Kind, Angle, Texture, Edging, Gamma;
+};
+constexpr TGradientCells ObjectCells{29, 90, 91, 92, 95, 96, 97, 98, 99};
+// A text's letters: 59 the mode, then the lists and the fill settings.
+constexpr TGradientCells TextCells{59, 60, 61, 62, 63, 64, 67, 65, 66};
+// A row of the object gradient presets.
+constexpr TGradientCells PresetCells{-1, 0, 1, 2, 5, 6, 7, 8, 9};
+
+// Letters are filled linear, elliptic or from a texture.
+TGradientKind TextKind(int Kind)
+{
+    return Kind == int(TGradientKind::Elliptic) || Kind == int(TGradientKind::Texture) ? TGradientKind(Kind)
+                                                                                       : TGradientKind::Linear;
+}
 
 QString Text(const TRow& R, int Col)
 {
@@ -22,6 +38,34 @@ QString Text(const TRow& R, int Col)
 void Put(TRow& Row, int Col, const QString& Value)
 {
     SetRowCell(Row, Col, Value);
+}
+
+void ReadCells(const TRow& R, const TGradientCells& C, TGradientValues& V)
+{
+    if (C.Mode >= 0)
+        V.Mode = ka::ReadClampedCell(R, C.Mode, -1, -1, 1000);
+    if (!Text(R, C.Colors).isEmpty()) {
+        V.Colors = Text(R, C.Colors);
+        V.Opacities = Text(R, C.Opacities);
+        V.Positions = Text(R, C.Positions);
+    }
+    V.Kind = TGradientKind(ka::ReadClampedCell(R, C.Kind, 0, 0, 5));
+    V.Angle = ka::ReadClampedCell(R, C.Angle, 0, 0, 360);
+    V.EdgingWidth = ka::ReadClampedCell(R, C.Edging, 10, 5, 30);
+    V.TextureFile = UnescapeText(Text(R, C.Texture)).replace(u'\\', u'/');
+    V.Gamma = ka::ReadClampedCell(R, C.Gamma, 0, -1, 1) != 0;
+}
+
+void StoreCells(TRow& R, const TGradientCells& C, const TGradientValues& V)
+{
+    Put(R, C.Colors, V.Colors);
+    Put(R, C.Opacities, V.Opacities);
+    Put(R, C.Positions, V.Positions);
+    Put(R, C.Kind, QString::number(int(V.Kind)));
+    Put(R, C.Edging, QString::number(V.EdgingWidth));
+    Put(R, C.Angle, QString::number(V.Angle));
+    Put(R, C.Texture, EscapeText(V.TextureFile));
+    Put(R, C.Gamma, V.Gamma ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 } // namespace
@@ -47,20 +91,10 @@ TGradientValues TGradientValues::Of(const TImgShape& S)
 TGradientValues TGradientValues::Of(const TRow& R)
 {
     TGradientValues V;
-    V.Mode = ka::ReadClampedCell(R, ColMode, -1, -1, 1000);
-    if (!Text(R, ColColors).isEmpty()) {
-        V.Colors = Text(R, ColColors);
-        V.Opacities = Text(R, ColOpacities);
-        V.Positions = Text(R, ColPositions);
-    }
-    V.Kind = TGradientKind(ka::ReadClampedCell(R, ColKind, 0, 0, 5));
-    V.Angle = ka::ReadClampedCell(R, ColAngle, 0, 0, 360);
-    V.EdgingWidth = ka::ReadClampedCell(R, ColEdging, 10, 5, 30);
-    V.TextureFile = UnescapeText(Text(R, ColTexture)).replace(u'\\', u'/');
+    ReadCells(R, ObjectCells, V);
     V.HatchStyle = ka::ReadClampedCell(R, ColHatchStyle, 0, 0, 17);
     V.HatchForeColor = ka::ReadClampedCell(R, ColHatchFore, 0, 0, 0xFFFFFF);
     V.HatchBackColor = ka::ReadClampedCell(R, ColHatchBack, 0xFFFFFF, 0, 0xFFFFFF);
-    V.Gamma = ka::ReadClampedCell(R, ColGamma, 0, -1, 1) != 0;
     return V;
 }
 
@@ -83,15 +117,72 @@ void TGradientValues::ApplyTo(TImgShape& S) const
 
 void TGradientValues::StoreIn(TRow& R) const
 {
-    Put(R, ColColors, Colors);
-    Put(R, ColOpacities, Opacities);
-    Put(R, ColPositions, Positions);
-    Put(R, ColKind, QString::number(int(Kind)));
-    Put(R, ColEdging, QString::number(EdgingWidth));
-    Put(R, ColAngle, QString::number(Angle));
-    Put(R, ColTexture, EscapeText(TextureFile));
+    StoreCells(R, ObjectCells, *this);
     Put(R, ColHatchStyle, QString::number(HatchStyle));
     Put(R, ColHatchFore, QString::number(HatchForeColor));
     Put(R, ColHatchBack, QString::number(HatchBackColor));
-    Put(R, ColGamma, Gamma ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+TTextGradientValues TTextGradientValues::Of(const TImgShape& S)
+{
+    TTextGradientValues V;
+    const auto* Text = dynamic_cast<const TImgText*>(&S);
+    if (!Text)
+        return V;
+    const TTextAttributes& A = Text->Attributes();
+    V.Mode = A.TextGradientMode;
+    if (!A.TextGradientColor.isEmpty()) {
+        V.Colors = A.TextGradientColor;
+        V.Opacities = A.TextGradientOpacity;
+        V.Positions = A.TextGradientPosition;
+    }
+    V.Kind = TextKind(A.TextGradientFillMode);
+    V.Angle = A.TextGradientLinearAngle;
+    V.EdgingWidth = std::clamp(A.TextGradientEdgingWidth, 5, 30);
+    V.TextureFile = A.TextGradientTextureFileName;
+    V.Gamma = A.TextGradientGammaCorrected;
+    return V;
+}
+
+TTextGradientValues TTextGradientValues::Of(const TRow& R)
+{
+    TTextGradientValues V;
+    ReadCells(R, TextCells, V);
+    V.Kind = TextKind(int(V.Kind));
+    return V;
+}
+
+TTextGradientValues TTextGradientValues::OfPreset(const TRow& P, int Mode)
+{
+    TTextGradientValues V;
+    ReadCells(P, PresetCells, V);
+    V.Mode = Mode;
+    V.Kind = TextKind(int(V.Kind));
+    return V;
+}
+
+void TTextGradientValues::ApplyTo(TImgShape& S) const
+{
+    auto* Text = dynamic_cast<TImgText*>(&S);
+    if (!Text)
+        return;
+    TTextAttributes& A = Text->EditAttributes();
+    A.TextGradientMode = Mode;
+    A.TextGradientColor = Colors;
+    A.TextGradientOpacity = Opacities;
+    A.TextGradientPosition = Positions;
+    A.TextGradientFillMode = int(TextKind(int(Kind)));
+    A.TextGradientLinearAngle = Angle;
+    A.TextGradientEdgingWidth = EdgingWidth;
+    A.TextGradientTextureFileName = TextureFile;
+    A.TextGradientGammaCorrected = Gamma;
+    S.SetChanged2(true);
+}
+
+void TTextGradientValues::StoreIn(TRow& R) const
+{
+    Put(R, TextCells.Mode, QString::number(Mode));
+    TTextGradientValues Letters = *this;
+    Letters.Kind = TextKind(int(Kind));
+    StoreCells(R, TextCells, Letters);
 }

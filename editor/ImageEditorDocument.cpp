@@ -34,6 +34,7 @@ bool ShowsAngle(TShapeType Type)
 void TfrmImageEditor::BindDocument(TImageDraw& Doc)
 {
     Doc.OnShapeSelected = [this](TImageDraw*) { Guarded([this] { ShapeSelected(); }); };
+    Doc.OnRulerChanged = [this](TImageDraw*, int X1, int Y1, int X2, int Y2) { UpdateRulerReadout(X1, Y1, X2, Y2); };
     Doc.OnShapeModified = [this](TImageDraw*) { Guarded([this] { ShapeModified(); }); };
     Doc.OnShapeStateChanged = [this](TImageDraw*) { Guarded([this] { RefreshFreeShapePanel(); }); };
     // The open-file list follows the changed mark already.

@@ -89,6 +89,16 @@ bool EditCustomEffect(TImageDraw& Doc, TRow* ToolRow, const QWidget& Window, con
     return true;
 }
 
+// TValues: the object's fill gradient or a text's letter gradient.
+template <class TValues>
+bool EditGradient(TImageDraw& Doc, TRow* ToolRow, QWidget& Window, TGradientTarget Target, TDataTable* Presets)
+{
+    const auto Make = [&Window, Target, Presets](const TValues& Shown, auto Live) {
+        return std::make_unique<TfrmCustomGradient>(Shown, Target, Presets, Live, &Window);
+    };
+    return EditCustomEffect<TValues>(Doc, ToolRow, Window, Make);
+}
+
 } // namespace
 
 TRow* TfrmImageEditor::CurrentToolRow()
@@ -127,14 +137,21 @@ void TfrmImageEditor::EditCustomReflection()
 
 void TfrmImageEditor::EditCustomGradient()
 {
-    TImageDraw* Doc = Document();
-    if (!Doc)
-        return;
     const bool ForArrows = FShapeType == TShapeType::shArrow || FShapeType == TShapeType::shLine;
-    const auto Make = [this, ForArrows](const TGradientValues& Shown, auto Live) {
-        return std::make_unique<TfrmCustomGradient>(Shown, ForArrows, FPresets.CustomGradientDT.get(), Live, this);
-    };
-    if (EditCustomEffect<TGradientValues>(*Doc, CurrentToolRow(), *this, Make)) {
+    TImageDraw* Doc = Document();
+    if (Doc && EditGradient<TGradientValues>(*Doc, CurrentToolRow(), *this,
+                                             ForArrows ? TGradientTarget::ArrowOrLine : TGradientTarget::Object,
+                                             FPresets.CustomGradientDT.get())) {
+        Doc->SetModified(true);
+        AfterEdit();
+    }
+}
+
+void TfrmImageEditor::EditCustomTextGradient()
+{
+    TImageDraw* Doc = Document();
+    if (Doc && EditGradient<TTextGradientValues>(*Doc, CurrentToolRow(), *this, TGradientTarget::Text,
+                                                 FPresets.CustomGradientDT.get())) {
         Doc->SetModified(true);
         AfterEdit();
     }

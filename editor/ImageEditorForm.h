@@ -13,6 +13,7 @@
 
 #include "editor/PictureFiles.h"
 #include "editor/PictureFilesHost.h"
+#include "editor/PropertySync.h"
 
 #include "objects/ShapeType.h"
 #include "raster/EffectMode.h"
@@ -35,7 +36,12 @@ class QSlider;
 class QToolBar;
 class QTimer;
 class QToolButton;
+class TColorButton;
 class TEffectBrushPanel;
+class TPropertyBar;
+class TRulerBar;
+class TRulerReadout;
+class TToolOptionsPanel;
 class TFreeShapePanel;
 class TImageDraw;
 class TImgFreeShape;
@@ -79,6 +85,9 @@ public:
     TTextPanel* TextPanel() const { return FTextPanel; }
     TInPlaceText* InPlaceText() const { return FInPlace; }
     TPreviewPane* PreviewPane() const { return FPreviewPane; }
+    TPropertyBar* PropertyBar() const { return FPropertyBar; }
+    const TPresetTables& PresetTables() const { return FPresets; }
+    TRulerReadout* RulerReadoutPanel() const { return FRulerReadout; }
     TPictureFiles& Files() { return *FFiles; }
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
@@ -292,6 +301,31 @@ private:
     void EditCustomShadow();
     void EditCustomReflection();
     void EditCustomGradient();
+    void EditCustomTextGradient();
+
+    // --- property panels: the Properties panel, the colour drop-downs and
+    // the text panel's letter colour and gradient (ImageEditorProperties.cpp);
+    // rulers and the measuring ruler's read-out (ImageEditorRulers.cpp)
+    void CreatePropertyBar(QWidget* Parent);
+    void ConnectColorButton(TColorButton* Button, TColorTarget Target);
+    // The panels show the selected object's values, else the tool's.
+    void RefreshPropertyBar();
+    TPropertySync PropertySync();
+    void PropertyColorChosen(TColorTarget Target, std::optional<int> Color);
+    void ShadowOrReflectChosen(const TPropertyColumn& Property, int Mode);
+    void GradientChosen(int Mode);
+    void TextGradientChosen(int Mode);
+    QWidget* CreateRulers(QWidget* View);
+    void ShowRulers(bool Show);
+    // The measuring ruler's read-out shows while its tool is chosen.
+    void SyncRulerReadout();
+    void UpdateRulerReadout(int X1, int Y1, int X2, int Y2);
+    TPropertyBar* FPropertyBar = nullptr;
+    TToolOptionsPanel* FToolOptions = nullptr;
+    TColorSession FColorSession;
+    TRulerBar* FTopRuler = nullptr;
+    TRulerBar* FLeftRuler = nullptr;
+    TRulerReadout* FRulerReadout = nullptr;
 
     // --- the pane of effect previews (ImageEditorPreviewPane.cpp)
     // The pane with its switch between effects and frames.

@@ -10,6 +10,9 @@
 #include "editor/Icons.h"
 #include "editor/PictureView.h"
 #include "editor/PreviewPane.h"
+#include "editor/PropertyBar.h"
+#include "editor/RulerBar.h"
+#include "editor/ToolOptionsPanel.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 #include "editor/ZoomSteps.h"
@@ -80,6 +83,9 @@ void TfrmImageEditor::CreateLayout()
     SideColumn->addWidget(FToolPanels);
     FTextPanel = new TTextPanel(Side);
     SideColumn->addWidget(FTextPanel);
+    CreatePropertyBar(Side);
+    SideColumn->insertWidget(SideColumn->indexOf(FToolPanels) + 1, FPropertyBar);
+    SideColumn->insertWidget(SideColumn->indexOf(FPropertyBar) + 1, FToolOptions);
     FFreeShapePanel = new TFreeShapePanel(Side);
     SideColumn->addWidget(FFreeShapePanel);
     ConnectFreeShapePanel();
@@ -101,7 +107,7 @@ void TfrmImageEditor::CreateLayout()
     FView = new TPictureView(ViewColumn);
     FView->viewport()->installEventFilter(this);
     FView->installEventFilter(this);
-    ViewLayout->addWidget(FView, 1);
+    ViewLayout->addWidget(CreateRulers(ViewColumn), 1);
     Row->addWidget(ViewColumn, 1);
     Row->addWidget(CreatePreviewPane(Central));
     setCentralWidget(Central);
@@ -196,7 +202,13 @@ void TfrmImageEditor::CreateZoomControls(QToolBar* Bar)
 
     auto* ZoomMenu = new QMenu(this);
     for (const int Percent : ka::ZoomMenuPercents)
-        ZoomMenu->addAction(ka::ZoomCaption(Percent), this, [this, Percent] { FView->SetZoomPercent(Percent); });
+        ZoomMenu->addAction(ka::ZoomCaption(Percent), this, [this, Percent] { FView->SetZoomPercent(Percent); })
+            ->setCheckable(true);
+    // The item of the zoom shown is checked; at a zoom the menu lacks, none.
+    connect(ZoomMenu, &QMenu::aboutToShow, this, [this, ZoomMenu] {
+        for (QAction* Item : ZoomMenu->actions())
+            Item->setChecked(Item->text() == sbZoom->text());
+    });
     sbZoom = new QToolButton(Bar);
     sbZoom->setText(ka::ZoomCaption(100));
     BindText(sbZoom, "toolTip", tx::CmdZoom);
@@ -247,6 +259,10 @@ QMenu* TfrmImageEditor::CreateMainMenu()
     addAction(Print);
     BindText(Menu->addAction(QString(), this, [this] { Guarded([this] { EditGradientPresets(); }); }), "text",
              tx::MenuGradientEditor);
+    QAction* Rulers = Menu->addAction(QString(), this, [this](bool On) { Guarded([&] { ShowRulers(On); }); });
+    BindText(Rulers, "text", tx::MoreShowRulers);
+    Rulers->setCheckable(true);
+    connect(Menu, &QMenu::aboutToShow, Rulers, [this, Rulers] { Rulers->setChecked(FTopRuler->isVisible()); });
     return Menu;
 }
 
@@ -292,6 +308,7 @@ void TfrmImageEditor::UpdateCommandState()
     actRedo->setEnabled(Doc && Doc->UndoIndex() < Doc->UndoCount() - 1);
     sbEffects->setEnabled(Doc != nullptr);
     lblMsg1->setVisible(!lblMsg1->text().isEmpty());
+    RefreshPropertyBar();
 }
 
 void TfrmImageEditor::ZoomChanged(int Percent)

@@ -141,6 +141,8 @@ void TfrmImageEditor::LoadToolStyle()
         Defaults.ReadRow(*Props->Items(int(FShapeType)));
         FTextPanel->ShowAttributes(FShapeType, Defaults.StyleId(), Defaults.Attributes());
     }
+    RefreshPropertyBar();
+    SyncRulerReadout();
 }
 
 void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value, bool Step)
@@ -151,6 +153,9 @@ void TfrmImageEditor::TextPanelChanged(const QString& Name, const QString& Value
         {QStringLiteral("FontSize"), 41},            {QStringLiteral("FontBold"), 43},
         {QStringLiteral("FontItalic"), 44},          {QStringLiteral("FontUnderline"), 45},
         {QStringLiteral("DirectionVertical"), 48},   {QStringLiteral("Text"), 54},
+        {QStringLiteral("Alignment"), 46},           {QStringLiteral("Layout"), 47},
+        {QStringLiteral("FontStroke"), 49},          {QStringLiteral("FontStrokeEmpty"), 55},
+        {QStringLiteral("FontStrokeWidth"), 56},
     };
     const bool TextTool = FShapeType == TShapeType::shText || FShapeType == TShapeType::shCallout;
     if (const auto Column = ToolColumns.find(Name);

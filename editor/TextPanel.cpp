@@ -1,17 +1,22 @@
 #include "editor/TextPanel.h"
 
+#include "editor/ColorButton.h"
 #include "editor/EditorTexts.h"
+#include "editor/PanelTexts.h"
+#include "editor/PropertySync.h"
 #include "settings/LangBinding.h"
 #include "editor/TextStyleIcons.h"
 
 #include "objects/ImageText.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
@@ -110,6 +115,43 @@ TTextPanel::TTextPanel(QWidget* Parent) : QWidget(Parent)
         Flags->addWidget(Flag);
     Flags->addStretch();
     Column->addLayout(Flags);
+
+    Column->addWidget(CreatePlacementRow());
+    Column->addWidget(CreateOutlineRow());
+
+    // The letters' colour and gradient.
+    auto* Looks = new QHBoxLayout;
+    Looks->setContentsMargins(0, 0, 0, 0);
+    Looks->setSpacing(2);
+    FFontColor = new TColorButton(false, this);
+    BindText(FFontColor, "text", tx::TextColor);
+    BindText(FFontColor, "toolTip", tx::TextColor);
+    FFontColor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Looks->addWidget(FFontColor);
+    auto* Gradient = new QToolButton(this);
+    BindText(Gradient, "text", tx::PanelGradient);
+    BindText(Gradient, "toolTip", tx::PanelLetterGradient);
+    Gradient->setPopupMode(QToolButton::InstantPopup);
+    Gradient->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FGradientMenu = new QMenu(Gradient);
+    Gradient->setMenu(FGradientMenu);
+    Looks->addWidget(Gradient);
+    Column->addLayout(Looks);
+    connect(FGradientMenu, &QMenu::aboutToShow, this, [this] {
+        FGradientMenu->clear();
+        const int Items = 2 + FGradientPresets;
+        const int Checked = panels::TextGradientMenuItem(FGradientMode);
+        for (int Item = 0; Item < Items; ++Item) {
+            const QString Text = Item == 0   ? LangText(tx::PanelNoGradient)
+                                 : Item == 1 ? LangText(tx::PanelCustom)
+                                             : LangText(tx::PanelPresetNumber).arg(Item - 1);
+            QAction* A = FGradientMenu->addAction(Text, this, [this, Item] {
+                Q_EMIT TextGradientChosen(panels::TextGradientModeOfItem(Item));
+            });
+            A->setCheckable(true);
+            A->setChecked(Item == Checked);
+        }
+    });
 }
 
 QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& Property)
@@ -125,6 +167,114 @@ QToolButton* TTextPanel::AddFlag(TTextId Caption, TTextId Hint, const QString& P
             Q_EMIT PropertyChanged(Property, On ? 1 : 0);
     });
     return Button;
+}
+
+namespace {
+
+// Three lines set left, centred or right (Layout false), or a bar at the
+// top, middle or bottom of a box (Layout true).
+QIcon PlacementIcon(bool Layout, int Place)
+{
+    QPixmap Face(16, 16);
+    Face.fill(Qt::transparent);
+    QPainter P(&Face);
+    if (!Layout) {
+        for (int Line = 0; Line < 3; ++Line) {
+            const int Length = Line == 1 ? 8 : 13;
+            const int Left = Place == 0 ? 1 : Place == 1 ? (16 - Length) / 2 : 15 - Length;
+            P.fillRect(Left, 3 + Line * 4, Length, 2, Qt::black);
+        }
+    } else {
+        P.setPen(Qt::gray);
+        P.drawRect(1, 1, 13, 13);
+        P.fillRect(4, 3 + Place * 4, 8, 3, Qt::black);
+    }
+    return QIcon(Face);
+}
+
+} // namespace
+
+QWidget* TTextPanel::CreatePlacementRow()
+{
+    auto* Box = new QWidget(this);
+    auto* Row = new QHBoxLayout(Box);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(1);
+    constexpr TTextId Hints[2][3] = {{tx::EditAlignLeft, tx::EditAlignCenter, tx::EditAlignRight},
+                                     {tx::EditAlignTop, tx::EditAlignMiddle, tx::EditAlignBottom}};
+    for (const bool Layout : {false, true}) {
+        QToolButton** Group = Layout ? FLayout : FAlign;
+        for (int Place = 0; Place < 3; ++Place) {
+            auto* B = new QToolButton(Box);
+            B->setCheckable(true);
+            B->setAutoRaise(true);
+            B->setIcon(PlacementIcon(Layout, Place));
+            BindText(B, "toolTip", Hints[Layout][Place]);
+            B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            Group[Place] = B;
+            Row->addWidget(B);
+            connect(B, &QToolButton::clicked, this, [this, Group, Layout, Place] {
+                for (int i = 0; i < 3; ++i)
+                    Group[i]->setChecked(i == Place);
+                if (!FShowing)
+                    Q_EMIT PropertyChanged(Layout ? QStringLiteral("Layout") : QStringLiteral("Alignment"), Place);
+            });
+        }
+        if (!Layout)
+            Row->addSpacing(6);
+    }
+    return Box;
+}
+
+QWidget* TTextPanel::CreateOutlineRow()
+{
+    auto* Box = new QWidget(this);
+    auto* Row = new QHBoxLayout(Box);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(2);
+    const auto Switch = [this, Box, Row](TTextId Caption, const QString& Property) {
+        auto* B = new QToolButton(Box);
+        B->setCheckable(true);
+        BindText(B, "text", Caption);
+        BindText(B, "toolTip", Caption);
+        B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        Row->addWidget(B, 3);
+        connect(B, &QToolButton::toggled, this, [this, B, Property](bool On) {
+            // Outlined and outline-only letters exclude each other; the
+            // document switches the other off with this change.
+            if (On) {
+                QToolButton* Other = B == FStroke ? FStrokeEmpty : FStroke;
+                const QSignalBlocker Quiet(Other);
+                Other->setChecked(false);
+            }
+            ShowOutlineParts();
+            if (!FShowing)
+                Q_EMIT PropertyChanged(Property, On ? 1 : 0);
+        });
+        return B;
+    };
+    FStroke = Switch(tx::PanelLetterOutline, QStringLiteral("FontStroke"));
+    FStrokeEmpty = Switch(tx::PanelLetterOutlineOnly, QStringLiteral("FontStrokeEmpty"));
+    FStrokeColor = new TColorButton(false, Box);
+    BindText(FStrokeColor, "toolTip", tx::PanelLetterOutlineColor);
+    FStrokeColor->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Row->addWidget(FStrokeColor);
+    FStrokeWidth = new QSpinBox(Box);
+    FStrokeWidth->setRange(1, 9);
+    BindText(FStrokeWidth, "toolTip", tx::PanelLetterOutlineWidth);
+    Row->addWidget(FStrokeWidth);
+    connect(FStrokeWidth, &QSpinBox::valueChanged, this, [this](int Width) {
+        if (!FShowing)
+            Q_EMIT PropertyChanged(QStringLiteral("FontStrokeWidth"), Width);
+    });
+    return Box;
+}
+
+void TTextPanel::ShowOutlineParts()
+{
+    const bool Outlined = FStroke->isChecked() || FStrokeEmpty->isChecked();
+    FStrokeColor->setVisible(Outlined);
+    FStrokeWidth->setVisible(Outlined);
 }
 
 bool TTextPanel::eventFilter(QObject* Watched, QEvent* Event)
@@ -162,5 +312,17 @@ void TTextPanel::ShowAttributes(TShapeType Kind, int Style, const TTextAttribute
     FItalic->setChecked(A.FontItalic);
     FUnderline->setChecked(A.FontUnderline);
     FVertical->setChecked(A.DirectionVertical);
+    FFontColor->SetColor(A.FontColor);
+    for (int i = 0; i < 3; ++i) {
+        FAlign[i]->setChecked(i == A.Alignment);
+        FLayout[i]->setChecked(i == A.Layout);
+    }
+    FStroke->setChecked(A.FontStroke);
+    FStrokeEmpty->setChecked(A.FontStrokeEmpty);
+    FStrokeColor->SetColor(A.FontStrokeColor);
+    // A stored width of 0 is painted as 1.
+    FStrokeWidth->setValue(std::max(1, A.FontStrokeWidth));
+    ShowOutlineParts();
+    FGradientMode = A.TextGradientMode;
     FShowing = false;
 }

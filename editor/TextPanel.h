@@ -9,6 +9,8 @@
 #include <QtWidgets/QWidget>
 
 class QComboBox;
+class QMenu;
+class TColorButton;
 class QFontComboBox;
 class QPlainTextEdit;
 class QSpinBox;
@@ -25,6 +27,11 @@ public:
     void ShowAttributes(TShapeType Kind, int Style, const TTextAttributes& Attributes);
     QPlainTextEdit* TextBox() const { return FText; }
     QSpinBox* SizeBox() const { return FSize; }
+    TColorButton* FontColorButton() const { return FFontColor; }
+    TColorButton* StrokeColorButton() const { return FStrokeColor; }
+    QMenu* TextGradientMenu() const { return FGradientMenu; }
+    // How many presets the letter gradient menu lists after "Custom...".
+    void SetTextGradientPresets(int Count) { FGradientPresets = Count; }
     // Ends an edit of the text box: TextCommitted follows when it changed
     // the text since the last commit.
     void CommitText();
@@ -38,12 +45,19 @@ Q_SIGNALS:
     // The text box's edit is finished (it lost the focus, or CommitText):
     // time for one step of the history.
     void TextCommitted();
+    // The letter gradient menu: -1 none, 0 the custom dialog, else a preset.
+    void TextGradientChosen(int Mode);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     QToolButton* AddFlag(TTextId Caption, TTextId Hint, const QString& Property);
+    // Alignment (Vertical false) or layout buttons: one of three is down.
+    QWidget* CreatePlacementRow();
+    // Outlined letters: the two switches, their colour and width.
+    QWidget* CreateOutlineRow();
+    void ShowOutlineParts();
 
     QComboBox* FStyle = nullptr;
     // The kind whose styles FStyle lists.
@@ -55,6 +69,16 @@ private:
     QToolButton* FItalic = nullptr;
     QToolButton* FUnderline = nullptr;
     QToolButton* FVertical = nullptr;
+    TColorButton* FFontColor = nullptr;
+    QToolButton* FAlign[3] = {};
+    QToolButton* FLayout[3] = {};
+    QToolButton* FStroke = nullptr;
+    QToolButton* FStrokeEmpty = nullptr;
+    TColorButton* FStrokeColor = nullptr;
+    QSpinBox* FStrokeWidth = nullptr;
+    QMenu* FGradientMenu = nullptr;
+    int FGradientMode = -1;
+    int FGradientPresets = 0;
     // Set while ShowAttributes fills the controls.
     bool FShowing = false;
     // The text box changed the text since the last commit.

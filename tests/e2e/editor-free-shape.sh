@@ -19,7 +19,7 @@ xdotool mousemove --sync 600 450 click 1
 sleep 0.2
 xdotool mousemove --sync 420 460 click --repeat 2 --delay 80 1
 sleep 0.5
-click_tool 130 514                       # the panel's "Add Node"
+click_tool 130 667                       # the panel's "Add Node"
 xdotool mousemove --sync 510 455 click 1
 sleep 0.3
 xdotool key --clearmodifiers ctrl+s

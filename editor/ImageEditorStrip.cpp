@@ -16,7 +16,8 @@
 
 void TfrmImageEditor::CreateOpenFileStrip()
 {
-    QWidget* Column = FView->parentWidget();
+    // The strip sits under the view and its rulers, in the view's column.
+    auto* Column = findChild<QWidget*>(QStringLiteral("pnlImage"));
     FOpenFileStrip = new TOpenFileStrip(
         *FFiles, [this](const std::function<void()>& Command) { Guarded(Command); },
         [this] { return !Document() || !Document()->ShapeCreating(); }, Column);

@@ -26,7 +26,7 @@ changed=$(compare -metric AE "$tmp/hand.png" "$tmp/ruler.png" null: 2>&1 || true
 [ "${changed%% *}" -gt 20 ] || fail "the slot still shows the hand ($changed pixels differ)"
 click_tool 19 114                        # arrow: the handle drag is the arrow's
 
-drag 784 492 814 512                      # the bottom-right canvas handle
+drag 784 489 814 509                      # the bottom-right canvas handle
 xdotool mousemove --sync 640 500 click 1
 xdotool key --clearmodifiers ctrl+s
 sleep 1

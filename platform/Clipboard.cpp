@@ -55,11 +55,14 @@ QImage ClipboardImage()
     QClipboard* clipboard = SystemClipboard();
     if (!clipboard)
         return {};
-    // Our own picture is held as pixels: nothing to decode.
-    if (clipboard->ownsClipboard())
-        return clipboard->image();
     const QMimeData* data = clipboard->mimeData();
-    return data ? OfferedPicture(*data) : QImage();
+    if (!data)
+        return {};
+    // A picture this program copied is held as pixels; what another program
+    // offers arrives as bytes (Qt's internal mime data) to be decoded.
+    if (clipboard->ownsClipboard() || !data->inherits("QInternalMimeData"))
+        return qvariant_cast<QImage>(data->imageData());
+    return OfferedPicture(*data);
 }
 
 std::optional<QSize> ClipboardBitmapSize()

@@ -19,7 +19,7 @@ std::uint32_t ReadCells(const TDataTable& Table)
     for (int r = -1; r < Table.ItemCount(); ++r) {
         const TRow& Row = r < 0 ? *Table.PropertyRow() : *Table.Items(r);
         for (int c = 0; c < Row.ItemCount(); ++c)
-            Seen += std::uint32_t(Row.Items(c).TryValue().value_or(1) + Row.Items(c).TryAsBool().value_or(false));
+            Seen += std::uint32_t(Row.Items(c).TryValue().value_or(1)) + Row.Items(c).TryAsBool().value_or(false);
     }
     return Seen;
 }

@@ -6,7 +6,7 @@
 
 #include <QtCore/QString>
 
-namespace kill {
+namespace killed {
 
 inline const QString TableFile = QStringLiteral("t.db");
 inline constexpr int TableRows = 4000;
@@ -34,4 +34,4 @@ inline QString CategoryName(int Version)
     return QStringLiteral("v%1").arg(Version);
 }
 
-} // namespace kill
+} // namespace killed

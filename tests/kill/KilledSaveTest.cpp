@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <signal.h>
 
 using namespace Qt::StringLiterals;
@@ -80,8 +83,8 @@ TEST_F(KilledSave, TableFileIsOldOrNew)
     Repeat("table", [](const QDir& Folder) {
         TDataTable Table;
         Table.SetIsAddVerifyCode(true);
-        Table.Load(Folder.filePath(kill::TableFile));
-        ASSERT_EQ(Table.ItemCount(), kill::TableRows) << "the table file is broken";
+        Table.Load(Folder.filePath(killed::TableFile));
+        ASSERT_EQ(Table.ItemCount(), killed::TableRows) << "the table file is broken";
         EXPECT_GE(TableVersion(Table), 0);
     });
 }
@@ -91,16 +94,16 @@ TEST_F(KilledSave, TableFileIsOldOrNew)
 TEST_F(KilledSave, DocumentIsNeverOlderThanItsPicture)
 {
     Repeat("document", [](const QDir& Folder) {
-        const QString Picture = Folder.filePath(kill::PictureFile);
+        const QString Picture = Folder.filePath(killed::PictureFile);
         const TLoadedImage Loaded = ka::ReadImageFile(Picture);
         ASSERT_EQ(Loaded.Status, TImageLoadStatus::lsOk) << "the picture file is broken";
-        const int PictureVersion = kill::VersionOfColor(Loaded.Bitmap.Pixel(0, 0));
+        const int PictureVersion = killed::VersionOfColor(Loaded.Bitmap.Pixel(0, 0));
 
         TDocumentSource Source;
         Source.ImageFile = Picture;
         std::unique_ptr<TImageDraw> Doc;
         ASSERT_NO_THROW(Doc = std::make_unique<TImageDraw>(std::move(Source))) << "the document file is broken";
-        const int DocumentVersion = kill::VersionOfColor(Doc->SrcBmp().Pixel(0, 0));
+        const int DocumentVersion = killed::VersionOfColor(Doc->SrcBmp().Pixel(0, 0));
         EXPECT_EQ(Doc->DT().ItemCount(), 1);
         EXPECT_TRUE(DocumentVersion == PictureVersion || DocumentVersion == PictureVersion + 1)
             << "picture " << PictureVersion << ", document " << DocumentVersion;
@@ -113,7 +116,7 @@ TEST_F(KilledSave, DocumentIsNeverOlderThanItsPicture)
 TEST_F(KilledSave, GalleryBackupIsOldOrNew)
 {
     Repeat("backup", [](const QDir& Folder) {
-        const QString Gallery = Folder.filePath(kill::GalleryFolder);
+        const QString Gallery = Folder.filePath(killed::GalleryFolder);
         const auto Catalog = gallery::NewCatalogTable();
         Catalog->Load(gallery::CatalogFile(Gallery));
         ASSERT_EQ(Catalog->ItemCount(), 5) << "the catalogue is broken";

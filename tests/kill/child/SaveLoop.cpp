@@ -11,6 +11,7 @@
 
 #include "KilledSaveLayout.h"
 
+#include "common/KaErrors.h"
 #include "document/ImageDraw.h"
 #include "gallery/GalleryBackup.h"
 #include "gallery/GalleryCatalog.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,23 +34,23 @@ void SaveTable(const QDir& Folder, int Version)
 {
     TDataTable Table;
     Table.SetIsAddVerifyCode(true);
-    for (int r = 0; r < kill::TableRows; ++r)
+    for (int r = 0; r < killed::TableRows; ++r)
         Table.AddItem(u"%1,row %2 of a table saved again and again,%3"_s.arg(Version).arg(r).arg(r * 7919));
-    Table.SaveAs(Folder.filePath(kill::TableFile));
+    Table.SaveAs(Folder.filePath(killed::TableFile));
 }
 
 // A picture with enough detail that encoding it takes a while.
 TBitmap32 Picture(int Version)
 {
     static const TBitmap32 Base = [] {
-        TBitmap32 Bmp(kill::PictureWidth, kill::PictureHeight);
+        TBitmap32 Bmp(killed::PictureWidth, killed::PictureHeight);
         for (int Y = 0; Y < Bmp.Height(); ++Y)
             for (int X = 0; X < Bmp.Width(); ++X)
                 Bmp.SetPixel(X, Y, ka::Color32(std::uint8_t(X * Y), std::uint8_t(X ^ Y), std::uint8_t(X + 3 * Y)));
         return Bmp;
     }();
     TBitmap32 Bmp = Base;
-    Bmp.SetPixel(0, 0, kill::VersionColor(Version));
+    Bmp.SetPixel(0, 0, killed::VersionColor(Version));
     return Bmp;
 }
 
@@ -65,12 +67,12 @@ void SaveDocument(const QDir& Folder, const TPresetTables& Presets, int Version)
     Doc.CreateShape(TShapeType::shRectangle);
     Doc.DrawShape(20, 20, 80, 60);
     Doc.CreateShapeOver(false);
-    Doc.SaveAs(Folder.filePath(kill::PictureFile));
+    Doc.SaveAs(Folder.filePath(killed::PictureFile));
 }
 
 void SaveBackup(TGalleryCatalog& Gallery, int Version)
 {
-    Gallery.RenameCategory(Gallery.Tree().front().Id, kill::CategoryName(Version));
+    Gallery.RenameCategory(Gallery.Tree().front().Id, killed::CategoryName(Version));
     if (const ka::TPackResult Made = gallery::MakeBackup(Gallery.Folder()); !Made.Ok())
         throw EInOutError(Made.Error.toStdString());
 }
@@ -94,7 +96,7 @@ int main(int argc, char* argv[])
     } else if (std::strcmp(argv[1], "document") == 0) {
         Save = [&](int Version) { SaveDocument(Folder, Presets, Version); };
     } else if (std::strcmp(argv[1], "backup") == 0) {
-        Gallery = std::make_unique<TGalleryCatalog>(Folder.filePath(kill::GalleryFolder),
+        Gallery = std::make_unique<TGalleryCatalog>(Folder.filePath(killed::GalleryFolder),
                                                     QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
         Save = [&](int Version) { SaveBackup(*Gallery, Version); };
     } else {

@@ -8,12 +8,12 @@
 # changes the pixels keeps a picture of its own (the history is bounded only
 # by the free memory the program leaves: it gives up old steps when less
 # than 360 MiB are free), so 50 such steps stay within BASE + 50 pictures.
-# The pixel run needs about 6.5 GiB and is skipped with a note when less
+# The pixel run needs about 6 GiB and is skipped with a note when less
 # than 8 GiB are available.
 set -euo pipefail
 bench=$1
 picture_mib=114
-base=7 # the picture, the original, the view, their first step and working copies
+base=4 # the picture, its original, the composed view and a working copy
 export QT_QPA_PLATFORM=offscreen
 
 # run KIND BOUND-IN-PICTURES: prints the figures and checks the peak.

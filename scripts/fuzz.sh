@@ -37,7 +37,7 @@ cmake --build "$build" --target "$target" "$maker" -- -j"${JOBS:-2}"
 work=$build/fuzz/$target
 mkdir -p "$work/corpus" "$work/findings"
 export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1
 "$build/bin/$maker" "$work/seeds"
 corpora=("$work/corpus" "$work/seeds")
 [ -d "tests/fuzz/regressions/$target" ] && corpora+=("tests/fuzz/regressions/$target")

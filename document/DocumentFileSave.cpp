@@ -7,10 +7,12 @@
 #include "objects/RowCells.h"
 
 #include "common/KaErrors.h"
+#include "common/KaStagedFile.h"
 #include "raster/BitmapDraw.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <tuple>
 
@@ -92,16 +94,17 @@ void TImageDraw::Save()
     default:
         break;
     }
-    ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option);
     Info.Items(ka::FileBitsPerPixelCell).SetValue(BitsPerPixel);
     FSrcBmpBitsPixelPer = BitsPerPixel;
-
-    if (!FNotSaveDataFile)
-        WriteDocumentFile();
-    else if (QFile::exists(FProfile) && !QFile::remove(FProfile))
+    if (FNotSaveDataFile) {
+        ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option);
         // Left in place it would bring the earlier picture back on the next open.
-        throw EInOutError("The picture was saved, but the old document file " + FProfile.toStdString()
-                          + " could not be removed.");
+        if (QFile::exists(FProfile) && !QFile::remove(FProfile))
+            throw EInOutError("The picture was saved, but the old document file " + FProfile.toStdString()
+                              + " could not be removed.");
+    } else {
+        SavePictureWithDocument(Option);
+    }
     SetUnchanged();
 }
 
@@ -120,13 +123,25 @@ void TImageDraw::SaveAs(const QString& FileName)
     }
 }
 
-void TImageDraw::WriteDocumentFile()
+// Both files are written in full under names of their own first; then the
+// document is put in place, and the picture after it. A save cut off at any
+// point leaves the old pair, the new pair, or a new document beside the old
+// picture, never a new picture beside an old document: the document holds
+// its own pictures and objects, so it opens whole and the next save brings
+// the picture up to date. Written after the picture, the document is never
+// older than it, which is how opening tells a picture changed since.
+void TImageDraw::SavePictureWithDocument(int Option)
 {
+    const QString Folder = QFileInfo(FFileName).absolutePath() + u'/';
+    ka::TStagedFile Picture(Folder);
+    ka::SaveBitmap32(FlattenForSaving(), Picture.Name(), FFileType, Option);
     ShapesToRows();
     StampFirstSave(*FFileDT.Items(0));
-    ka::WriteWholeFile(FProfile,
-               ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, StickerImages(),
-                                   ka::TDocumentLayout::File));
+    ka::TStagedFile Document(Folder);
+    Document.Write(ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, StickerImages(),
+                                     ka::TDocumentLayout::File));
+    Document.MoveTo(FProfile);
+    Picture.MoveTo(FFileName);
 }
 
 QByteArray TImageDraw::SaveToStream()

@@ -944,7 +944,8 @@ private:
     TBitmap32 FlattenForSaving();
     // Picture merged onto an opaque Canvas.
     static TBitmap32 MergedOnto(TBitmap32 Picture, TColor32 Canvas);
-    void WriteDocumentFile();
+    // The picture file and the document file beside it, written with Option.
+    void SavePictureWithDocument(int Option);
     void LoadPictureFile(TBitmap32 Picture, bool CanvasTransparent);
     void LoadPastedPicture(TBitmap32 Picture);
     void LoadNewPicture(const TDocumentSource& Source);

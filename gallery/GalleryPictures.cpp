@@ -6,15 +6,12 @@
 #include "common/KaFileUtils.h"
 #include "common/KaFileWrite.h"
 #include "common/KaOutsideFile.h"
-#include "common/KaStrUtils.h"
+#include "common/KaStagedFile.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GallerySort.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace gallery;
@@ -26,34 +23,6 @@ constexpr qint64 MaxStoredFileSize = qint64(1) << 30;
 constexpr int MaxFileNumber = 999'999'999;
 
 const QString DocumentSuffix = u".qlda"_s;
-
-// A file made in the picture folder under a hidden name of its own before
-// the lock is taken, so that the lock is held only for renames and tables.
-class TStagedFile {
-public:
-    explicit TStagedFile(const QString& Folder)
-        : FName(Folder + u".adding-%1-%2"_s.arg(QCoreApplication::applicationPid())
-                             .arg(ka::RandomText(12, ka::rkDigits | ka::rkSmall)))
-    {
-    }
-    ~TStagedFile() { QFile::remove(FName); } // what is left when something failed
-    TStagedFile(const TStagedFile&) = delete;
-    TStagedFile& operator=(const TStagedFile&) = delete;
-
-    const QString& Name() const { return FName; }
-
-    void Write(const QByteArray& Bytes) { ka::WriteFileAtomically(FName, Bytes); }
-
-    // Puts the file in place under Target; a file of that name is replaced.
-    void MoveTo(const QString& Target)
-    {
-        if (std::rename(QFile::encodeName(FName).constData(), QFile::encodeName(Target).constData()) != 0)
-            throw EInOutError(u"cannot store \"%1\" in the gallery"_s.arg(Target).toStdString());
-    }
-
-private:
-    QString FName;
-};
 
 QByteArray ReadWhole(const QString& FileName)
 {
@@ -124,16 +93,18 @@ TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int T
     // BMP, PNG, JPEG and GIF keep their bytes; anything else is stored as
     // PNG, with its alpha when it has some.
     TImageFormat format = ka::ImageFormatOf(FileName);
-    TStagedFile staged(FilesFolder());
+    // Staged before the lock is taken, so that the lock is held only for
+    // renames and tables.
+    ka::TStagedFile staged(FilesFolder());
     if (ka::IsWritableFormat(format)) {
         staged.Write(ReadWhole(FileName));
     } else {
         format = TImageFormat::ifPng;
         ka::SaveBitmap32(picture.Bitmap, staged.Name(), format, picture.HasAlpha ? -1 : 0);
     }
-    std::unique_ptr<TStagedFile> document;
+    std::unique_ptr<ka::TStagedFile> document;
     if (QFileInfo(FileName + DocumentSuffix).isFile()) {
-        document = std::make_unique<TStagedFile>(FilesFolder());
+        document = std::make_unique<ka::TStagedFile>(FilesFolder());
         document->Write(ReadWhole(FileName + DocumentSuffix));
     }
 

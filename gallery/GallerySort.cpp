@@ -5,6 +5,7 @@
 #include "gallery/GalleryLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 using namespace gallery;
@@ -17,8 +18,10 @@ constexpr double MsecsPerDay = 86'400'000.0;
 // do not split equal times.
 qint64 DateKey(const TRow& Row, int Col)
 {
-    // Beyond ten thousand years a damaged cell only needs to sort last.
-    const double days = std::clamp(ka::CellTextToFloatDef(CellText(Row, Col), 0), -4e6, 4e6);
+    // Beyond ten thousand years a damaged cell only needs to sort last; "nan"
+    // is no date at all and sorts as a cell that is not a number.
+    const double read = ka::CellTextToFloatDef(CellText(Row, Col), 0);
+    const double days = std::isnan(read) ? 0 : std::clamp(read, -4e6, 4e6);
     return ka::RoundToInt64(days * MsecsPerDay);
 }
 

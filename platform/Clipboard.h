@@ -9,10 +9,16 @@
 
 #include <optional>
 
+class QMimeData;
+
 namespace ka {
 
-// The picture on the clipboard; a null image when it holds none.
+// The picture on the clipboard: our own, or one another program offers as
+// PNG, BMP, JPEG, GIF or TIFF; a null image when it holds none.
 QImage ClipboardImage();
+// The picture Data offers in one of those types, read only by the decoder
+// of the type it is offered as; a null image for none.
+QImage OfferedPicture(const QMimeData& Data);
 // The size of the picture on the clipboard; nullopt when it holds none.
 std::optional<QSize> ClipboardBitmapSize();
 

@@ -1,8 +1,8 @@
 #include "platform/InstanceChannel.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QtEndian>
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -13,9 +13,6 @@ namespace ka {
 
 namespace {
 
-constexpr quint32 Magic = 0x514C5431; // "QLT1"
-constexpr int HeaderBytes = 20;
-constexpr quint32 MaxTextBytes = 32 * 1024;
 constexpr char Ack = 'k';
 
 // Only processes of this user may talk to us; the socket's permissions say
@@ -73,29 +70,28 @@ void TInstanceChannel::Accept()
     }
 }
 
-// Frame: magic, message number, WParam, text length (all big-endian), then
-// the text in UTF-8. Lengths are checked before anything is allocated.
+// Every whole frame received so far is answered and delivered. A receiver
+// may run an event loop in which the peer leaves and its socket goes.
 void TInstanceChannel::Read(QLocalSocket* socket)
 {
-    if (socket->bytesAvailable() < HeaderBytes)
-        return;
-    const QByteArray header = socket->peek(HeaderBytes);
-    const auto* h = reinterpret_cast<const uchar*>(header.constData());
-    const quint32 textBytes = qFromBigEndian<quint32>(h + 16);
-    if (qFromBigEndian<quint32>(h) != Magic || textBytes > MaxTextBytes) {
-        socket->abort();
-        return;
+    const QPointer<QLocalSocket> alive(socket);
+    while (alive) {
+        TInstanceMessageData data;
+        qsizetype used = 0;
+        switch (DecodeInstanceFrame(socket->peek(MaxInstanceFrameBytes), data, used)) {
+        case TInstanceFrameRead::NeedMore:
+            return; // the rest has not arrived yet
+        case TInstanceFrameRead::Refused:
+            socket->abort();
+            return;
+        case TInstanceFrameRead::Message:
+            break;
+        }
+        socket->skip(used);
+        socket->write(&Ack, 1);
+        socket->flush();
+        Q_EMIT MessageReceived(data);
     }
-    if (socket->bytesAvailable() < HeaderBytes + qint64(textBytes))
-        return; // the rest has not arrived yet
-    socket->skip(HeaderBytes);
-    TInstanceMessageData data;
-    data.Msg = TInstanceMessage(qFromBigEndian<qint32>(h + 4));
-    data.WParam = qFromBigEndian<qint64>(h + 8);
-    data.Text = QString::fromUtf8(socket->read(textBytes));
-    socket->write(&Ack, 1);
-    socket->flush();
-    Q_EMIT MessageReceived(data);
 }
 
 bool TInstanceChannel::Send(const QString& ChannelName, const TInstanceMessageData& Message, int TimeoutMs)
@@ -104,16 +100,10 @@ bool TInstanceChannel::Send(const QString& ChannelName, const TInstanceMessageDa
     socket.connectToServer(ChannelName);
     if (!socket.waitForConnected(TimeoutMs))
         return false;
-    const QByteArray text = Message.Text.toUtf8();
-    if (text.size() > qsizetype(MaxTextBytes))
+    const QByteArray frame = EncodeInstanceFrame(Message);
+    if (frame.isEmpty())
         return false;
-    uchar header[HeaderBytes];
-    qToBigEndian(Magic, header);
-    qToBigEndian(qint32(Message.Msg), header + 4);
-    qToBigEndian(Message.WParam, header + 8);
-    qToBigEndian(quint32(text.size()), header + 16);
-    socket.write(reinterpret_cast<const char*>(header), HeaderBytes);
-    socket.write(text);
+    socket.write(frame);
     if (!socket.waitForBytesWritten(TimeoutMs) || !socket.waitForReadyRead(TimeoutMs))
         return false;
     char answer = 0;

@@ -3,6 +3,8 @@
 // sibling tools: a local socket that only this user can reach, carrying
 // the messages a window would otherwise receive from other processes.
 
+#include "platform/InstanceFrame.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -12,20 +14,6 @@ class QLocalServer;
 class QLocalSocket;
 
 namespace ka {
-
-// Message numbers kept from the window messages they stand for.
-enum class TInstanceMessage : int {
-    BringToFront = 1034, // WParam 1
-    HandOver = 74,       // Text: a picture path, WParam: the calling program's id
-    Refresh = 1054,      // WParam -1: a picture was saved
-    ShowGallery = 1055,  // a later start asked for the gallery window
-};
-
-struct TInstanceMessageData {
-    TInstanceMessage Msg = TInstanceMessage::BringToFront;
-    qint64 WParam = 0;
-    QString Text;
-};
 
 class TInstanceChannel : public QObject {
     Q_OBJECT

@@ -33,7 +33,9 @@ TGradientStops BuildGradientStops(const QString& PositionList, const QString& Op
     TGradientStops stops;
     for (qsizetype i = 0; i < n; ++i) {
         const int percent = i < opacities.size() ? opacities[i].toInt() : 100;
-        const int alpha = std::clamp(RoundToInt(Opacity / 255.0 * (percent * 255 / 100.0)), 0, 255);
+        // In floating point and clamped before rounding: a damaged list may
+        // hold any percentage.
+        const int alpha = RoundToInt(std::clamp(Opacity / 255.0 * (percent * 255.0 / 100.0), 0.0, 255.0));
         const TColor32 rgb = StopColor(colors[i].trimmed(), BackColor, ForeColor) & 0x00FFFFFFu;
         const float even = n > 1 ? float(i) / float(n - 1) : 0.0f;
         stops.Colors.push_back(rgb | (TColor32(alpha) << 24));

@@ -11,7 +11,9 @@
 #include "common/KaErrors.h"
 #include "storage/KaPresets.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
@@ -244,22 +246,43 @@ TEST_F(DocumentSaveTest, WithoutDocumentFilesAStaleOneCannotBringTheOldPictureBa
     EXPECT_TRUE(test::SamePixels(OpenFile(File)->SrcBmp(), test::Gradient(6, 6)));
 }
 
-TEST_F(DocumentSaveTest, AFailedWriteKeepsTheOldDocumentFile)
+// The document is put in place before the picture: when it cannot be, the
+// picture stays as it was too, and nothing half-written is left behind.
+TEST_F(DocumentSaveTest, APictureIsNeverWrittenWithoutItsDocument)
 {
-    // The temporary name beside this one is too long for the file system,
-    // while the name itself is not: only the temporary file can fail.
-    const QString File = Path(QString(240, u'g') + u".png"_s);
+    const QDir Folder(Path(u"save"_s));
+    ASSERT_TRUE(Folder.mkpath(u"."_s));
+    const QString File = Folder.filePath(u"f.png"_s);
     const QString Profile = File + u".qlda"_s;
     {
-        QFile Old(Profile);
+        QFile Old(File);
         ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
-        Old.write("old");
+        Old.write("old picture");
     }
+    // A folder in the document's place cannot be replaced by a file.
+    ASSERT_TRUE(QDir().mkpath(Profile + u"/inside"_s));
     auto Doc = Open(test::NewPicture(4, 4));
     EXPECT_THROW(Doc->SaveAs(File), EInOutError);
-    EXPECT_TRUE(QFile::exists(File)); // the picture went first
-    EXPECT_EQ(FileBytes(Profile), "old");
+    EXPECT_EQ(FileBytes(File), "old picture");
+    EXPECT_TRUE(QFileInfo(Profile).isDir());
     EXPECT_TRUE(Doc->Changed());
+    EXPECT_EQ(Folder.entryList(QDir::Files | QDir::Hidden), QStringList{u"f.png"_s});
+}
+
+// Files are replaced by renaming new ones over them; the new ones keep who
+// may read the old ones.
+TEST_F(DocumentSaveTest, SavingKeepsWhoMayReadTheFiles)
+{
+    const QString File = Path(u"private.png"_s);
+    auto Doc = Open(test::NewPicture(4, 4));
+    Doc->SaveAs(File);
+    const auto Private = QFile::ReadOwner | QFile::WriteOwner;
+    for (const QString& Name : {File, File + u".qlda"_s})
+        ASSERT_TRUE(QFile::setPermissions(Name, Private));
+    Doc->SetChanged(true);
+    Doc->Save();
+    for (const QString& Name : {File, File + u".qlda"_s})
+        EXPECT_EQ(QFile::permissions(Name) & ~(QFile::ReadUser | QFile::WriteUser), Private) << Name.toStdString();
 }
 
 TEST_F(DocumentSaveTest, CalloutPointsOfOlderDocumentsMoveIntoThePicture)

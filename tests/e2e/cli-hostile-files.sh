@@ -31,6 +31,15 @@ rm "$tmp/in.png.qlda"
 # Why a picture cannot be read, with the format its content has.
 printf 'not a picture at all' >"$tmp/text.png"
 expect_error 1 'not a picture in a format' run convert "$tmp/text.png" "$tmp/o.png"
+# Pictures of formats another image plugin could read (XPM, icon, SVG) are
+# not opened, whatever their name says.
+convert -size 8x6 xc:red "$tmp/x.xpm"
+convert -size 8x6 xc:red "$tmp/x.ico"
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"/>' >"$tmp/x.svg"
+for other in xpm ico svg; do
+  cp "$tmp/x.$other" "$tmp/$other.png"
+  expect_error 1 'not a picture in a format the program opens' run convert "$tmp/$other.png" "$tmp/o.png"
+done
 head -c $(( $(stat -c %s "$tmp/in.jpg") / 2 )) "$tmp/in.jpg" >"$tmp/cut.jpg"
 expect_error 1 'as a JPEG picture: it is damaged' run convert "$tmp/cut.jpg" "$tmp/o.png"
 

@@ -6,6 +6,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,6 +48,28 @@ void CrashOnEscape(const char* What, F&& Work)
         std::fprintf(stderr, "%s: an exception of an unknown type escaped\n", What);
         std::abort();
     }
+}
+
+// The fuzzer's input as bytes.
+inline QByteArray Input(const std::uint8_t* Data, std::size_t Size)
+{
+    return QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size));
+}
+
+// Keeps what the walk read observable, so that the reads are not
+// optimised away.
+inline void Keep(std::uint32_t Seen)
+{
+    static volatile std::uint32_t Sink;
+    Sink = Sink + Seen;
+}
+
+// A fault the code under test let through without a sanitizer noticing:
+// reported and recorded as a crash.
+[[noreturn]] inline void Fault(const char* What)
+{
+    std::fprintf(stderr, "fault: %s\n", What);
+    std::abort();
 }
 
 } // namespace fuzz

@@ -5,19 +5,17 @@
 // layout holds an object of every kind as the editor makes them, once more
 // as a file of an older version that is migrated when read.
 
+#include "CorpusSupport.h"
+
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 #include "document/RowMigration.h"
 #include "storage/KaPresets.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -114,32 +112,10 @@ std::vector<std::pair<const char*, QByteArray>> EditedDocuments()
     return {{"stream-objects", Stream}, {"file-objects", Current}, {"file-objects-older", File()}};
 }
 
-bool WriteSeed(const QDir& Dir, const char* Name, const QByteArray& Bytes)
+fuzz::TSeeds Seeds()
 {
-    QFile Out(Dir.filePath(QString::fromLatin1(Name)));
-    if (Out.open(QIODevice::WriteOnly) && Out.write(Bytes) == Bytes.size())
-        return true;
-    std::fprintf(stderr, "make_document_corpus: cannot write %s\n", Name);
-    return false;
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_document_corpus DIR\n");
-        return 2;
-    }
-    // Texts need the fonts of a GUI application.
-    QGuiApplication App(argc, argv);
-    const QDir Dir(QString::fromLocal8Bit(argv[1]));
-    if (!Dir.mkpath(u"."_s)) {
-        std::fprintf(stderr, "make_document_corpus: cannot make %s\n", argv[1]);
-        return 1;
-    }
     using enum ka::TDocumentLayout;
-    const TSeed Seeds[] = {
+    const TSeed Layouts[] = {
         {"file-pixels", File, ka::DocumentVersion, false, 2, true},
         {"file-png", File, ka::DocumentVersion, true, 1, false},
         {"file-old", File, 10, false, 0, false},
@@ -148,11 +124,17 @@ int main(int argc, char* argv[])
         {"file-stickers", File, ka::DocumentVersion, false, 1, false, 2},
         {"stream-stickers", Stream, ka::DocumentVersion, false, 0, true, 1},
     };
-    for (const TSeed& Seed : Seeds)
-        if (!WriteSeed(Dir, Seed.Name, Document(Seed)))
-            return 1;
+    fuzz::TSeeds Seeds;
+    for (const TSeed& Seed : Layouts)
+        Seeds.emplace_back(QString::fromLatin1(Seed.Name), Document(Seed));
     for (const auto& [Name, Bytes] : EditedDocuments())
-        if (!WriteSeed(Dir, Name, Bytes))
-            return 1;
-    return 0;
+        Seeds.emplace_back(QString::fromLatin1(Name), Bytes);
+    return Seeds;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return fuzz::CorpusMain(argc, argv, Seeds);
 }

@@ -2,14 +2,12 @@
 // DIR, the seeds of the package reader's fuzzing. The pictures are tiny and
 // every kind's optional blocks appear at least once.
 
+#include "CorpusSupport.h"
+
 #include "raster/KaPackages.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -55,42 +53,33 @@ void MakeSources(const QDir& Dir)
     Table(Patterns, u"#p#"_s + Row(u"../p"_s));
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+fuzz::TSeeds Seeds()
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_package_corpus DIR\n");
-        return 2;
-    }
-    const QDir Out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir Work;
-    if (!Out.mkpath(u"."_s) || !Work.isValid()) {
-        std::fprintf(stderr, "make_package_corpus: cannot make the folders\n");
-        return 1;
-    }
+    if (!Work.isValid())
+        throw EInOutError("cannot make a working folder");
     const QDir Sources(Work.path());
     using enum TPackageKind;
     const struct {
         const char* Name;
         TPackageKind Kind;
         const char* Folder;
-    } Seeds[] = {
+    } Kinds[] = {
         {"effects", pkEffects, "."},     {"patterns", pkPatterns, "."},       {"brushes", pkBrushes, "."},
         {"shadows", pkShadows, "."},     {"frames", pkFrames, "."},           {"frame-edges", pkFrameEdges, "."},
         {"frame-patterns", pkFramePatterns, "patterns"}, {"pieces", pkNested, "p"},
     };
-    try {
-        MakeSources(Sources);
-        for (const auto& Seed : Seeds) {
-            const QByteArray Package = BuildPackage(Sources.filePath(QString::fromLatin1(Seed.Folder)), Seed.Kind);
-            QFile File(Out.filePath(QString::fromLatin1(Seed.Name)));
-            if (!File.open(QIODevice::WriteOnly) || File.write(Package) != Package.size())
-                throw EInOutError(std::string("cannot write ") + Seed.Name);
-        }
-    } catch (const EInOutError& e) {
-        std::fprintf(stderr, "make_package_corpus: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    MakeSources(Sources);
+    fuzz::TSeeds Seeds;
+    for (const auto& Kind : Kinds)
+        Seeds.emplace_back(QString::fromLatin1(Kind.Name),
+                           BuildPackage(Sources.filePath(QString::fromLatin1(Kind.Folder)), Kind.Kind));
+    return Seeds;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    return fuzz::CorpusMain(argc, argv, Seeds);
 }

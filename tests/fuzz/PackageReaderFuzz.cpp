@@ -57,8 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         LoadNestedPackage(Pieces, Bytes, Preview);
         Seen += WalkRows(Pieces);
     });
-    // Kept observable, so that the reads are not optimised away.
-    static volatile std::uint32_t Sink;
-    Sink = Seen;
+    fuzz::Keep(Seen);
     return 0;
 }

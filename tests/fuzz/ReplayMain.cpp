@@ -4,7 +4,8 @@
 // run: truncations, byte flips, dictionary tokens written over the start
 // of table cells, and new values in the length fields that the readers
 // walk back from the end. "-dict=FILE" names a dictionary in libFuzzer's
-// format, so that both mains take the same arguments.
+// format, so that both mains take the same arguments; "-mutations=N" makes
+// N byte flips and N / 2 tokens per seed instead of 1000 and 500.
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -24,6 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 int Runs = 0;
+int Mutations = 1000;
 
 void Run(const QByteArray& Bytes)
 {
@@ -45,7 +47,7 @@ void ByteFlips(const QByteArray& Bytes, std::minstd_rand& Random)
 {
     if (Bytes.isEmpty())
         return;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < Mutations; ++i) {
         QByteArray Mutated = Bytes;
         const int Flips = 1 + int(Random() % 3);
         for (int f = 0; f < Flips; ++f)
@@ -64,7 +66,7 @@ void TokensOverCells(const QByteArray& Bytes, const QList<QByteArray>& Tokens, s
             CellStarts << i + 1;
     if (CellStarts.isEmpty() || Tokens.isEmpty())
         return;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < Mutations / 2; ++i) {
         QByteArray Mutated = Bytes;
         const qsizetype At = CellStarts[qsizetype(Random() % std::uint32_t(CellStarts.size()))];
         const QByteArray& Token = Tokens[qsizetype(Random() % std::uint32_t(Tokens.size()))];
@@ -144,6 +146,10 @@ int main(int argc, char* argv[])
     QStringList Inputs;
     for (int i = 1; i < argc; ++i) {
         const QString Arg = QString::fromLocal8Bit(argv[i]);
+        if (Arg.startsWith(u"-mutations="_s)) {
+            Mutations = Arg.mid(11).toInt();
+            continue;
+        }
         if (!Arg.startsWith(u"-dict="_s)) {
             Inputs << Arg;
             continue;

@@ -230,6 +230,14 @@ TEST_F(GalleryTest, SortingBreaksTiesByFileNumberUpwardsInEitherDirection)
     const auto before = order();
     SortItemTable(items, 5, true); // not a key: nothing moves
     EXPECT_EQ(order(), before);
+
+    // "nan" is no date: it sorts as a cell that is not a number (day 0),
+    // after a date before that day; it used to become the smallest number.
+    items.Items(0)->Items(ItemAdded).SetText(u"nan"_s);
+    items.Items(1)->Items(ItemAdded).SetText(u"-5"_s);
+    SortItemTable(items, int(TGallerySortKey::skAdded), true);
+    EXPECT_EQ(CellText(*items.Items(0), ItemAdded), u"-5"_s);
+    EXPECT_EQ(CellText(*items.Items(1), ItemAdded), u"nan"_s);
 }
 
 TEST_F(GalleryTest, TablesWrittenWithoutDatesGetTheClocksTime)

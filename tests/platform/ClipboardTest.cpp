@@ -1,5 +1,6 @@
 #include "platform/Clipboard.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -50,4 +51,37 @@ TEST_F(Clipboard, BitmapSize)
     EXPECT_EQ(ka::ClipboardBitmapSize(), QSize(7, 5));
     QGuiApplication::clipboard()->setText(u"no picture"_s);
     EXPECT_EQ(ka::ClipboardBitmapSize(), std::nullopt);
+}
+
+// Another program's picture is read only by the decoder of the type it is
+// offered as: an icon or an XPM, offered as such or under a PNG's type, is
+// no picture.
+TEST(ClipboardOffers, OnlyTheProgramsFormatsAreDecoded)
+{
+    const auto Encoded = [](const char* Format) {
+        QByteArray Bytes;
+        QBuffer Buffer(&Bytes);
+        Buffer.open(QIODevice::WriteOnly);
+        QImage(6, 4, QImage::Format_ARGB32).save(&Buffer, Format);
+        return Bytes;
+    };
+    const struct {
+        const char* Type;
+        QByteArray Bytes;
+        bool Decoded;
+    } cases[] = {
+        {"image/png", Encoded("PNG"), true},          {"image/bmp", Encoded("BMP"), true},
+        {"image/x-xpixmap", Encoded("XPM"), false},   {"image/png", Encoded("XPM"), false},
+        {"image/vnd.microsoft.icon", Encoded("ICO"), false}, {"image/png", Encoded("ICO"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        ASSERT_FALSE(c.Bytes.isEmpty());
+        QMimeData Data;
+        Data.setData(QString::fromLatin1(c.Type), c.Bytes);
+        const QImage Picture = ka::OfferedPicture(Data);
+        EXPECT_EQ(!Picture.isNull(), c.Decoded);
+        if (c.Decoded)
+            EXPECT_EQ(Picture.size(), QSize(6, 4));
+    }
 }

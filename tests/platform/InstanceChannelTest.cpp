@@ -81,3 +81,26 @@ TEST_F(Channel, NobodyListeningOrForeignDataIsRefused)
     }
     EXPECT_TRUE(received.empty());
 }
+
+// Frames that arrive together are each answered and delivered; the second
+// used to wait for bytes that never came.
+TEST_F(Channel, FramesArrivingTogetherAreAllDelivered)
+{
+    const QByteArray frames = ka::EncodeInstanceFrame({TInstanceMessage::HandOver, 3, u"/a.png"_s})
+                              + ka::EncodeInstanceFrame({TInstanceMessage::BringToFront, 1, {}});
+    const QByteArray answers = WhileServing([&] {
+        QLocalSocket s;
+        s.connectToServer(name);
+        QByteArray got;
+        if (!s.waitForConnected(1000))
+            return got;
+        s.write(frames);
+        while (got.size() < 2 && s.waitForReadyRead(1000))
+            got += s.readAll();
+        return got;
+    });
+    EXPECT_EQ(answers, "kk");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].Text, u"/a.png"_s);
+    EXPECT_EQ(received[1].Msg, TInstanceMessage::BringToFront);
+}

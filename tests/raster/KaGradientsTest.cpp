@@ -24,6 +24,11 @@ TEST(Gradients, StopsFromATableDescription)
     s = ka::BuildGradientStops(QString(), QString(), u"255/65280/16711680"_s, back, fore, 255);
     ASSERT_EQ(s.Colors.size(), 4u); // front stop added: "" is not "0"
     EXPECT_EQ(s.Colors.back(), 0xFF0000FFu);
+
+    // Percentages of any size from a damaged document: their product with
+    // 255 overflowed and turned a full opacity transparent.
+    s = ka::BuildGradientStops(u"0/0.5/1"_s, u"16711680/2147483647/-2147483648"_s, u"1/2/3"_s, back, fore, 255);
+    EXPECT_EQ(s.Colors, (std::vector<TColor32>{0xFF010000, 0xFF020000, 0x00030000}));
 }
 
 TEST(Gradients, SwatchRunsFromFirstToLastColour)

@@ -3,6 +3,8 @@
 
 #include "raster/KaImageFilesPrivate.h"
 
+#include "EmfSamples.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
@@ -51,12 +53,6 @@ void AppendBigEndian(QByteArray& Bytes, quint32 V)
         Bytes.append(char(V >> shift));
 }
 
-void AppendLittleEndian(QByteArray& Bytes, quint32 V)
-{
-    for (int shift = 0; shift <= 24; shift += 8)
-        Bytes.append(char(V >> shift));
-}
-
 void AppendPngChunk(QByteArray& Png, const QByteArray& TypeAndData)
 {
     AppendBigEndian(Png, quint32(TypeAndData.size() - 4));
@@ -77,35 +73,6 @@ QByteArray PngHeaderOnly(quint32 Width, quint32 Height)
     AppendPngChunk(png, "IDAT");
     AppendPngChunk(png, "IEND");
     return png;
-}
-
-QByteArray LittleEndianWords(std::initializer_list<quint32> Values)
-{
-    QByteArray bytes;
-    for (const quint32 v : Values)
-        AppendLittleEndian(bytes, v);
-    return bytes;
-}
-
-// An EMF of Right x Bottom device pixels drawn by Records.
-QByteArray Emf(quint32 Right, quint32 Bottom, const QByteArray& Records)
-{
-    QByteArray emf = LittleEndianWords({1, 88, 0, 0, Right, Bottom, 0, 0, Right * 26, Bottom * 26}); // header, bounds, frame
-    emf += LittleEndianWords({0x464D4520, 0x10000, 0, 5, 2, 0, 0, 0, 1024, 768, 270, 203});
-    emf += Records;
-    emf += LittleEndianWords({14, 20, 0, 16, 20}); // end of file
-    const quint32 size = quint32(emf.size());
-    std::memcpy(emf.data() + 48, &size, 4);
-    return emf;
-}
-
-// An EMF of Right x Bottom device pixels with one red rectangle.
-QByteArray RectangleEmf(quint32 Right, quint32 Bottom)
-{
-    return Emf(Right, Bottom,
-               LittleEndianWords({39, 24, 1, 0, 0x000000FF, 0}) // solid red brush
-                   + LittleEndianWords({37, 12, 1})              // select it
-                   + LittleEndianWords({43, 24, 5, 5, 30, 20})); // rectangle
 }
 
 // A bit-block transfer of a 2 x 2 picture of 32 bits per pixel: the fixed

@@ -57,6 +57,7 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
             Guarded([this] { RefreshPanePicture(); });
     };
     ApplyPencilOptions(Doc);
+    Doc.SetLockGuides(GuidesLocked());
 }
 
 void TfrmImageEditor::ShapeSelected()

@@ -63,6 +63,7 @@ TEST(SelectionOptions, FeatherNeedsASelectionWhosePixelsStayInPlace)
 
     TFeatherFixture F;
     EXPECT_TRUE(selopt::CanFeather(F.Doc));
+    F.Doc.RegionSelection()->SetUseMoveSelection(true);
     F.Doc.LiftSelectionForMove();
     ASSERT_TRUE(F.Doc.SelectionBitmapExists());
     EXPECT_FALSE(selopt::CanFeather(F.Doc));

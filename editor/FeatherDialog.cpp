@@ -15,6 +15,8 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 TfrmFeatherAmount::TfrmFeatherAmount(int Amount, QWidget* Parent) : QDialog(Parent)
 {
     BindText(this, "windowTitle", tx::PanelFeatherCaption);
@@ -37,7 +39,8 @@ TfrmFeatherAmount::TfrmFeatherAmount(int Amount, QWidget* Parent) : QDialog(Pare
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Column->addWidget(Buttons);
-    setFixedSize(sizeHint());
+    // Wide enough for its caption in the title bar, too.
+    setFixedSize(std::max(sizeHint().width(), 300), sizeHint().height());
 }
 
 int TfrmFeatherAmount::Amount() const

@@ -65,17 +65,15 @@ TGradientFillPanel::TGradientFillPanel(QWidget* Parent) : QWidget(Parent)
     Column->setContentsMargins(2, 0, 2, 4);
     Column->setSpacing(3);
 
-    auto* Colors = new QHBoxLayout;
+    // One colour to a line: their names are too long to share the panel's width.
     FFore = new TColorButton(false, this);
     FBack = new TColorButton(false, this);
-    BindText(FFore, "toolTip", tx::GradientForeColor);
-    BindText(FBack, "toolTip", tx::GradientBackColor);
+    for (TColorButton* Button : {FFore, FBack}) {
+        Button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        Column->addWidget(Button);
+    }
     BindText(FFore, "text", tx::GradientForeColor);
     BindText(FBack, "text", tx::GradientBackColor);
-    Colors->addWidget(FFore);
-    Colors->addWidget(FBack);
-    Colors->addStretch();
-    Column->addLayout(Colors);
 
     auto* Modes = new QHBoxLayout;
     FModes = new QButtonGroup(this);

@@ -57,7 +57,6 @@ void TfrmImageEditor::BindDocument(TImageDraw& Doc)
             Guarded([this] { RefreshPanePicture(); });
     };
     ApplyPencilOptions(Doc);
-    Doc.SetLockGuides(GuidesLocked());
 }
 
 void TfrmImageEditor::ShapeSelected()

@@ -1196,6 +1196,36 @@ TEST_F(ImageEditorTest, ThePencilPanelsSwitchesReachTheDocumentAndComeBack)
     EXPECT_TRUE(Doc()->PencilEditable());
 }
 
+// "Lock Guides" in the menu's guides submenu: checked from the setting,
+// given to the picture at once and kept for the next menu.
+TEST_F(ImageEditorTest, TheGuideLockIsAMenuCheckKeptAsASetting)
+{
+    const auto LockItem = [this]() -> QAction* {
+        QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({100, 100}));
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!Menu)
+            return nullptr;
+        for (QAction* A : Menu->actions())
+            if (A->menu() && A->text() == LangText(tx::EditGuides))
+                for (QAction* Item : A->menu()->actions())
+                    if (Item->text() == LangText(tx::EditLockGuides))
+                        return Item;
+        return nullptr;
+    };
+    QAction* Lock = LockItem();
+    ASSERT_NE(Lock, nullptr);
+    EXPECT_FALSE(Lock->isChecked());
+    Lock->trigger();
+    EXPECT_TRUE(Doc()->LockGuides());
+    QApplication::activePopupWidget()->close();
+    Lock = LockItem();
+    ASSERT_NE(Lock, nullptr);
+    EXPECT_TRUE(Lock->isChecked());
+    Lock->trigger();
+    EXPECT_FALSE(Doc()->LockGuides());
+    QApplication::activePopupWidget()->close();
+}
+
 // A magic tool chosen while a polygon is being clicked corner by corner
 // stays off: the polygon is finished first.
 TEST_F(ImageEditorTest, AMagicToolWaitsForAPolygonBeingClicked)

@@ -162,8 +162,12 @@ void TGradientFillPanel::Show(const TGradientPanelState& State)
 void TGradientFillPanel::FillList()
 {
     FListView->clear();
-    for (const TGradientStops& Stops : FState.Gradients)
-        FListView->addItem(new QListWidgetItem(QIcon(Swatch(Stops, ListIconSize)), QString()));
+    for (size_t i = 0; i < FState.Gradients.size(); ++i) {
+        auto* Item = new QListWidgetItem(QIcon(Swatch(FState.Gradients[i], ListIconSize)), QString());
+        if (i < FState.Names.size())
+            Item->setToolTip(FState.Names[i]);
+        FListView->addItem(Item);
+    }
     FListView->setCurrentRow(FState.Chosen);
     const int Rows = std::min(int(FState.Gradients.size()), 12);
     FListView->setFixedSize(ListIconSize.width() + 28, Rows * (ListIconSize.height() + 6) + 6);

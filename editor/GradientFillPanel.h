@@ -20,6 +20,7 @@ struct TGradientPanelState {
     int Fore = 0;            // table colours 0x00BBGGRR
     int Back = 0xFFFFFF;
     std::vector<TGradientStops> Gradients; // the list, with the colours and opacity in force
+    std::vector<QString> Names;            // as many, shown as hints
     int Chosen = 0;
 };
 

@@ -14,6 +14,7 @@ namespace {
 constexpr int ChosenProp = 1;
 constexpr int ModeProp = 2;
 constexpr int ColorsCell = 1, OpacitiesCell = 2, PositionsCell = 3;
+constexpr int NameCell = 10; // then + LangIndex
 
 void StoreProp(TDataTable* Gradients, int Prop, int Value)
 {
@@ -54,6 +55,15 @@ void StoreChosen(TDataTable* Gradients, int Index)
 {
     if (Gradients && Index >= 0 && Index < Gradients->ItemCount())
         StoreProp(Gradients, ChosenProp, Index);
+}
+
+QString Name(const TDataTable* Gradients, int Index, int LangIndex)
+{
+    if (!Gradients || Index < 0 || Index >= Gradients->ItemCount())
+        return {};
+    const TRow& Row = *Gradients->Items(Index);
+    const int Cell = NameCell + LangIndex;
+    return Cell >= 0 && Cell < Row.ItemCount() ? Row.Items(Cell).Text() : QString();
 }
 
 TGradientStops Stops(const TDataTable* Gradients, int Index, TColor32 Fore, TColor32 Back, int Opacity)

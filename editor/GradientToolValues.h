@@ -7,6 +7,8 @@
 #include "common/Color32.h"
 #include "raster/KaGradients.h"
 
+#include <QtCore/QString>
+
 class TDataTable;
 
 namespace gradtool {
@@ -26,6 +28,9 @@ void StoreChosen(TDataTable* Gradients, int Index);
 // The stops of row Index, "ForeColor" and "BackColor" standing for the
 // panel's two colours, at Opacity (0..255). Without such a row: plain fore
 // to back.
+// The name of row Index in the language of LangIndex (0 Chinese, 2 English).
+QString Name(const TDataTable* Gradients, int Index, int LangIndex);
+
 TGradientStops Stops(const TDataTable* Gradients, int Index, TColor32 Fore, TColor32 Back, int Opacity);
 
 } // namespace gradtool

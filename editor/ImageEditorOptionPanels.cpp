@@ -15,6 +15,7 @@
 #include "common/Color32.h"
 #include "document/ImageDraw.h"
 #include "objects/ImageSelection.h"
+#include "settings/Global.h"
 #include "storage/KaDataTable.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -94,8 +95,10 @@ void TfrmImageEditor::RefreshOptionPanels()
         State.Fore = cfg::ReadNumber(cfg::ForeColorCell, 0, 0, 0xFFFFFF);
         State.Back = cfg::ReadNumber(cfg::BackColorCell, 0xFFFFFF, 0, 0xFFFFFF);
         State.Chosen = gradtool::Chosen(Gradients);
-        for (int i = 0; Gradients && i < Gradients->ItemCount(); ++i)
+        for (int i = 0; Gradients && i < Gradients->ItemCount(); ++i) {
             State.Gradients.push_back(gradtool::Stops(Gradients, i, ForeColor(), BackColor(), FShapeOpacity));
+            State.Names.push_back(gradtool::Name(Gradients, i, LangIndex));
+        }
         FGradientPanel->Show(State);
     }
 }

@@ -42,6 +42,11 @@ TEST(GradientToolValues, StopsTakeThePanelsColoursAndOpacity)
     EXPECT_EQ(Stops.Colors.back(), Blue);
     const TGradientStops Faint = gradtool::Stops(&Gradients, 0, Red, Blue, 51);
     EXPECT_EQ(ka::AlphaOf(Faint.Colors.front()), 51);
+    Gradients.AddItem(QStringLiteral("a,ForeColor/BackColor,100/100,0/1,,,,,,,渐变,,Ramp"));
+    EXPECT_EQ(gradtool::Name(&Gradients, 1, 2), QStringLiteral("Ramp"));
+    EXPECT_EQ(gradtool::Name(&Gradients, 1, 0), QStringLiteral("渐变"));
+    EXPECT_TRUE(gradtool::Name(&Gradients, 0, 2).isEmpty()); // a short row
+    EXPECT_TRUE(gradtool::Name(&Gradients, 2, 2).isEmpty());
     // No such row: plain fore to back.
     const TGradientStops Plain = gradtool::Stops(&Gradients, 3, Red, Blue, 255);
     EXPECT_EQ(Plain.Colors, (std::vector<TColor32>{Red, Blue}));

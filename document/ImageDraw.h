@@ -551,6 +551,9 @@ public:
     // picked, else the vertical one to X; nothing when none is picked.
     void SetGuidesPosition(int X, int Y);
     void ClearGuides();
+    // Locked guides cannot be picked or moved; they still show and snap.
+    bool LockGuides() const { return FLockGuides; }
+    void SetLockGuides(bool Value);
 
     // --- measuring ruler, in picture pixels; every change is kept in DT's
     // ruler cell, marks the document changed without an undo step and fires
@@ -1135,6 +1138,7 @@ private:
     std::vector<int> FVertGuides;
     int FHorzGuidesIndex = -1;
     int FVertGuidesIndex = -1;
+    bool FLockGuides = false;
 
     bool FRulerEnabled = false;
     QPoint FRulerP1;

@@ -67,8 +67,20 @@ void TImageDraw::CreateGuides(int X, int Y, bool IsHorzGuides)
     SetChanged(false);
 }
 
+void TImageDraw::SetLockGuides(bool Value)
+{
+    FLockGuides = Value;
+    // A guide picked before the lock stays where it is.
+    if (Value) {
+        FHorzGuidesIndex = -1;
+        FVertGuidesIndex = -1;
+    }
+}
+
 void TImageDraw::SetGuidesPosition(int X, int Y)
 {
+    if (FLockGuides)
+        return;
     const bool Moved = FHorzGuidesIndex >= 0 ? MoveGuide(FHorzGuides, FHorzGuidesIndex, Y)
                                              : MoveGuide(FVertGuides, FVertGuidesIndex, X);
     if (!Moved)

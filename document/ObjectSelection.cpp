@@ -231,6 +231,8 @@ std::optional<TDocumentCursor> TImageDraw::RulerCursor(int XA, int YA)
 
 std::optional<TDocumentCursor> TImageDraw::GuideCursor(int XA, int YA)
 {
+    if (FLockGuides)
+        return std::nullopt;
     for (int i = 0; i < int(FHorzGuides.size()); ++i)
         if (ViewPoint(0, FHorzGuides[size_t(i)]).y() == YA) {
             FHorzGuidesIndex = i;

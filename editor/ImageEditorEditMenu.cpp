@@ -121,7 +121,10 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
     }
     if (Shown(eiSelectImageAll)) {
         Item(nullptr, tx::EditSelectImageAll, Edit([](TImageDraw& D) { D.SelectImage(true); }), Enabled(eiSelectImageAll));
-        Item(nullptr, tx::EditSelectImageInvert, Edit([](TImageDraw& D) { D.SelectImage(false); }),
+        Item(nullptr, tx::EditSelectImageInvert, Edit([this](TImageDraw& D) {
+                 TakeSelectionAntialiasing(D);
+                 D.SelectImage(false);
+             }),
              Enabled(eiSelectImageInvert));
     }
     if (Shown(eiSelectSameType))
@@ -149,6 +152,9 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
         Item(Guides, tx::EditHorzGuide, Edit([X, Y](TImageDraw& D) { D.CreateGuides(X, Y, true); }));
         Item(Guides, tx::EditVertGuide, Edit([X, Y](TImageDraw& D) { D.CreateGuides(X, Y, false); }));
         Item(Guides, tx::EditClearGuides, Edit([](TImageDraw& D) { D.ClearGuides(); }));
+        QAction* Lock = Item(Guides, tx::EditLockGuides, [this] { LockGuides(!GuidesLocked()); });
+        Lock->setCheckable(true);
+        Lock->setChecked(GuidesLocked());
     }
     Menu->popup(GlobalPos);
 }

@@ -66,6 +66,8 @@ void TfrmImageEditor::DocumentGoing()
 void TfrmImageEditor::DocumentShown(TImageDraw& Doc, const TParkedView& View)
 {
     FView->SetDocument(&Doc);
+    // The guide lock is a setting: a picture shown again follows its latest state.
+    Doc.SetLockGuides(GuidesLocked());
     if (View.Scale) {
         FView->SetZoomPercent(qRound(*View.Scale * 100));
         FView->CenterOn(View.Center);

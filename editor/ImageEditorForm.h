@@ -35,6 +35,7 @@ class QMenu;
 class QSlider;
 class QToolBar;
 class QTimer;
+class QBoxLayout;
 class QToolButton;
 class TColorButton;
 class TEffectBrushPanel;
@@ -42,6 +43,9 @@ class TPropertyBar;
 class TRulerBar;
 class TRulerReadout;
 class TToolOptionsPanel;
+class TSelectionOptionsPanel;
+class TPencilOptionsPanel;
+class TGradientFillPanel;
 class TFreeShapePanel;
 class TImageDraw;
 class TImgFreeShape;
@@ -327,6 +331,20 @@ private:
     TRulerBar* FLeftRuler = nullptr;
     TRulerReadout* FRulerReadout = nullptr;
 
+    // --- option panels of the selection, pencil stroke and gradient tools,
+    // the selection's feather and the guide lock (ImageEditorOptionPanels.cpp)
+    // The panels go into Column from At on.
+    void CreateOptionPanels(QWidget* Parent, QBoxLayout& Column, int At);
+    void RefreshOptionPanels();
+    void FeatherCommand();
+    // New region selections take the kind's anti-aliasing from its panel.
+    void TakeSelectionAntialiasing(TImageDraw& Doc);
+    static bool GuidesLocked();
+    void LockGuides(bool Locked);
+    TSelectionOptionsPanel* FSelectionOptions = nullptr;
+    TPencilOptionsPanel* FPencilOptions = nullptr;
+    TGradientFillPanel* FGradientPanel = nullptr;
+
     // --- the pane of effect previews (ImageEditorPreviewPane.cpp)
     // The pane with its switch between effects and frames.
     QWidget* CreatePreviewPane(QWidget* Parent);
@@ -411,8 +429,9 @@ private:
     TGradientStops ChosenGradientStops() const;
     // The presets of the gradient tool in the gradient editor.
     void EditGradientPresets();
-    // The painting tools' fore colour.
+    // The painting tools' fore colour and the gradient tool's back colour.
     TColor32 ForeColor() const;
+    TColor32 BackColor() const;
 
     // --- settings: main menu, language, colour schemes, options, capture
     // hot keys and the tray (ImageEditorSettings.cpp)

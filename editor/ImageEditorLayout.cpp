@@ -86,6 +86,7 @@ void TfrmImageEditor::CreateLayout()
     CreatePropertyBar(Side);
     SideColumn->insertWidget(SideColumn->indexOf(FToolPanels) + 1, FPropertyBar);
     SideColumn->insertWidget(SideColumn->indexOf(FPropertyBar) + 1, FToolOptions);
+    CreateOptionPanels(Side, *SideColumn, SideColumn->indexOf(FToolOptions) + 1);
     FFreeShapePanel = new TFreeShapePanel(Side);
     SideColumn->addWidget(FFreeShapePanel);
     ConnectFreeShapePanel();

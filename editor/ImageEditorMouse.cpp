@@ -8,6 +8,7 @@
 #include "editor/InPlaceText.h"
 #include "editor/KeyRouting.h"
 #include "editor/PictureView.h"
+#include "editor/SelectionOptions.h"
 #include "editor/ZoomSteps.h"
 
 #include "settings/Global.h"
@@ -114,6 +115,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
 
     if (FreeShapePress(E))
         return;
+    if (FShapeType == TShapeType::shSelection)
+        TakeSelectionAntialiasing(*Doc);
     bool MenuAllowed = true;
     const bool GuidePicked = Doc->HorzGuidesIndex() + Doc->VertGuidesIndex() > -2;
     if (FShapeType == TShapeType::shHand) {
@@ -185,13 +188,8 @@ void TfrmImageEditor::ImageMouseDown(const TViewMouseEvent& E)
 
 void TfrmImageEditor::WandClick()
 {
-    // The wand's tolerance and "continuous" are kept in row 5 of the selection settings.
-    constexpr int WandRow = 5, ToleranceCell = 1, ContinuousCell = 2;
-    const TDataTable* Settings = FPresets.SelectionDT.get();
-    const TRow* Row = Settings && Settings->ItemCount() > WandRow ? Settings->Items(WandRow) : nullptr;
-    const int Tolerance = Row ? ka::ReadClampedCell(*Row, ToleranceCell, 32, 0, 255) : 32;
-    const bool Continuous = Row ? ka::ReadBoolCell(*Row, ContinuousCell, true) : true;
-    Document()->CalcSelectionWandPoints(FX, FY, Tolerance, Continuous);
+    const selopt::TSelectionOptions Wand = selopt::Read(FPresets.SelectionDT.get(), ka::skMagicWand);
+    Document()->CalcSelectionWandPoints(FX, FY, Wand.Tolerance, Wand.Continuous);
 }
 
 bool TfrmImageEditor::PressOnObjects(const TViewMouseEvent& E, bool& MenuAllowed)

@@ -5,6 +5,8 @@
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorConfig.h"
+#include "editor/GradientToolValues.h"
 #include "editor/Icons.h"
 #include "editor/PictureFilesBusyCursor.h"
 #include "editor/PictureView.h"
@@ -27,14 +29,8 @@ namespace {
 constexpr int FillToleranceCell = 14;
 constexpr int WidthCell = 18;
 constexpr int BrushFlowCell = 40;
-// Config row 1: the chosen brush, the gradient tool's fore and back colours.
+// Config row 1: the chosen brush.
 constexpr int BrushIndexCell = 22;
-constexpr int ForeColorCell = 23;
-constexpr int BackColorCell = 24;
-// The gradient table: the chosen gradient and the mode in its properties,
-// the colours, opacities and positions in cells 1 to 3 of each row.
-constexpr int ChosenGradientProp = 1;
-constexpr int GradientModeProp = 2;
 
 constexpr int CursorFill = 12;
 constexpr int CursorCross = 30;
@@ -57,12 +53,6 @@ TProcessBitmapMode StrokeModeOf(TShapeType T)
     default:
         return TProcessBitmapMode::pbmPencil;
     }
-}
-
-int ConfigCell(int Cell, int Default, int Min, int Max)
-{
-    return ConfigDT && ConfigDT->ItemCount() > 1 ? ka::ReadClampedCell(*ConfigDT->Items(1), Cell, Default, Min, Max)
-                                                 : Default;
 }
 
 } // namespace
@@ -109,7 +99,7 @@ bool TfrmImageEditor::PaintToolPress(const TViewMouseEvent& E)
     FAutoScroll->start();
     const TColor32 Color = ka::TableColorToColor32(FShapeFillColor);
     const int Half = Doc->ProcessWidth() / 2;
-    const int BrushIndex = ConfigCell(BrushIndexCell, 0, 0, 1000);
+    const int BrushIndex = cfg::ReadNumber(BrushIndexCell, 0, 0, 1000);
     switch (FShapeType) {
     case TShapeType::shFill: {
         TOverrideCursor Busy(Qt::WaitCursor);
@@ -191,26 +181,23 @@ bool TfrmImageEditor::PaintToolRelease()
 
 int TfrmImageEditor::GradientMode() const
 {
-    const TDataTable* Gradients = FPresets.GradientDT.get();
-    return Gradients ? Gradients->Props(GradientModeProp).Text().toInt() : 0;
+    return gradtool::Mode(FPresets.GradientDT.get());
 }
 
 TColor32 TfrmImageEditor::ForeColor() const
 {
-    return ka::TableColorToColor32(ConfigCell(ForeColorCell, 0, 0, 0xFFFFFF));
+    return ka::TableColorToColor32(cfg::ReadNumber(cfg::ForeColorCell, 0, 0, 0xFFFFFF));
+}
+
+TColor32 TfrmImageEditor::BackColor() const
+{
+    return ka::TableColorToColor32(cfg::ReadNumber(cfg::BackColorCell, 0xFFFFFF, 0, 0xFFFFFF));
 }
 
 TGradientStops TfrmImageEditor::ChosenGradientStops() const
 {
     const TDataTable* Gradients = FPresets.GradientDT.get();
-    const TColor32 Fore = ForeColor();
-    const TColor32 Back = ka::TableColorToColor32(ConfigCell(BackColorCell, 0xFFFFFF, 0, 0xFFFFFF));
-    if (!Gradients || Gradients->ItemCount() == 0)
-        return {{0.0f, 1.0f}, {Fore, Back}};
-    const int Chosen = std::clamp(Gradients->Props(ChosenGradientProp).Text().toInt(), 0, Gradients->ItemCount() - 1);
-    const TRow& Row = *Gradients->Items(Chosen);
-    const auto Cell = [&Row](int i) { return i < Row.ItemCount() ? Row.Items(i).Text() : QString(); };
-    return ka::BuildGradientStops(Cell(3), Cell(2), Cell(1), Back, Fore, FShapeOpacity);
+    return gradtool::Stops(Gradients, gradtool::Chosen(Gradients), ForeColor(), BackColor(), FShapeOpacity);
 }
 
 void TfrmImageEditor::EditGradientPresets()
@@ -218,9 +205,7 @@ void TfrmImageEditor::EditGradientPresets()
     TDataTable* Gradients = FPresets.GradientDT.get();
     if (!Gradients)
         return;
-    const TColor32 Fore = ka::TableColorToColor32(ConfigCell(ForeColorCell, 0, 0, 0xFFFFFF));
-    const TColor32 Back = ka::TableColorToColor32(ConfigCell(BackColorCell, 0xFFFFFF, 0, 0xFFFFFF));
-    TfrmGradientEditor Dialog(*Gradients, Fore, Back, this);
+    TfrmGradientEditor Dialog(*Gradients, ForeColor(), BackColor(), this);
     // OK makes the edited preset the gradient tool's.
     if (Dialog.exec() == QDialog::Accepted && FShapeType != TShapeType::shGradientFill)
         SelectTool(TShapeType::shGradientFill);

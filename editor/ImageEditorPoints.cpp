@@ -1,9 +1,10 @@
-// Pencil strokes and polygons in the main window: the menus of their tool
-// buttons (polygon styles, pencil options), and the presses that give a
+// Pencil strokes and polygons in the main window: the polygon tool
+// button's menu of styles, and the presses that give a
 // stroke its first point and a clicked polygon its corners.
 
 #include "editor/ImageEditorForm.h"
 
+#include "editor/EditorConfig.h"
 #include "editor/EditorTexts.h"
 #include "editor/ToolPanels.h"
 
@@ -25,10 +26,6 @@
 
 namespace {
 
-// Config row 1: whether pencil strokes stay editable, and whether they are thinned.
-constexpr int PencilEditableCell = 12;
-constexpr int PencilDebounceCell = 20;
-
 struct TPolygonStyleEntry {
     int Style;
     TTextId Name;
@@ -41,26 +38,6 @@ constexpr TPolygonStyleEntry PolygonStyleEntries[] = {
     {11, tx::PolygonOctagon}, {12, tx::PolygonStar3},   {6, tx::PolygonStar4},    {4, tx::PolygonStar5},
     {7, tx::PolygonStar6},    {13, tx::PolygonStar7},   {14, tx::PolygonStar8},
 };
-
-TRow* EditorConfigRow()
-{
-    return ConfigDT && ConfigDT->ItemCount() > 1 ? ConfigDT->Items(1) : nullptr;
-}
-
-bool PencilOption(int Cell)
-{
-    const TRow* Row = EditorConfigRow();
-    return Row ? ka::ReadBoolCell(*Row, Cell, true) : true;
-}
-
-void StorePencilOption(int Cell, bool Value)
-{
-    if (TRow* Row = EditorConfigRow()) {
-        ka::EnsureCellCount(*Row, Cell + 1);
-        Row->Items(Cell).SetAsBool(Value);
-        ConfigDT->SetDataChanged(true);
-    }
-}
 
 } // namespace
 
@@ -102,44 +79,12 @@ void TfrmImageEditor::AttachPointToolMenus()
         Button->setMenu(Menu);
         Button->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    if (QToolButton* Button = FToolPanels->ButtonOf(TToolGroup::tgShape, int(TShapeType::shLines))) {
-        auto* Menu = new QMenu(Button);
-        QAction* Editable = Menu->addAction(QString());
-        QAction* Debounce = Menu->addAction(QString());
-        BindText(Editable, "text", tx::PencilEditable);
-        BindText(Debounce, "text", tx::PencilDebounce);
-        Editable->setCheckable(true);
-        Debounce->setCheckable(true);
-        connect(Menu, &QMenu::aboutToShow, this, [Editable, Debounce] {
-            Editable->setChecked(PencilOption(PencilEditableCell));
-            Debounce->setChecked(PencilOption(PencilDebounceCell));
-        });
-        connect(Editable, &QAction::triggered, this, [this](bool On) {
-            Guarded([&] {
-                StorePencilOption(PencilEditableCell, On);
-                if (TImageDraw* Doc = Document()) {
-                    Doc->SetPencilEditable(On);
-                    Doc->SelectShape(TSelectMode::selNone, -1);
-                    Doc->Draw();
-                }
-            });
-        });
-        connect(Debounce, &QAction::triggered, this, [this](bool On) {
-            Guarded([&] {
-                StorePencilOption(PencilDebounceCell, On);
-                if (TImageDraw* Doc = Document())
-                    Doc->SetPencilDebounce(On);
-            });
-        });
-        Button->setMenu(Menu);
-        Button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
 }
 
 void TfrmImageEditor::ApplyPencilOptions(TImageDraw& Doc) const
 {
-    Doc.SetPencilEditable(PencilOption(PencilEditableCell));
-    Doc.SetPencilDebounce(PencilOption(PencilDebounceCell));
+    Doc.SetPencilEditable(cfg::ReadFlag(cfg::PencilEditableCell, true));
+    Doc.SetPencilDebounce(cfg::ReadFlag(cfg::PencilDebounceCell, true));
 }
 
 int TfrmImageEditor::PolygonType() const

@@ -262,4 +262,5 @@ void TfrmImageEditor::RefreshPropertyBar()
     Options.BrushTip = panels::BrushIndex(Config ? ka::ReadIntCell(*Config, BrushTipCell, 0) : 0,
                                           int(ka::BuiltInBrushStyles().size()));
     FToolOptions->Show(FShapeType, Options);
+    RefreshOptionPanels();
 }

@@ -37,4 +37,14 @@ inline constexpr TTextId PanelLetterOutlineOnly{1, 10328};  // letters drawn as 
 inline constexpr TTextId PanelLetterOutlineColor{1, 10329};
 inline constexpr TTextId PanelLetterOutlineWidth{1, 10330};
 
+// The selection options, the feather dialog and the gradient tool's panel.
+inline constexpr TTextId PanelFeatherCaption{1, 10850};
+inline constexpr TTextId PanelFeatherRadius{1, 10851};
+inline constexpr TTextId PanelFeatherButton{1, 10852}; // "%1": the radius
+inline constexpr TTextId PanelAntialiasing{1, 10853};
+inline constexpr TTextId PanelContiguous{1, 10854};
+inline constexpr TTextId PanelGradientReflected{1, 10855};
+inline constexpr TTextId PanelGradientDiamond{1, 10856};
+inline constexpr TTextId PanelGradientList{1, 10857};
+
 } // namespace tx

@@ -4,6 +4,7 @@
 #include "document/ImageDraw.h"
 
 #include "DocumentTestSupport.h"
+#include "ObjectsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,31 @@ TEST(ImageDrawGuides, ClearedRulerEmptiesItsCellAndIsReported)
     EXPECT_FALSE(Doc.RulerEnabled());
     EXPECT_TRUE(Cell(Doc, TImageDraw::RulerCell).isEmpty());
     EXPECT_EQ(Reports, 1);
+}
+
+TEST(ImageDrawGuides, LockedGuidesCannotBePickedOrMoved)
+{
+    test::TObjectsFixture F;
+    F.Doc.CreateGuides(0, 50, true);
+    const QPoint OnGuide = F.Doc.ViewPoint(60, 50);
+    // Picked before the lock: locking lets go, so the drag under way stops.
+    F.Doc.GetShapeCursor(OnGuide.x(), OnGuide.y(), 60, 50);
+    ASSERT_EQ(F.Doc.HorzGuidesIndex(), 0);
+    F.Doc.SetLockGuides(true);
+    F.Doc.SetGuidesPosition(0, 70);
+    EXPECT_EQ(F.Doc.HorzGuides(), std::vector<int>{50});
+
+    F.Doc.GetShapeCursor(OnGuide.x(), OnGuide.y(), 60, 50);
+    EXPECT_EQ(F.Doc.HorzGuidesIndex(), -1);
+    F.Doc.SetHorzGuidesIndex(0); // even a stale pick does not move it
+    F.Doc.SetGuidesPosition(0, 70);
+    EXPECT_EQ(F.Doc.HorzGuides(), std::vector<int>{50});
+
+    F.Doc.SetLockGuides(false);
+    F.Doc.GetShapeCursor(OnGuide.x(), OnGuide.y(), 60, 50);
+    ASSERT_EQ(F.Doc.HorzGuidesIndex(), 0);
+    F.Doc.SetGuidesPosition(0, 70);
+    EXPECT_EQ(F.Doc.HorzGuides(), std::vector<int>{70});
 }
 
 } // namespace

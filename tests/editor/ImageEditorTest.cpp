@@ -9,13 +9,19 @@
 #include "dialogs/EffectTexts.h"
 #include "dialogs/ImagePrintForm.h"
 
+#include "editor/ColorButton.h"
 #include "editor/EditorTexts.h"
+#include "editor/FeatherDialog.h"
+#include "editor/GradientFillPanel.h"
+#include "editor/PencilOptionsPanel.h"
+#include "editor/SelectionOptionsPanel.h"
 #include "editor/GeometryTexts.h"
 #include "editor/ImageTransformDialog.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
+#include "raster/GradientFill.h"
 
 #include "dialogs/EffectDialog.h"
 #include "settings/Global.h"
@@ -43,8 +49,10 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
@@ -1100,6 +1108,122 @@ TEST_F(ImageEditorTest, TheSelectionKeysCopyFillAndDrop)
     Key(Qt::Key_F, Qt::ControlModifier);
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Doc()->UndoCount(), Steps);
+}
+
+// The selection tool's panel: its feather button asks for a radius that
+// the selection takes in one step.
+TEST_F(ImageEditorTest, TheFeatherButtonFeathersTheSelectionInOneStep)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, ka::skRectangle)->click();
+    auto* Panel = Window.findChild<TSelectionOptionsPanel*>();
+    ASSERT_TRUE(Panel && Panel->isVisible());
+    EXPECT_FALSE(Panel->FeatherButton()->isEnabled()); // nothing selected yet
+    Drag({20, 20}, {120, 120});
+    ASSERT_TRUE(Doc()->SelectionExists());
+    ASSERT_TRUE(Panel->FeatherButton()->isEnabled());
+    const int Steps = Doc()->UndoCount();
+    int Proposed = -1;
+    QTimer::singleShot(0, [&Proposed] {
+        auto* Dialog = qobject_cast<TfrmFeatherAmount*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        Proposed = Dialog->Amount();
+        Dialog->editAmount->setValue(12);
+        Dialog->accept();
+    });
+    Panel->FeatherButton()->click();
+    EXPECT_EQ(Proposed, 10);
+    EXPECT_EQ(Doc()->RegionSelection()->FeatherAmount(), 12);
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    EXPECT_TRUE(Panel->FeatherButton()->text().contains(u"12"_s));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(Doc()->SelectionExists());
+    EXPECT_EQ(Doc()->RegionSelection()->FeatherAmount(), 0);
+}
+
+// The gradient tool's panel: the colours, mode and gradient chosen there
+// are what the next drag paints.
+TEST_F(ImageEditorTest, TheGradientPanelsChoicesReachTheFill)
+{
+    Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shGradientFill))->click();
+    auto* Panel = Window.findChild<TGradientFillPanel*>();
+    ASSERT_TRUE(Panel && Panel->isVisible());
+    Panel->ForeButton()->Choose(0x0000FF); // red
+    Panel->BackButton()->Choose(0xFF0000); // blue
+    Panel->ModeButton(ka::gfRadial)->click();
+    Q_EMIT Panel->ListMenu()->aboutToShow();
+    ASSERT_GT(Panel->ListView()->count(), 2);
+    Q_EMIT Panel->ListView()->itemClicked(Panel->ListView()->item(0)); // fore to back
+    EXPECT_TRUE(Panel->ModeButton(ka::gfRadial)->isChecked());
+
+    const int Steps = Doc()->UndoCount();
+    Drag({200, 150}, {260, 150});
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    const TColor32 Centre = Doc()->SrcBmp().Pixel(200, 150);
+    EXPECT_GT(ka::RedOf(Centre), 200);
+    EXPECT_LT(ka::BlueOf(Centre), 50);
+    // Radial: as blue behind the start as ahead of it (linear would be red).
+    for (const QPoint At : {QPoint(130, 150), QPoint(270, 150), QPoint(200, 80)}) {
+        SCOPED_TRACE(At.x());
+        const TColor32 Edge = Doc()->SrcBmp().Pixel(At.x(), At.y());
+        EXPECT_GT(ka::BlueOf(Edge), 200);
+        EXPECT_LT(ka::RedOf(Edge), 50);
+    }
+}
+
+// The pencil stroke tool's options live in its panel; what it sets is
+// what the next picture and the panel show again.
+TEST_F(ImageEditorTest, ThePencilPanelsSwitchesReachTheDocumentAndComeBack)
+{
+    ChooseTool(TShapeType::shLines);
+    auto* Panel = Window.findChild<TPencilOptionsPanel*>();
+    ASSERT_TRUE(Panel && Panel->isVisible());
+    ASSERT_TRUE(Panel->EditableBox()->isChecked());
+    Panel->EditableBox()->click();
+    Panel->DebounceBox()->click();
+    EXPECT_FALSE(Doc()->PencilEditable());
+    EXPECT_FALSE(Doc()->PencilDebounce());
+    ChooseTool(TShapeType::shRectangle);
+    EXPECT_FALSE(Panel->isVisible());
+    ChooseTool(TShapeType::shLines);
+    EXPECT_FALSE(Panel->EditableBox()->isChecked());
+    EXPECT_FALSE(Panel->DebounceBox()->isChecked());
+    // A stroke drawn now is fixed: it cannot be picked and edited.
+    Drag({40, 40}, {140, 90});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    EXPECT_TRUE(ShapeAt(0).Fixed());
+    Panel->EditableBox()->click();
+    Panel->DebounceBox()->click();
+    EXPECT_TRUE(Doc()->PencilEditable());
+}
+
+// "Lock Guides" in the menu's guides submenu: checked from the setting,
+// given to the picture at once and kept for the next menu.
+TEST_F(ImageEditorTest, TheGuideLockIsAMenuCheckKeptAsASetting)
+{
+    const auto LockItem = [this]() -> QAction* {
+        QTest::mouseClick(Port(), Qt::RightButton, {}, ViewOf({100, 100}));
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!Menu)
+            return nullptr;
+        for (QAction* A : Menu->actions())
+            if (A->menu() && A->text() == LangText(tx::EditGuides))
+                for (QAction* Item : A->menu()->actions())
+                    if (Item->text() == LangText(tx::EditLockGuides))
+                        return Item;
+        return nullptr;
+    };
+    QAction* Lock = LockItem();
+    ASSERT_NE(Lock, nullptr);
+    EXPECT_FALSE(Lock->isChecked());
+    Lock->trigger();
+    EXPECT_TRUE(Doc()->LockGuides());
+    QApplication::activePopupWidget()->close();
+    Lock = LockItem();
+    ASSERT_NE(Lock, nullptr);
+    EXPECT_TRUE(Lock->isChecked());
+    Lock->trigger();
+    EXPECT_FALSE(Doc()->LockGuides());
+    QApplication::activePopupWidget()->close();
 }
 
 // A magic tool chosen while a polygon is being clicked corner by corner

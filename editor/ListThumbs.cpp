@@ -32,7 +32,7 @@ std::vector<QIcon> GradientPictures(const TDataTable* ObjGradientDT)
     for (int Mode = 1; Mode <= ObjGradientDT->ItemCount(); ++Mode) {
         TBitmap32 Bitmap(GradientWidth, GradientHeight);
         Bitmap.Clear(ka::TableColorToColor32(0xFFFFFF));
-        const std::unique_ptr<TImgShape> Box = ka::CreateShapeOfType(TShapeType::shRectangle, nullptr, 0);
+        const std::unique_ptr<TImgShape> Box = ka::CreateShapeOfType(TShapeType::shRectangle, nullptr, 0, &Bitmap);
         Box->SetCreating(false);
         Box->SetSRect({1, 1, GradientWidth - 1, GradientHeight - 1});
         Box->CalcCenterPoint();

@@ -78,10 +78,28 @@ TStylePanel::TStylePanel(QWidget* Parent) : QWidget(Parent)
 
 void TStylePanel::Show(TShapeType Tool, const TDataTable* StyleDT, int CurrentStyle)
 {
+    // The tiles are drawn again only for another tool: the panel is
+    // refilled after every change and click.
+    if (Tool != FTool || StyleDT != FTable)
+        MakeTiles(Tool, StyleDT);
+    FMarked = -1;
+    for (size_t i = 0; i < FTiles.size(); ++i) {
+        const bool Marked = FTiles[i].StyleId == CurrentStyle && FMarked < 0;
+        FTiles[i].Button->setChecked(Marked);
+        if (Marked)
+            FMarked = int(i);
+    }
+    ShowMarkedPage();
+    setVisible(!FTiles.empty());
+}
+
+void TStylePanel::MakeTiles(TShapeType Tool, const TDataTable* StyleDT)
+{
+    FTool = Tool;
+    FTable = StyleDT;
     for (const TTile& T : FTiles)
         delete T.Button;
     FTiles.clear();
-    FMarked = -1;
     for (const styles::TStyleTile& S : styles::TilesOf(StyleDT, Tool)) {
         auto* B = new QToolButton(FTileBox);
         B->setAutoRaise(true);
@@ -90,10 +108,6 @@ void TStylePanel::Show(TShapeType Tool, const TDataTable* StyleDT, int CurrentSt
         B->setIconSize(QSize(styles::TileIconWidth, styles::TileIconHeight));
         B->setFixedSize(styles::TileWidth - 1, TileHeight);
         B->setToolTip(LangText(tx::PanelPresetNumber).arg(int(FTiles.size()) + 1));
-        if (S.StyleId == CurrentStyle && FMarked < 0) {
-            B->setChecked(true);
-            FMarked = int(FTiles.size());
-        }
         const int Id = S.StyleId;
         const int Place = int(FTiles.size());
         connect(B, &QToolButton::clicked, this, [this, Id, Place] {
@@ -104,8 +118,6 @@ void TStylePanel::Show(TShapeType Tool, const TDataTable* StyleDT, int CurrentSt
         });
         FTiles.push_back({B, S.StyleId});
     }
-    ShowMarkedPage();
-    setVisible(!FTiles.empty());
 }
 
 void TStylePanel::ShowMarkedPage()

@@ -39,6 +39,7 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void MakeTiles(TShapeType Tool, const TDataTable* StyleDT);
     void Arrange();
     void ShowMarkedPage();
     void SetUnfolded(bool On);
@@ -57,5 +58,7 @@ private:
     int FColumns = 1;
     int FPage = 0;
     int FMarked = -1; // place of the marked tile
+    TShapeType FTool = TShapeType::shNone;
+    const TDataTable* FTable = nullptr;
     bool FUnfolded = false;
 };

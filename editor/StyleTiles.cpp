@@ -84,7 +84,7 @@ QIcon TileIcon(TShapeType Tool, const TRow& Row)
         return TextStyleIcon(Tool, Style);
     TBitmap32 Bitmap(TileIconWidth, TileIconHeight);
     Bitmap.Clear(ka::TableColorToColor32(TileBackground));
-    const std::unique_ptr<TImgShape> Shape = ka::CreateShapeOfType(Tool, nullptr, 0);
+    const std::unique_ptr<TImgShape> Shape = ka::CreateShapeOfType(Tool, nullptr, 0, &Bitmap);
     if (!Shape)
         return QIcon(QPixmap::fromImage(Bitmap.ToImage()));
     Shape->SetCreating(false);

@@ -281,9 +281,14 @@ TEST_F(PropertyPanelsTest, AStyleTileRestylesTheSelectionInOneStepAndTheToolRow)
     ASSERT_TRUE(Panel->isVisible());
     const int Steps = Doc()->UndoIndex();
     QToolButton* Tile = nullptr;
-    for (QToolButton* T : Panel->VisibleTiles())
-        if (Panel->StyleOf(T) == 3)
-            Tile = T;
+    for (;;) {
+        for (QToolButton* T : Panel->VisibleTiles())
+            if (Panel->StyleOf(T) == 3)
+                Tile = T;
+        if (Tile || !Panel->PageButton(1)->isEnabled())
+            break;
+        Panel->PageButton(1)->click();
+    }
     ASSERT_NE(Tile, nullptr);
     Tile->click();
     EXPECT_EQ(Box.StyleId(), 3);
@@ -314,7 +319,8 @@ TEST_F(PropertyPanelsTest, TheBrushListOffersTheBrushTableThePictureUses)
     const TDataTable* Brushes = Doc()->BrushDT();
     ASSERT_NE(Brushes, nullptr);
     ASSERT_GT(Brushes->ItemCount(), 2);
-    ChooseTool(TShapeType::shBrush);
+    Window->ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shBrush))->click();
+    ASSERT_EQ(Window->CurrentTool(), TShapeType::shBrush);
     TToolOptionsPanel* Options = Window->ToolOptionsPanel();
     Options->BrushTipButton()->click();
     TThumbPicker* Picker = Options->BrushPicker();

@@ -22,6 +22,7 @@ namespace {
 constexpr int ToolCell = 1;
 constexpr int StyleCell = 2;
 constexpr int TileBackground = 0xFFFFFF;
+constexpr int LightFill = 0xC0FFFF; // light yellow, as a table colour
 // A preview line thicker than this hides the shape's style.
 constexpr int MaxPreviewWidth = 4;
 
@@ -90,8 +91,10 @@ QIcon TileIcon(TShapeType Tool, const TRow& Row)
     Shape->SetCreating(false);
     Shape->SetStyleId(Style);
     Shape->SetColor(ka::ReadIntCell(Row, 14, 0x0000FF));
-    Shape->SetFillColor(ka::ReadIntCell(Row, 15, 0xFFFFFF));
-    Shape->SetIsOutline(ka::ReadBoolCell(Row, 20, true));
+    // Rows that leave the fill black get a light one: a black tile hides the shape's style.
+    const int Fill = ka::ReadIntCell(Row, 15, 0);
+    Shape->SetFillColor(Fill == 0 ? LightFill : Fill);
+    Shape->SetIsOutline(true);
     Shape->SetIsFill(ka::ReadBoolCell(Row, 21, false));
     Shape->SetOutWidth(ka::ReadClampedCell(Row, 18, 2, 1, MaxPreviewWidth));
     Shape->SetOpacity(255);

@@ -3,6 +3,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/PanelTexts.h"
 #include "editor/StyleTiles.h"
+#include "editor/ThumbPicker.h"
 
 #include "settings/LangBinding.h"
 
@@ -56,7 +57,6 @@ TStylePanel::TStylePanel(QWidget* Parent) : QWidget(Parent)
     FDown = ::PageButton(this, Qt::DownArrow, tx::StylePageDown);
     FAll = ::PageButton(this, Qt::NoArrow, tx::StyleShowAll);
     FAll->setText(QStringLiteral("…"));
-    FAll->setCheckable(true);
     for (QToolButton* B : {FUp, FDown, FAll})
         Buttons->addWidget(B);
     Buttons->addStretch();
@@ -71,8 +71,9 @@ TStylePanel::TStylePanel(QWidget* Parent) : QWidget(Parent)
         ++FPage;
         Arrange();
     });
-    connect(FAll, &QToolButton::clicked, this, [this](bool On) { SetUnfolded(On); });
-    connect(&FFoldBack, &TFoldBack::FoldedBack, this, [this] { SetUnfolded(false); });
+    FAllStyles = new TThumbPicker(this);
+    connect(FAll, &QToolButton::clicked, this, &TStylePanel::OpenAllStyles);
+    connect(FAllStyles, &TThumbPicker::Chosen, this, &TStylePanel::Choose);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
@@ -110,12 +111,7 @@ void TStylePanel::MakeTiles(TShapeType Tool, const TDataTable* StyleDT)
         B->setToolTip(LangText(tx::PanelPresetNumber).arg(int(FTiles.size()) + 1));
         const int Id = S.StyleId;
         const int Place = int(FTiles.size());
-        connect(B, &QToolButton::clicked, this, [this, Id, Place] {
-            FMarked = Place;
-            for (const TTile& T : FTiles)
-                T.Button->setChecked(T.StyleId == Id);
-            Q_EMIT StyleChosen(Id);
-        });
+        connect(B, &QToolButton::clicked, this, [this, Place] { Choose(Place); });
         FTiles.push_back({B, S.StyleId});
     }
 }
@@ -137,22 +133,31 @@ void TStylePanel::resizeEvent(QResizeEvent* Event)
     }
 }
 
-void TStylePanel::SetUnfolded(bool On)
+void TStylePanel::Choose(int Place)
 {
-    FUnfolded = On;
-    FAll->setChecked(On);
-    if (On)
-        FFoldBack.Start({this});
-    else
-        FFoldBack.Stop();
-    Arrange();
+    if (Place < 0 || Place >= int(FTiles.size()))
+        return;
+    FMarked = Place;
+    for (size_t i = 0; i < FTiles.size(); ++i)
+        FTiles[i].Button->setChecked(int(i) == Place);
+    ShowMarkedPage();
+    Q_EMIT StyleChosen(FTiles[size_t(Place)].StyleId);
+}
+
+// Every tile at once, beside the column rather than in it, so the column
+// keeps its size.
+void TStylePanel::OpenAllStyles()
+{
+    std::vector<TThumbEntry> Entries;
+    for (size_t i = 0; i < FTiles.size(); ++i)
+        Entries.push_back({FTiles[i].Button->icon(), FTiles[i].Button->toolTip(), int(i), {}});
+    const int Columns = std::min(styles::MaxColumns, std::max(1, int(FTiles.size() + 2) / 3));
+    FAllStyles->Open(FAll, Entries, FMarked, Columns, QSize(styles::TileIconWidth, styles::TileIconHeight));
 }
 
 void TStylePanel::Arrange()
 {
-    const int Total = int(FTiles.size());
-    const int Rows = FUnfolded ? std::max(1, (Total + FColumns - 1) / FColumns) : PageRows;
-    const styles::TTilePage Page = styles::PageOf(Total, FColumns, Rows, FPage);
+    const styles::TTilePage Page = styles::PageOf(int(FTiles.size()), FColumns, PageRows, FPage);
     FPage = Page.Page;
     for (const TTile& T : FTiles) {
         FGrid->removeWidget(T.Button);
@@ -166,7 +171,7 @@ void TStylePanel::Arrange()
     const bool Paged = Page.PageCount > 1;
     FUp->setEnabled(Paged && Page.Page > 0);
     FDown->setEnabled(Paged && Page.Page + 1 < Page.PageCount);
-    FAll->setEnabled(Paged || FUnfolded);
+    FAll->setEnabled(Paged);
     const int ShownRows = std::max(1, (Page.Count + FColumns - 1) / FColumns);
     FTileBox->setFixedHeight(ShownRows * (TileHeight + 1));
 }

@@ -4,6 +4,7 @@
 
 #include "objects/ImageLine.h"
 #include "objects/ImageLines.h"
+#include "objects/ImagePolygon.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
@@ -14,6 +15,7 @@
 #include <QtGui/QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 namespace styles {
 
@@ -44,9 +46,17 @@ void PlacePoints(TImgShape& Shape, const QRect& Box)
         return;
     }
     Shape.SetSRect({Box.left(), Box.top(), Box.right(), Box.bottom()});
-    Shape.CalcCenterPoint();
+    // Set, not computed: polygons compute theirs from corners they have not got yet.
+    Shape.SetCenterPoint(TFloatPoint(float(Box.left() + Box.right()) / 2, float(Box.top() + Box.bottom()) / 2));
     Shape.InitPoints(true);
     Shape.CalcPoints(true);
+    // Clicked and open polygons have no corners of their own: a sample outline.
+    if (auto* Polygon = dynamic_cast<TImgPolygon*>(&Shape); Polygon && Polygon->PointsCount() == 0) {
+        const int L = Box.left(), T = Box.top(), W = Box.width(), H = Box.height();
+        for (const auto& [X, Y] : {std::pair{0, 3}, {2, 0}, {4, 1}, {4, 4}, {1, 4}})
+            Polygon->AddNewPoint(L + W * X / 4, T + H * Y / 4);
+        Polygon->CalcRect();
+    }
 }
 
 } // namespace

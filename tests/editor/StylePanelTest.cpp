@@ -1,5 +1,5 @@
-// The style panel's tiles, columns and pages, and the fold-back of the
-// unfolded panel and of the drop-down lists.
+// The style panel's tiles, columns and pages, and the drop-down lists with
+// their fold-back.
 
 #include "editor/FoldBack.h"
 #include "editor/StylePanel.h"
@@ -100,24 +100,26 @@ TEST(StylePanel, ANarrowPanelKeepsOneColumnAndPagesThroughAllTiles)
     EXPECT_EQ(Chosen, Panel.StyleOf(Tile));
 }
 
-TEST(StylePanel, AllRowsUnfoldAndFoldBackOnceThePointerLeaves)
+TEST(StylePanel, TheAllButtonListsEveryStyleAndTurnsToTheChosenOnesPage)
 {
     const auto Table = Styles();
     TStylePanel Panel;
     Panel.resize(220, 200);
     Panel.Show(TShapeType::shPolygon, Table.get(), 0);
     Panel.show();
-    QPoint Pointer = Panel.mapToGlobal(Panel.rect().center());
-    Panel.FoldBack().SetPointerSource([&Pointer] { return Pointer; });
+    int Chosen = -1;
+    QObject::connect(&Panel, &TStylePanel::StyleChosen, [&Chosen](int Id) { Chosen = Id; });
     Panel.AllButton()->click();
-    ASSERT_TRUE(Panel.Unfolded());
-    EXPECT_EQ(Panel.VisibleTiles().size(), size_t(15));
-    // The pointer stays over the panel: it stays open past a tick.
-    QTest::qWait(TFoldBack::IntervalMs + 200);
-    EXPECT_TRUE(Panel.Unfolded());
-    Pointer = Panel.mapToGlobal(QPoint(-50, -50));
-    QTRY_VERIFY_WITH_TIMEOUT(!Panel.Unfolded(), 2 * TFoldBack::IntervalMs + 500);
-    EXPECT_EQ(Panel.VisibleTiles().size(), size_t(Panel.ColumnCount() * TStylePanel::PageRows));
+    TThumbPicker* All = Panel.AllStyles();
+    ASSERT_TRUE(All->isVisible());
+    ASSERT_EQ(All->EntryCount(), 15);
+    EXPECT_TRUE(All->Entry(0)->isChecked());
+    All->Entry(14)->click();
+    EXPECT_FALSE(All->isVisible());
+    const std::vector<QToolButton*> Shown = Panel.VisibleTiles();
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Chosen, Panel.StyleOf(Shown.back()));
+    EXPECT_TRUE(Shown.back()->isChecked());
 }
 
 TEST(ThumbPicker, FoldsBackOutsideItsOwnerAndReportsTheChoice)

@@ -48,8 +48,8 @@ TToolOptionsPanel::TToolOptionsPanel(QWidget* Parent) : QWidget(Parent)
     FFlow->setSuffix(QStringLiteral("%"));
     FFlow->setKeyboardTracking(false);
     FTip = new QToolButton(FBrushPart);
-    FTip->setArrowType(Qt::DownArrow);
     FTip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FTip->setAutoRaise(false);
     FTip->setIconSize(QSize(BrushIconSide, BrushIconSide));
     FTip->setFocusPolicy(Qt::TabFocus);
     WhenLanguageChanges(FTip, [this] { ShowTip(); });

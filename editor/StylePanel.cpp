@@ -98,8 +98,12 @@ void TStylePanel::MakeTiles(TShapeType Tool, const TDataTable* StyleDT)
 {
     FTool = Tool;
     FTable = StyleDT;
-    for (const TTile& T : FTiles)
-        delete T.Button;
+    // Later: a tile's own click may lead here.
+    for (const TTile& T : FTiles) {
+        FGrid->removeWidget(T.Button);
+        T.Button->hide();
+        T.Button->deleteLater();
+    }
     FTiles.clear();
     for (const styles::TStyleTile& S : styles::TilesOf(StyleDT, Tool)) {
         auto* B = new QToolButton(FTileBox);

@@ -17,8 +17,12 @@ TThumbPicker::TThumbPicker(QWidget* Owner)
 
 void TThumbPicker::Clear()
 {
-    for (QToolButton* B : FButtons)
-        delete B;
+    // Later: the entry being clicked may be the one that asked for a refill.
+    for (QToolButton* B : FButtons) {
+        FGrid->removeWidget(B);
+        B->hide();
+        B->deleteLater();
+    }
     FButtons.clear();
     FValues.clear();
 }

@@ -502,9 +502,11 @@ public:
     int ProcessX() const { return FProcessX; }
     void SetProcessX(int Value) { FProcessX = Value; }
     int ProcessY() const { return FProcessY; }
-    // The brush table the styles come from; not owned. Without one, or for
-    // a row beyond it, the built-in round tips serve.
+    // The brush table the styles come from; not owned. Without one, or with
+    // an empty one, the built-in round tips serve; an index past its end
+    // takes its last row.
     void SetBrushDT(const TDataTable* Value) { FBrushDT = Value; }
+    const TDataTable* BrushDT() const { return FBrushDT; }
     // Alt+click with the clone stamp: the working picture as it is now and
     // (X, Y) become the clone source; the next stroke sets the start.
     void PickCloneSource(int X, int Y);

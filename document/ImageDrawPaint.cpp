@@ -57,8 +57,10 @@ bool TImageDraw::ProcessBitmapBegin(int X, int Y, int Opacity, TColor32 FillColo
     Settings.StyleIndex = StyleIndex;
     const bool TipTool = FProcessMode == TProcessBitmapMode::pbmBrush || FProcessMode == TProcessBitmapMode::pbmStamp;
     if (TipTool) {
-        if (FBrushDT && StyleIndex >= 0 && StyleIndex < FBrushDT->ItemCount()) {
-            Settings.Style = ka::BrushStyleOfRow(*FBrushDT->Items(StyleIndex));
+        // An index past the table (a stored choice from a longer table) is
+        // the last brush, as the panel shows it.
+        if (FBrushDT && FBrushDT->ItemCount() > 0) {
+            Settings.Style = ka::BrushStyleOfRow(*FBrushDT->Items(std::clamp(StyleIndex, 0, FBrushDT->ItemCount() - 1)));
             if (!Settings.Style)
                 return false;
         } else {

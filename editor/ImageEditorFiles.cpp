@@ -51,6 +51,7 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
     Doc.SetShadowDT(FPresets.ShadowDT.get());
     Doc.SetReflectDT(FPresets.ReflectDT.get());
     Doc.SetObjGradientDT(FPresets.ObjGradientDT.get());
+    Doc.SetBrushDT(FCatalogues.BrushDT.get());
     Doc.SetCropRateIndex(FCropRatioIndex);
     ApplyStoredWatermark(Doc);
     BindDocument(Doc);

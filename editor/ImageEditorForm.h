@@ -11,6 +11,7 @@
 // ImageEditorDocument.cpp the reactions to the document, and
 // ImageEditorFiles.cpp the open pictures.
 
+#include "editor/ListThumbs.h"
 #include "editor/PictureFiles.h"
 #include "editor/PictureFilesHost.h"
 #include "editor/PropertySync.h"
@@ -40,6 +41,7 @@ class QToolButton;
 class TColorButton;
 class TEffectBrushPanel;
 class TPropertyBar;
+class TStylePanel;
 class TRulerBar;
 class TRulerReadout;
 class TToolOptionsPanel;
@@ -344,6 +346,22 @@ private:
     TSelectionOptionsPanel* FSelectionOptions = nullptr;
     TPencilOptionsPanel* FPencilOptions = nullptr;
     TGradientFillPanel* FGradientPanel = nullptr;
+
+    // --- the style panel and the pictures of the drop-down lists (ImageEditorStyles.cpp)
+public:
+    TStylePanel* StylePanel() const { return FStylePanel; }
+    TToolOptionsPanel* ToolOptionsPanel() const { return FToolOptions; }
+
+private:
+    void CreateStylePanel(QWidget* Parent);
+    // The kind whose styles and properties the panels show: the tool's, or
+    // the selected object's when no tool is chosen.
+    TShapeType PanelKind() const;
+    void RefreshStylePanel();
+    void StyleTileChosen(int StyleId);
+    const TListThumbs& ListThumbs();
+    TStylePanel* FStylePanel = nullptr;
+    std::unique_ptr<TListThumbs> FListThumbs;
 
     // --- the pane of effect previews (ImageEditorPreviewPane.cpp)
     // The pane with its switch between effects and frames.

@@ -11,6 +11,7 @@
 #include "editor/PictureView.h"
 #include "editor/PreviewPane.h"
 #include "editor/PropertyBar.h"
+#include "editor/StylePanel.h"
 #include "editor/RulerBar.h"
 #include "editor/ToolOptionsPanel.h"
 #include "editor/TextPanel.h"
@@ -87,6 +88,8 @@ void TfrmImageEditor::CreateLayout()
     SideColumn->insertWidget(SideColumn->indexOf(FToolPanels) + 1, FPropertyBar);
     SideColumn->insertWidget(SideColumn->indexOf(FPropertyBar) + 1, FToolOptions);
     CreateOptionPanels(Side, *SideColumn, SideColumn->indexOf(FToolOptions) + 1);
+    CreateStylePanel(Side);
+    SideColumn->insertWidget(SideColumn->indexOf(FToolPanels) + 1, FStylePanel);
     FFreeShapePanel = new TFreeShapePanel(Side);
     SideColumn->addWidget(FFreeShapePanel);
     ConnectFreeShapePanel();

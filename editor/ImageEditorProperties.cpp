@@ -5,6 +5,7 @@
 #include "editor/ImageEditorForm.h"
 
 #include "editor/ColorButton.h"
+#include "editor/ListThumbs.h"
 #include "editor/PropertyBar.h"
 #include "editor/ScreenColorPicker.h"
 #include "editor/ToolOptionsPanel.h"
@@ -12,6 +13,7 @@
 
 #include "dialogs/GradientValues.h"
 #include "document/ImageDraw.h"
+#include "objects/ImageLine.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeRows.h"
@@ -67,6 +69,10 @@ void TfrmImageEditor::CreatePropertyBar(QWidget* Parent)
     On(&TPropertyBar::ShadowChosen, [this](int Mode) { ShadowOrReflectChosen(prop::ShadowMode, Mode); });
     On(&TPropertyBar::ReflectChosen, [this](int Mode) { ShadowOrReflectChosen(prop::ReflectMode, Mode); });
     On(&TPropertyBar::GradientChosen, [this](int Mode) { GradientChosen(Mode); });
+    On(&TPropertyBar::ArrowTypeChosen, [this](int Type) {
+        PropertySync().Commit({{prop::ArrowType, Type}});
+        UpdateCommandState();
+    });
     ConnectColorButton(FPropertyBar->ColorButton(TColorTarget::Outline), TColorTarget::Outline);
     ConnectColorButton(FPropertyBar->ColorButton(TColorTarget::Fill), TColorTarget::Fill);
     ConnectColorButton(FTextPanel->FontColorButton(), TColorTarget::Font);
@@ -220,9 +226,7 @@ void TfrmImageEditor::RefreshPropertyBar()
     const TImgShape* Current = Doc ? Doc->Shape() : nullptr;
     const bool AnySelected = Doc && Doc->ObjectSelectedCount() > 0;
     // Several objects selected: the panel of the current one's kind changes them all.
-    TShapeType Kind = FShapeType;
-    if (Kind == TShapeType::shNone && AnySelected && Current)
-        Kind = Current->ShapeType();
+    const TShapeType Kind = PanelKind();
     TPropertyState S;
     S.Parts = panels::PanelPartsOf(Kind);
     if (Current && AnySelected && Current->Selected()) {
@@ -234,6 +238,8 @@ void TfrmImageEditor::RefreshPropertyBar()
         S.ShadowMode = Current->ShadowMode();
         S.ReflectMode = Current->ReflectMode();
         S.GradientMode = Current->GradientMode();
+        if (const auto* Line = dynamic_cast<const TImgLine*>(Current))
+            S.ArrowType = Line->ArrowType();
     } else if (const TRow* Row = ToolRow(FShapeType)) {
         using namespace ka;
         S.OutWidth = ReadClampedCell(*Row, prop::OutWidth.Column, 1, 1, 200);
@@ -245,11 +251,14 @@ void TfrmImageEditor::RefreshPropertyBar()
         S.ShadowMode = ReadIntCell(*Row, prop::ShadowMode.Column, -1);
         S.ReflectMode = ReadIntCell(*Row, prop::ReflectMode.Column, -1);
         S.GradientMode = ReadIntCell(*Row, prop::GradientMode.Column, -1);
+        S.ArrowType = ReadClampedCell(*Row, prop::ArrowType.Column, 0, 0, 2);
     }
     S.ShadowPresets = PresetCount(FPresets.ShadowDT);
     S.ReflectPresets = PresetCount(FPresets.ReflectDT);
     S.GradientPresets = PresetCount(FPresets.ObjGradientDT);
+    S.Thumbs = &ListThumbs();
     FPropertyBar->Show(S);
+    RefreshStylePanel();
     FTextPanel->SetTextGradientPresets(S.GradientPresets);
 
     TToolOptions Options;
@@ -259,8 +268,11 @@ void TfrmImageEditor::RefreshPropertyBar()
         Options.Tolerance = ka::ReadClampedCell(*Row, prop::FillTolerance.Column, 32, 0, 255);
     }
     const TRow* Config = ConfigRow();
-    Options.BrushTip = panels::BrushIndex(Config ? ka::ReadIntCell(*Config, BrushTipCell, 0) : 0,
-                                          int(ka::BuiltInBrushStyles().size()));
+    // The brush table's rows, or the built-in tips when it has none.
+    Options.BrushPictures = &ListThumbs().Brush;
+    const int Brushes = Options.BrushPictures->empty() ? int(ka::BuiltInBrushStyles().size())
+                                                       : int(Options.BrushPictures->size());
+    Options.BrushTip = panels::BrushIndex(Config ? ka::ReadIntCell(*Config, BrushTipCell, 0) : 0, Brushes);
     FToolOptions->Show(FShapeType, Options);
     RefreshOptionPanels();
 }

@@ -36,6 +36,14 @@ inline constexpr TTextId PanelLetterOutline{1, 10327};      // outlined letters
 inline constexpr TTextId PanelLetterOutlineOnly{1, 10328};  // letters drawn as outlines only
 inline constexpr TTextId PanelLetterOutlineColor{1, 10329};
 inline constexpr TTextId PanelLetterOutlineWidth{1, 10330};
+// The style panel's paging, the arrow heads and the brush list.
+inline constexpr TTextId StylePageUp{1, 10800};
+inline constexpr TTextId StylePageDown{1, 10801};
+inline constexpr TTextId StyleShowAll{1, 10802};
+inline constexpr TTextId PanelArrowTriangle{1, 10803}; // arrow heads 0..2
+inline constexpr TTextId PanelArrowSweptBack{1, 10804};
+inline constexpr TTextId PanelArrowChevron{1, 10805};
+inline constexpr TTextId PanelBrushNumber{1, 10806};   // "%1": a brush's place in its list
 
 // The selection options, the feather dialog and the gradient tool's panel.
 inline constexpr TTextId PanelFeatherCaption{1, 10850};

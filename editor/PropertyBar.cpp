@@ -4,8 +4,10 @@
 
 #include "editor/ColorButton.h"
 #include "editor/EditorTexts.h"
+#include "editor/ListThumbs.h"
 #include "editor/PanelTexts.h"
 
+#include "objects/ArrowHeads.h"
 #include "raster/KaPainter.h"
 #include "settings/LangBinding.h"
 
@@ -13,6 +15,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
@@ -53,6 +56,22 @@ QIcon PenStyleIcon(int Style)
     return QIcon(Face);
 }
 
+// Arrow head Type at the right end of a short line.
+QIcon ArrowHeadIcon(int Type)
+{
+    QPixmap Face(PenIconW, IconH);
+    Face.fill(Qt::transparent);
+    QPainter P(&Face);
+    P.setRenderHint(QPainter::Antialiasing);
+    const QPointF Tip(PenIconW - 2, IconH / 2.0), Back(2, IconH / 2.0);
+    QPainterPath Path;
+    Path.addPolygon(ka::ArrowHead(Type, Tip, Back, 1));
+    Path.closeSubpath();
+    P.fillPath(Path, Qt::black);
+    P.fillRect(QRectF(2, IconH / 2.0 - 1, PenIconW - 10, 2), Qt::black);
+    return QIcon(Face);
+}
+
 QToolButton* SmallButton(QWidget* Parent)
 {
     auto* B = new QToolButton(Parent);
@@ -75,6 +94,7 @@ TPropertyBar::TPropertyBar(QWidget* Parent) : QWidget(Parent)
     Column->addWidget(CreateWidthRow());
     Column->addWidget(CreateStyleRow());
     Column->addWidget(CreateColorRow());
+    Column->addWidget(CreateArrowRow());
     Column->addWidget(CreateEffectRow());
     // Tab runs down the panel row by row, as it reads.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -216,53 +236,109 @@ QWidget* TPropertyBar::CreateEffectRow()
     auto* Grid = new QGridLayout(Box);
     Grid->setContentsMargins(0, 0, 0, 0);
     Grid->setSpacing(2);
-    const auto Make = [this, Box](TTextId Caption, QMenu*& Menu) {
+    const auto Make = [this, Box](TTextId Caption, TEffectList List) {
         QToolButton* B = SmallButton(Box);
         B->setAutoRaise(false);
-        B->setPopupMode(QToolButton::InstantPopup);
+        B->setArrowType(Qt::DownArrow);
+        B->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         B->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         BindText(B, "text", Caption);
         BindText(B, "toolTip", Caption);
-        Menu = new QMenu(B);
-        B->setMenu(Menu);
+        connect(B, &QToolButton::clicked, this, [this, List] { OpenList(List); });
         return B;
     };
-    FShadow = Make(tx::PanelShadow, FShadowMenu);
-    FReflect = Make(tx::PanelReflection, FReflectMenu);
-    FGradient = Make(tx::PanelGradient, FGradientMenu);
+    FShadow = Make(tx::PanelShadow, TEffectList::Shadow);
+    FReflect = Make(tx::PanelReflection, TEffectList::Reflect);
+    FGradient = Make(tx::PanelGradient, TEffectList::Gradient);
     Grid->addWidget(FShadow, 0, 0);
     Grid->addWidget(FReflect, 0, 1);
     Grid->addWidget(FGradient, 1, 0, 1, 2);
-    // The lists are built when they open, in the current language.
-    connect(FShadowMenu, &QMenu::aboutToShow, this, [this] {
-        FillEffectMenu(FShadowMenu, FState.ShadowPresets, FState.ShadowMode, false, &TPropertyBar::ShadowChosen);
-    });
-    connect(FReflectMenu, &QMenu::aboutToShow, this, [this] {
-        FillEffectMenu(FReflectMenu, FState.ReflectPresets, FState.ReflectMode, false, &TPropertyBar::ReflectChosen);
-    });
-    connect(FGradientMenu, &QMenu::aboutToShow, this, [this] {
-        FillEffectMenu(FGradientMenu, FState.GradientPresets, FState.GradientMode, true, &TPropertyBar::GradientChosen);
+    FPicker = new TThumbPicker(this);
+    connect(FPicker, &TThumbPicker::Chosen, this, [this](int Mode) {
+        switch (FOpenList) {
+        case TEffectList::Shadow: Q_EMIT ShadowChosen(Mode); break;
+        case TEffectList::Reflect: Q_EMIT ReflectChosen(Mode); break;
+        case TEffectList::Gradient: Q_EMIT GradientChosen(Mode); break;
+        }
     });
     return Box;
 }
 
-// "None", the presets by number and "Custom..." (first after "None" for
-// gradients, last for shadows and reflections); the entry of Mode checked.
-void TPropertyBar::FillEffectMenu(QMenu* Menu, int Presets, int Mode, bool CustomFirst, void (TPropertyBar::*Signal)(int))
+QWidget* TPropertyBar::CreateArrowRow()
 {
-    Menu->clear();
-    const auto Add = [this, Menu, Mode, Signal](const QString& Text, int EntryMode) {
-        QAction* A = Menu->addAction(Text, this, [this, Signal, EntryMode] { Q_EMIT(this->*Signal)(EntryMode); });
-        A->setCheckable(true);
-        A->setChecked(EntryMode == std::max(Mode, -1));
+    FArrowRow = new QWidget(this);
+    auto* Row = new QHBoxLayout(FArrowRow);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(2);
+    constexpr TTextId Tips[] = {tx::PanelArrowTriangle, tx::PanelArrowSweptBack, tx::PanelArrowChevron};
+    for (int Type = 0; Type < 3; ++Type) {
+        QToolButton* B = SmallButton(FArrowRow);
+        B->setCheckable(true);
+        B->setAutoExclusive(true);
+        B->setIcon(ArrowHeadIcon(Type));
+        B->setIconSize(QSize(PenIconW, IconH));
+        BindText(B, "toolTip", Tips[Type]);
+        connect(B, &QToolButton::clicked, this, [this, Type] {
+            if (!FPending)
+                Q_EMIT ArrowTypeChosen(Type);
+        });
+        FArrows[Type] = B;
+        Row->addWidget(B);
+    }
+    Row->addStretch();
+    return FArrowRow;
+}
+
+// "None", the presets and "Custom..." (first after "None" for gradients,
+// last for shadows and reflections), as pictures where the lists have them.
+void TPropertyBar::OpenList(TEffectList List)
+{
+    FOpenList = List;
+    const bool Gradient = List == TEffectList::Gradient;
+    const int Presets = Gradient ? FState.GradientPresets
+                        : List == TEffectList::Shadow ? FState.ShadowPresets
+                                                      : FState.ReflectPresets;
+    const int Mode = Gradient ? FState.GradientMode
+                     : List == TEffectList::Shadow ? FState.ShadowMode
+                                                   : FState.ReflectMode;
+    const std::vector<QIcon>* Pictures = nullptr;
+    if (FState.Thumbs)
+        Pictures = Gradient ? &FState.Thumbs->Gradient
+                   : List == TEffectList::Shadow ? &FState.Thumbs->Shadow
+                                                 : &FState.Thumbs->Reflect;
+    // Shadow and reflection pictures start with "none"; gradient ones with preset 1.
+    const int First = Gradient ? 1 : 0;
+    const auto Picture = [Pictures, First](int Entry) {
+        const int At = Entry - First;
+        return Pictures && At >= 0 && At < int(Pictures->size()) ? (*Pictures)[size_t(At)] : QIcon();
     };
-    Add(LangText(CustomFirst ? tx::PanelNoGradient : tx::PanelNone), -1);
-    if (CustomFirst)
-        Add(LangText(tx::PanelCustom), 0);
-    for (int i = 1; i <= Presets; ++i)
-        Add(LangText(tx::PanelPresetNumber).arg(i), i);
-    if (!CustomFirst)
-        Add(LangText(tx::PanelCustom), 0);
+    const auto Number = [](int Entry) { return LangText(tx::PanelPresetNumber).arg(Entry); };
+    std::vector<TThumbEntry> Entries;
+    const QString None = LangText(Gradient ? tx::PanelNoGradient : tx::PanelNone);
+    const QIcon NonePicture = Gradient ? QIcon() : Picture(0);
+    Entries.push_back({NonePicture, None, -1, NonePicture.isNull() ? None : QString()});
+    if (Gradient)
+        Entries.push_back({QIcon(), QString(), 0, LangText(tx::PanelCustom)});
+    for (int i = 1; i <= Presets; ++i) {
+        const QIcon Icon = Picture(i);
+        Entries.push_back({Icon, Number(i), i, Icon.isNull() ? Number(i) : QString()});
+    }
+    if (!Gradient)
+        Entries.push_back({QIcon(), QString(), 0, LangText(tx::PanelCustom)});
+    QSize IconSize(thumbs::GradientWidth, thumbs::GradientHeight);
+    if (!Gradient && Pictures && !Pictures->empty() && !Pictures->front().availableSizes().isEmpty())
+        IconSize = Pictures->front().availableSizes().front().boundedTo(QSize(64, 64));
+    FPicker->Open(ListButton(List), Entries, std::max(Mode, -1), Gradient ? 4 : 3, IconSize);
+}
+
+QToolButton* TPropertyBar::ListButton(TEffectList List) const
+{
+    switch (List) {
+    case TEffectList::Shadow: return FShadow;
+    case TEffectList::Reflect: return FReflect;
+    case TEffectList::Gradient: return FGradient;
+    }
+    return FShadow;
 }
 
 TColorButton* TPropertyBar::ColorButton(TColorTarget Target) const
@@ -283,6 +359,8 @@ void TPropertyBar::Show(const TPropertyState& State)
     FShadow->setVisible(State.Parts.Effects);
     FReflect->setVisible(State.Parts.Effects);
     FGradient->setVisible(State.Parts.Effects);
+    FArrowRow->setVisible(State.Parts.ArrowHeads);
+    FArrows[std::clamp(State.ArrowType, 0, 2)]->setChecked(true);
     FWidth = State.OutWidth;
     FWidthPage = panels::WidthPageOf(State.OutWidth);
     ShowWidthPage();
@@ -292,6 +370,6 @@ void TPropertyBar::Show(const TPropertyState& State)
     FColor->SetColor(State.Color);
     FFillColor->SetColor(State.FillColor);
     const panels::TPanelParts& P = State.Parts;
-    setVisible(P.Width || P.Opacity || P.OutlineColor || P.FillColor || P.Effects);
+    setVisible(P.Width || P.Opacity || P.OutlineColor || P.FillColor || P.Effects || P.ArrowHeads);
     FPending = false;
 }

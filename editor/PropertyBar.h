@@ -1,21 +1,25 @@
 #pragma once
 // The "Properties" panel: outline width in pages of five, pen style,
-// opacity, outline and fill colours, and the shadow, reflection and fill
-// gradient lists with their "Custom..." entries (the colour buttons report
-// to whoever connects to them). It shows what it is given
+// opacity, outline and fill colours, arrow heads, and the shadow,
+// reflection and fill gradient lists of thumbnails with their "Custom..."
+// entries (the colour buttons report to whoever connects to them). It shows what it is given
 // and reports what the user chooses; the window decides what that touches.
 
 #include "editor/PropertySync.h"
+#include "editor/ThumbPicker.h"
 
 #include <QtWidgets/QWidget>
 
 #include <optional>
 
 class QLabel;
-class QMenu;
 class QSlider;
 class QToolButton;
 class TColorButton;
+struct TListThumbs;
+
+// The drop-down lists of the panel.
+enum class TEffectList { Shadow, Reflect, Gradient };
 
 struct TPropertyState {
     panels::TPanelParts Parts;
@@ -27,10 +31,13 @@ struct TPropertyState {
     int ShadowMode = -1;
     int ReflectMode = -1;
     int GradientMode = -1;
+    int ArrowType = 0;
     // How many presets each list offers.
     int ShadowPresets = 0;
     int ReflectPresets = 0;
     int GradientPresets = 0;
+    // The lists' pictures; none: the entries go by number.
+    const TListThumbs* Thumbs = nullptr;
 };
 
 class TPropertyBar : public QWidget {
@@ -47,9 +54,10 @@ public:
     QSlider* OpacitySlider() const { return FOpacity; }
     QLabel* OpacityLabel() const { return FOpacityLabel; }
     TColorButton* ColorButton(TColorTarget Target) const;
-    QMenu* ShadowMenu() const { return FShadowMenu; }
-    QMenu* ReflectMenu() const { return FReflectMenu; }
-    QMenu* GradientMenu() const { return FGradientMenu; }
+    QToolButton* ListButton(TEffectList List) const;
+    // The drop-down the list buttons open.
+    TThumbPicker* Picker() const { return FPicker; }
+    QToolButton* ArrowButton(int Type) const { return FArrows[Type]; }
 
 Q_SIGNALS:
     void WidthChosen(int Width);
@@ -63,6 +71,7 @@ Q_SIGNALS:
     void ShadowChosen(int Mode);
     void ReflectChosen(int Mode);
     void GradientChosen(int Mode);
+    void ArrowTypeChosen(int Type);
 
 private:
     QWidget* CreateWidthRow();
@@ -70,7 +79,8 @@ private:
     QWidget* CreateColorRow();
     QWidget* CreateEffectRow();
     void ShowWidthPage();
-    void FillEffectMenu(QMenu* Menu, int Presets, int Mode, bool CustomFirst, void (TPropertyBar::*Signal)(int));
+    QWidget* CreateArrowRow();
+    void OpenList(TEffectList List);
 
     bool FPending = false;
     int FWidth = 1;
@@ -88,7 +98,8 @@ private:
     QToolButton* FShadow = nullptr;
     QToolButton* FReflect = nullptr;
     QToolButton* FGradient = nullptr;
-    QMenu* FShadowMenu = nullptr;
-    QMenu* FReflectMenu = nullptr;
-    QMenu* FGradientMenu = nullptr;
+    TThumbPicker* FPicker = nullptr;
+    TEffectList FOpenList = TEffectList::Shadow;
+    QWidget* FArrowRow = nullptr;
+    QToolButton* FArrows[3] = {};
 };

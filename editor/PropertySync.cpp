@@ -233,6 +233,7 @@ TPanelParts PanelPartsOf(TShapeType Tool)
                       (T >= int(shEllipse) && T <= int(shBrush));
     Parts.Effects = In({shArrow, shRectangle, shLines, shLine, shText, shPolygon, shHLRect, shCallout, shEllipse,
                         shFreeShape});
+    Parts.ArrowHeads = Tool == shArrow;
     return Parts;
 }
 

@@ -143,6 +143,7 @@ struct TPanelParts {
     bool OutlineColor = false;
     bool FillColor = false;
     bool Effects = false; // shadow, reflection and fill gradient
+    bool ArrowHeads = false;
 };
 TPanelParts PanelPartsOf(TShapeType Tool);
 

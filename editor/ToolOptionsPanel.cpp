@@ -4,16 +4,23 @@
 
 #include "editor/EditorTexts.h"
 #include "editor/PanelTexts.h"
+#include "editor/ThumbPicker.h"
 
 #include "settings/LangBinding.h"
 
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+constexpr int BrushIconSide = 32;
+constexpr TTextId BuiltInTips[] = {tx::PanelBrushHard, tx::PanelBrushSoft};
 
 QLabel* Caption(QWidget* Parent, TTextId Text)
 {
@@ -40,13 +47,13 @@ TToolOptionsPanel::TToolOptionsPanel(QWidget* Parent) : QWidget(Parent)
     FFlow->setRange(1, 100);
     FFlow->setSuffix(QStringLiteral("%"));
     FFlow->setKeyboardTracking(false);
-    FTip = new QComboBox(FBrushPart);
-    for (const TTextId Tip : {tx::PanelBrushHard, tx::PanelBrushSoft})
-        FTip->addItem(LangText(Tip));
-    WhenLanguageChanges(FTip, [this] {
-        FTip->setItemText(0, LangText(tx::PanelBrushHard));
-        FTip->setItemText(1, LangText(tx::PanelBrushSoft));
-    });
+    FTip = new QToolButton(FBrushPart);
+    FTip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FTip->setAutoRaise(false);
+    FTip->setIconSize(QSize(BrushIconSide, BrushIconSide));
+    FTip->setFocusPolicy(Qt::TabFocus);
+    WhenLanguageChanges(FTip, [this] { ShowTip(); });
+    FPicker = new TThumbPicker(this);
     Brush->addRow(Caption(FBrushPart, {1, 10210}), FSize); // "Brush size"
     Brush->addRow(Caption(FBrushPart, tx::PanelBrushFlow), FFlow);
     Brush->addRow(Caption(FBrushPart, tx::PanelBrushTip), FTip);
@@ -70,10 +77,44 @@ TToolOptionsPanel::TToolOptionsPanel(QWidget* Parent) : QWidget(Parent)
     Report(FSize, &TToolOptionsPanel::BrushSizeChanged);
     Report(FFlow, &TToolOptionsPanel::BrushFlowChanged);
     Report(FTolerance, &TToolOptionsPanel::ToleranceChanged);
-    connect(FTip, &QComboBox::currentIndexChanged, this, [this](int Index) {
-        if (!FPending && Index >= 0)
-            Q_EMIT BrushTipChosen(Index);
+    connect(FTip, &QToolButton::clicked, this, &TToolOptionsPanel::OpenBrushList);
+    connect(FPicker, &TThumbPicker::Chosen, this, [this](int Index) {
+        FTipIndex = Index;
+        ShowTip();
+        Q_EMIT BrushTipChosen(Index);
     });
+}
+
+int TToolOptionsPanel::BrushCount() const
+{
+    return FBrushPictures && !FBrushPictures->empty() ? int(FBrushPictures->size()) : int(std::size(BuiltInTips));
+}
+
+// The brush's picture, or the built-in tip's name.
+void TToolOptionsPanel::ShowTip()
+{
+    if (FBrushPictures && !FBrushPictures->empty()) {
+        FTip->setIcon((*FBrushPictures)[size_t(FTipIndex)]);
+        FTip->setText(QString());
+        FTip->setToolTip(LangText(tx::PanelBrushNumber).arg(FTipIndex + 1));
+    } else {
+        FTip->setIcon(QIcon());
+        FTip->setText(LangText(BuiltInTips[FTipIndex]));
+        FTip->setToolTip(QString());
+    }
+}
+
+void TToolOptionsPanel::OpenBrushList()
+{
+    std::vector<TThumbEntry> Entries;
+    const bool Pictures = FBrushPictures && !FBrushPictures->empty();
+    for (int i = 0; i < BrushCount(); ++i) {
+        if (Pictures)
+            Entries.push_back({(*FBrushPictures)[size_t(i)], LangText(tx::PanelBrushNumber).arg(i + 1), i, {}});
+        else
+            Entries.push_back({QIcon(), QString(), i, LangText(BuiltInTips[i])});
+    }
+    FPicker->Open(FTip, Entries, FTipIndex, 5, QSize(BrushIconSide, BrushIconSide));
 }
 
 void TToolOptionsPanel::Show(TShapeType Tool, const TToolOptions& Options)
@@ -85,7 +126,9 @@ void TToolOptionsPanel::Show(TShapeType Tool, const TToolOptions& Options)
     FFillPart->setVisible(Fill);
     FSize->setValue(Options.BrushSize);
     FFlow->setValue(Options.BrushFlow);
-    FTip->setCurrentIndex(std::clamp(Options.BrushTip, 0, FTip->count() - 1));
+    FBrushPictures = Options.BrushPictures;
+    FTipIndex = std::clamp(Options.BrushTip, 0, BrushCount() - 1);
+    ShowTip();
     FTolerance->setValue(Options.Tolerance);
     setVisible(Brush || Fill);
     FPending = false;

@@ -4,15 +4,21 @@
 
 #include "objects/ShapeType.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QWidget>
 
-class QComboBox;
+#include <vector>
+
 class QSpinBox;
+class QToolButton;
+class TThumbPicker;
 
 struct TToolOptions {
     int BrushSize = 20;  // 4..1000
     int BrushFlow = 100; // 1..100
     int BrushTip = 0;    // index of the tip list
+    // A picture per brush of the brush table; none: the built-in tips.
+    const std::vector<QIcon>* BrushPictures = nullptr;
     int Tolerance = 32;  // 0..255
 };
 
@@ -24,7 +30,9 @@ public:
     // Shows the options of Tool (hidden for tools without any), reporting nothing.
     void Show(TShapeType Tool, const TToolOptions& Options);
     QSpinBox* BrushSizeBox() const { return FSize; }
-    QComboBox* BrushTipBox() const { return FTip; }
+    // The brush picture whose click opens the list of brushes.
+    QToolButton* BrushTipButton() const { return FTip; }
+    TThumbPicker* BrushPicker() const { return FPicker; }
 
 Q_SIGNALS:
     void BrushSizeChanged(int Size);
@@ -38,6 +46,13 @@ private:
     QWidget* FFillPart = nullptr;
     QSpinBox* FSize = nullptr;
     QSpinBox* FFlow = nullptr;
-    QComboBox* FTip = nullptr;
+    int BrushCount() const;
+    void ShowTip();
+    void OpenBrushList();
+
+    QToolButton* FTip = nullptr;
+    TThumbPicker* FPicker = nullptr;
+    int FTipIndex = 0;
+    const std::vector<QIcon>* FBrushPictures = nullptr;
     QSpinBox* FTolerance = nullptr;
 };

@@ -33,41 +33,41 @@ std::optional<TShapeType> StoredShapeType(const TRow& Row)
     return TShapeType(Type);
 }
 
-std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner, int ShapeId)
+std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner, int ShapeId, TBitmap32* Bitmap)
 {
     switch (Type) {
     case TShapeType::shRectangle:
-        return std::make_unique<TImgRectangle>(Owner, ShapeId);
+        return std::make_unique<TImgRectangle>(Owner, ShapeId, Bitmap);
     case TShapeType::shEllipse:
-        return std::make_unique<TimgEllipse>(Owner, ShapeId);
+        return std::make_unique<TimgEllipse>(Owner, ShapeId, Bitmap);
     case TShapeType::shHLRect:
-        return std::make_unique<TImgHLRect>(Owner, ShapeId);
+        return std::make_unique<TImgHLRect>(Owner, ShapeId, Bitmap);
     case TShapeType::shSelection:
-        return std::make_unique<TImgSelection>(Owner, ShapeId);
+        return std::make_unique<TImgSelection>(Owner, ShapeId, Bitmap);
     case TShapeType::shArrow:
     case TShapeType::shLine: {
         // One class for both; the kind decides the end decorations.
-        auto line = std::make_unique<TImgLine>(Owner, ShapeId);
+        auto line = std::make_unique<TImgLine>(Owner, ShapeId, Bitmap);
         line->SetShapeType(Type);
         return line;
     }
     case TShapeType::shText:
     case TShapeType::shCallout: {
         // One class for both; the kind decides between box and balloon.
-        auto text = std::make_unique<TImgText>(Owner, ShapeId);
+        auto text = std::make_unique<TImgText>(Owner, ShapeId, Bitmap);
         text->SetShapeType(Type);
         return text;
     }
     case TShapeType::shLines:
-        return std::make_unique<TImgLines>(Owner, ShapeId);
+        return std::make_unique<TImgLines>(Owner, ShapeId, Bitmap);
     case TShapeType::shPolygon:
-        return std::make_unique<TImgPolygon>(Owner, ShapeId);
+        return std::make_unique<TImgPolygon>(Owner, ShapeId, Bitmap);
     case TShapeType::shSmall:
-        return std::make_unique<TImgSmall>(Owner, ShapeId);
+        return std::make_unique<TImgSmall>(Owner, ShapeId, Bitmap);
     case TShapeType::shCrop:
-        return std::make_unique<TImgCrop>(Owner, ShapeId);
+        return std::make_unique<TImgCrop>(Owner, ShapeId, Bitmap);
     case TShapeType::shFreeShape:
-        return std::make_unique<TImgFreeShape>(Owner, ShapeId);
+        return std::make_unique<TImgFreeShape>(Owner, ShapeId, Bitmap);
     default:
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class TBitmap32;
 class TImgShape;
 class TRow;
 class TShapeHost;
@@ -19,8 +20,10 @@ std::optional<TShapeType> StoredShapeType(const TRow& Row);
 
 // A new object of Type living in Owner with id ShapeId, in its creation
 // state; null for a kind that has no object class (tools such as the
-// zoom or the eraser, and kinds not made yet).
-std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner, int ShapeId);
+// zoom or the eraser, and kinds not made yet). Without an owner, Bitmap is
+// where a style preview paints.
+std::unique_ptr<TImgShape> CreateShapeOfType(TShapeType Type, TShapeHost* Owner, int ShapeId,
+                                             TBitmap32* Bitmap = nullptr);
 
 // A crop frame or region selection: one at most, always the last row.
 constexpr bool IsFrameKind(TShapeType Type)

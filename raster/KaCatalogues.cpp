@@ -27,6 +27,7 @@ TCatalogues CreateCatalogues(const QString& MediaDir)
     c.FrameDT = CreateFrameCatalogue();
     c.ShadowThumbDT = FromPackage(MediaDir + u"Shadow.dat"_s, TPackageKind::pkShadows);
     c.ReflectThumbDT = FromPackage(MediaDir + u"Reflection.dat"_s, TPackageKind::pkReflections);
+    c.BrushDT = FromPackage(MediaDir + u"Brush.dat"_s, TPackageKind::pkBrushes);
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The lists of the effects pane and of the frame, shadow and reflection
-// pickers, read from the packages in the program's Media folder.
+// The lists of the effects pane and of the frame, shadow, reflection and
+// brush pickers, read from the packages in the program's Media folder.
 
 #include "storage/KaDataTable.h"
 
@@ -12,6 +12,7 @@ struct TCatalogues {
     std::unique_ptr<TDataTable> FrameDT;        // rows appended category by category
     std::unique_ptr<TDataTable> ShadowThumbDT;  // entries of the shadow list
     std::unique_ptr<TDataTable> ReflectThumbDT; // entries of the reflection list
+    std::unique_ptr<TDataTable> BrushDT;        // brush tips (empty: the built-in round ones)
     std::array<bool, 4> FrameLoaded{};          // a frame category is read once per run
 };
 

@@ -125,9 +125,15 @@ TEST(PaintTools, ARefusedBrushStylePaintsNothing)
     EXPECT_FALSE(F.Doc.ProcessBitmapBegin(20, 20, 255, Red, 0));
     F.Doc.ProcessBitmap(false, 20, 20);
     EXPECT_TRUE(test::AllPixelsAre(F.Doc.SrcBmp(), White));
-    // The built-in tips serve without a table.
+    // A stored index past the table's end is its last row, not a built-in tip.
+    EXPECT_FALSE(F.Doc.ProcessBitmapBegin(20, 20, 255, Red, 7));
+    // The built-in tips serve without a table, or with an empty one, for any index.
     F.Doc.SetBrushDT(nullptr);
     EXPECT_TRUE(F.Doc.ProcessBitmapBegin(20, 20, 255, Red, 0));
+    const TDataTable Empty;
+    F.Doc.SetBrushDT(&Empty);
+    for (const int Index : {-1, 0, 5})
+        EXPECT_TRUE(F.Doc.ProcessBitmapBegin(20, 20, 255, Red, Index)) << Index;
 }
 
 TEST(PaintTools, TheCloneOffsetIsKeptAcrossStrokes)

@@ -1,6 +1,7 @@
 // The property panels in the main window: opacity by drag, keys and wheel,
-// the shadow list's custom entry, the letter gradient menu, the zoom menu's
-// check and the measuring ruler's read-out.
+// the shadow list's custom entry, the style tiles, the arrow heads, the
+// brush list, the letter gradient menu, the zoom menu's check and the
+// measuring ruler's read-out.
 
 #include "editor/ImageEditorForm.h"
 
@@ -12,10 +13,13 @@
 #include "editor/PictureView.h"
 #include "editor/PropertyBar.h"
 #include "editor/RulerBar.h"
+#include "editor/StylePanel.h"
+#include "editor/ToolOptionsPanel.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 
 #include "document/ImageDraw.h"
+#include "objects/ImageLine.h"
 #include "objects/ImageText.h"
 #include "objects/ImgShape.h"
 #include "objects/RowCells.h"
@@ -94,6 +98,17 @@ protected:
             }
         ADD_FAILURE() << "no entry " << Text.toStdString();
     }
+    // Opens List and clicks the entry that stands for Value.
+    void Pick(TEffectList List, int Value)
+    {
+        Window->PropertyBar()->ListButton(List)->click();
+        TThumbPicker* Picker = Window->PropertyBar()->Picker();
+        ASSERT_TRUE(Picker->isVisible());
+        QToolButton* Entry = Picker->EntryOfValue(Value);
+        ASSERT_NE(Entry, nullptr) << Value;
+        Entry->click();
+        EXPECT_FALSE(Picker->isVisible());
+    }
     int ToolCell(TShapeType Tool, int Col) const
     {
         return ka::ReadIntCell(*Window->PresetTables().PropDT->Items(int(Tool)), Col, -100);
@@ -133,7 +148,7 @@ TEST_F(PropertyPanelsTest, OpacityByKeysOrWheelIsFinishedLikeARelease)
 TEST_F(PropertyPanelsTest, TheShadowListsCustomEntryOpensItsDialogAndCancelKeepsTheMode)
 {
     TImgShape& Box = Drawn(TShapeType::shRectangle, {50, 50}, {150, 120});
-    Trigger(Window->PropertyBar()->ShadowMenu(), LangText(tx::PanelPresetNumber).arg(2));
+    Pick(TEffectList::Shadow, 2);
     EXPECT_EQ(Box.ShadowMode(), 2);
     const int Steps = Doc()->UndoIndex();
     bool Shown = false;
@@ -143,7 +158,7 @@ TEST_F(PropertyPanelsTest, TheShadowListsCustomEntryOpensItsDialogAndCancelKeeps
         Shown = true;
         Dialog->reject();
     });
-    Trigger(Window->PropertyBar()->ShadowMenu(), LangText(tx::PanelCustom));
+    Pick(TEffectList::Shadow, 0);
     EXPECT_TRUE(Shown);
     EXPECT_EQ(Box.ShadowMode(), 2);
     EXPECT_EQ(Doc()->UndoIndex(), Steps);
@@ -242,4 +257,77 @@ TEST_F(PropertyPanelsTest, TheTextPanelPlacesAndOutlinesTheLetters)
     EXPECT_FALSE(Button(LangText(tx::PanelLetterOutlineOnly))->isChecked());
     EXPECT_TRUE(Panel->StrokeColorButton()->isVisible());
     EXPECT_EQ(Doc()->UndoIndex(), Steps + 3);
+}
+
+TEST_F(PropertyPanelsTest, TheListsShowPicturesOfTheirEntries)
+{
+    Drawn(TShapeType::shRectangle, {50, 50}, {150, 120});
+    TThumbPicker* Picker = Window->PropertyBar()->Picker();
+    for (const TEffectList List : {TEffectList::Shadow, TEffectList::Reflect, TEffectList::Gradient}) {
+        Window->PropertyBar()->ListButton(List)->click();
+        ASSERT_TRUE(Picker->isVisible());
+        QToolButton* First = Picker->EntryOfValue(1);
+        ASSERT_NE(First, nullptr);
+        EXPECT_FALSE(First->icon().isNull());
+        EXPECT_EQ(Picker->EntryOfValue(0)->text(), LangText(tx::PanelCustom));
+        Picker->hide();
+    }
+}
+
+TEST_F(PropertyPanelsTest, AStyleTileRestylesTheSelectionInOneStepAndTheToolRow)
+{
+    TImgShape& Box = Drawn(TShapeType::shRectangle, {50, 50}, {150, 120});
+    TStylePanel* Panel = Window->StylePanel();
+    ASSERT_TRUE(Panel->isVisible());
+    const int Steps = Doc()->UndoIndex();
+    QToolButton* Tile = nullptr;
+    for (;;) {
+        for (QToolButton* T : Panel->VisibleTiles())
+            if (Panel->StyleOf(T) == 3)
+                Tile = T;
+        if (Tile || !Panel->PageButton(1)->isEnabled())
+            break;
+        Panel->PageButton(1)->click();
+    }
+    ASSERT_NE(Tile, nullptr);
+    Tile->click();
+    EXPECT_EQ(Box.StyleId(), 3);
+    EXPECT_EQ(ToolCell(TShapeType::shRectangle, TImgShape::StyleIdCell), 3);
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+    EXPECT_TRUE(Tile->isChecked());
+    // Texts choose their frames in the text panel.
+    ChooseTool(TShapeType::shText);
+    EXPECT_FALSE(Panel->isVisible());
+}
+
+TEST_F(PropertyPanelsTest, ArrowHeadButtonsReshapeTheArrow)
+{
+    auto& Arrow = dynamic_cast<TImgLine&>(Drawn(TShapeType::shArrow, {50, 50}, {200, 120}));
+    QToolButton* Chevron = Window->PropertyBar()->ArrowButton(2);
+    ASSERT_TRUE(Chevron->isVisible());
+    const int Steps = Doc()->UndoIndex();
+    Chevron->click();
+    EXPECT_EQ(Arrow.ArrowType(), 2);
+    EXPECT_EQ(ToolCell(TShapeType::shArrow, 50), 2);
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+    ChooseTool(TShapeType::shRectangle);
+    EXPECT_FALSE(Chevron->isVisible());
+}
+
+TEST_F(PropertyPanelsTest, TheBrushListOffersTheBrushTableThePictureUses)
+{
+    const TDataTable* Brushes = Doc()->BrushDT();
+    ASSERT_NE(Brushes, nullptr);
+    ASSERT_GT(Brushes->ItemCount(), 2);
+    Window->ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shBrush))->click();
+    ASSERT_EQ(Window->CurrentTool(), TShapeType::shBrush);
+    TToolOptionsPanel* Options = Window->ToolOptionsPanel();
+    Options->BrushTipButton()->click();
+    TThumbPicker* Picker = Options->BrushPicker();
+    ASSERT_TRUE(Picker->isVisible());
+    ASSERT_EQ(Picker->EntryCount(), Brushes->ItemCount());
+    const int Last = Brushes->ItemCount() - 1;
+    EXPECT_FALSE(Picker->Entry(Last)->icon().isNull());
+    Picker->Entry(Last)->click();
+    EXPECT_EQ(ka::ReadIntCell(*ConfigDT->Items(1), 22, -1), Last);
 }

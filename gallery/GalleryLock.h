@@ -3,7 +3,7 @@
 // gallery at the same time. Whoever reads, changes and writes its tables
 // holds this lock for that while, so no two pictures get one number and no
 // row written by another holder is lost. A lock left by a process that
-// died is taken over.
+// died is taken over, also one it died creating, which names no owner.
 
 #include <QtCore/QLockFile>
 #include <QtCore/QString>

@@ -3,9 +3,14 @@
 #include "GalleryTestSupport.h"
 
 #include "gallery/GalleryBackup.h"
+#include "gallery/GalleryLayout.h"
+#include "gallery/GalleryLock.h"
 #include "gallery/GalleryWatcher.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 
@@ -118,4 +123,16 @@ TEST_F(GalleryTest, AnEmptyCategoryReadByTheWindowTakesInPicturesAddedElsewhere)
     Open()->AddPicture(Picture(u"a.png"_s), 2);
     EXPECT_TRUE(window->Refresh());
     EXPECT_EQ(window->Items(2).ItemCount(), 1);
+}
+
+// A holder killed while it created the lock leaves an empty lock file that
+// names no owner; the next holder takes it over instead of waiting minutes.
+TEST_F(GalleryTest, ALockLeftEmptyByAKilledHolderIsTakenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    QFile Left(LockFile(Folder()));
+    ASSERT_TRUE(Left.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(Left.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    Left.close();
+    EXPECT_NO_THROW(TGalleryLock(Folder(), 3000));
 }

@@ -24,7 +24,9 @@ for keys in "ctrl+shift+f" "Num_Lock ctrl+shift+f Num_Lock" "move f" "ctrl+shift
     echo "the window did not minimise before $keys"; exit 1
   fi
   xdotool key $keys
-  for _ in $(seq 50); do
+  # A loaded machine (the whole suite beside it) may take seconds to grab,
+  # open the capture and raise the window.
+  for _ in $(seq 200); do
     xdotool search --onlyvisible --name "$title" >/dev/null && break
     sleep 0.1
   done

@@ -64,6 +64,11 @@ TfrmImageEditor::TfrmImageEditor(QWidget* Parent) : QMainWindow(Parent)
 
 TfrmImageEditor::~TfrmImageEditor()
 {
+    // The child widgets outlive this class's members: closing the window
+    // moves the focus, and a panel's signal would reach a half-destroyed
+    // window (the text box's focus-out commits its text).
+    for (QObject* Child : findChildren<QObject*>())
+        Child->disconnect(this);
     // The strip outlives the open pictures (a child widget): it hears no more of them.
     FFiles->OnListChanged = nullptr;
     // The view lets go of the document before the files free it.

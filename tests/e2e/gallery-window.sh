@@ -30,8 +30,16 @@ xdotool windowactivate --sync "$dialog" key --clearmodifiers Return
 window=$(find_window '(图库|Gallery) - ') || fail "no gallery window"
 
 # Pictures added by another program show up through the folder watch.
-# A new gallery opens on the clip-art it took in, named in the title.
-shown=$(xdotool getwindowname "$window" | sed 's/^[^-]* - //; s/.* >> //')
+# A new gallery takes in the clip-art just after its window opens, then
+# shows the last category it filled, named in the title: wait for that.
+shown_category() { xdotool getwindowname "$window" | sed 's/^[^-]* - //; s/.* >> //'; }
+shown=
+for _ in $(seq 100); do
+  filled=$("$cli" gallery list | awk -F'\t' '$2 > 0' | tail -n1 | cut -f3 | sed 's/.* >> //')
+  [ -n "$filled" ] && [ "$(shown_category)" = "$filled" ] && { shown=$filled; break; }
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "the new gallery does not show the clip-art it took in"
 other=$("$cli" gallery list | sed -n 3p | cut -f3 | sed 's/.* >> //')
 "$cli" gallery add "$tmp/a.png" "$tmp/b.png" "$tmp/a.png" --category "$shown" >/dev/null
 "$cli" gallery add "$tmp/b.png" --category "$other" >/dev/null

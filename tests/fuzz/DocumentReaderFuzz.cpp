@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    const QByteArray Bytes(reinterpret_cast<const char*>(Data), qsizetype(Size));
+    const QByteArray Bytes = fuzz::Input(Data, Size);
     fuzz::CrashOnEscape("document stream", [&] {
         if (const auto Doc = Open(Source(Bytes)))
             ParkAndReopen(*Doc);

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    const QByteArray Bytes(reinterpret_cast<const char*>(Data), qsizetype(Size));
+    const QByteArray Bytes = fuzz::Input(Data, Size);
     std::uint32_t Seen = 0;
     fuzz::CrashOnEscape("package", [&] {
         using enum TPackageKind;

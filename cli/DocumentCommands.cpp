@@ -9,7 +9,7 @@
 
 #include "cli/CommandOutput.h"
 #include "cli/PictureRefusal.h"
-#include "cli/PrivateFolder.h"
+#include "cli/OpenedPicture.h"
 #include "document/DocumentFile.h"
 #include "common/KaErrors.h"
 #include "raster/KaImageFiles.h"
@@ -65,56 +65,6 @@ QString KindName(TShapeType Type)
     return u"kind %1"_s.arg(int(Type));
 }
 
-// A data folder that never holds table files: a name inside the command
-// line's private folder that nothing creates (only this user could).
-QString NoTablesFolder()
-{
-    const QString folder = cli::PrivateFolder();
-    return folder.isEmpty() ? QString() : folder + u"/no-tables/"_s;
-}
-
-// A picture with its document and the preset tables its objects' effects
-// name. The presets are the built-in ones, which every start of the editor
-// builds the same; the folder keeps them from reading any table file.
-struct TOpenedPicture {
-    TPresetTables Presets;
-    std::unique_ptr<TImageDraw> Doc;
-};
-
-// Opens the picture as the editor does: the document built from the
-// picture's document file when there is one (the picture's header is only
-// checked), else from the decoded picture; then composed. Returns an error
-// message instead when that fails.
-QString Open(const QString& FileName, TOpenedPicture& Opened)
-{
-    const QString DataDir = NoTablesFolder();
-    if (DataDir.isEmpty())
-        return u"the private folder in the temporary folder cannot be made or is not this user's"_s;
-    Opened.Presets = CreatePresetTables(DataDir, {u"Noto Sans"_s, QString()});
-    const bool HasDocument = !ka::FindDocumentFile(FileName).isEmpty();
-    TLoadedImage Loaded = HasDocument ? ka::ReadImageHeader(FileName) : ka::ReadImageFile(FileName);
-    if (Loaded.Status != TImageLoadStatus::lsOk)
-        return cli::PictureRefusal(FileName, Loaded);
-    TDocumentSource Source;
-    Source.ImageFile = FileName;
-    Source.Picture = std::move(Loaded.Bitmap);
-    Source.CanvasTransparent = Loaded.HasAlpha;
-    Source.BitsPerPixel = Loaded.BitsPerPixel;
-    try {
-        Opened.Doc = std::make_unique<TImageDraw>(std::move(Source));
-    } catch (const ka::EDocumentFileError& e) {
-        return u"\"%1.qlda\": %2"_s.arg(FileName, QString::fromUtf8(e.what()));
-    }
-    TImageDraw& Doc = *Opened.Doc;
-    Doc.SetPropDT(Opened.Presets.PropDT.get());
-    Doc.SetShadowDT(Opened.Presets.ShadowDT.get());
-    Doc.SetReflectDT(Opened.Presets.ReflectDT.get());
-    Doc.SetObjGradientDT(Opened.Presets.ObjGradientDT.get());
-    Doc.InitBitmap();
-    Doc.Draw();
-    return {};
-}
-
 // The composition keeps its alpha where the format can hold it; JPEG at
 // the editor's quality level 9.
 int OptionFor(TImageFormat Format)
@@ -136,8 +86,8 @@ int Render(const QStringList& Args, QTextStream& err)
     if (!ka::IsWritableFormat(format))
         return Fail(err, u"unknown output format \"%1\": the name must end in .bmp, .png, .jpg or .gif"_s.arg(out),
                     UsageCode);
-    TOpenedPicture Opened;
-    if (const QString Error = Open(in, Opened); !Error.isEmpty())
+    cli::TOpenedPicture Opened;
+    if (const QString Error = cli::OpenPicture(in, Opened); !Error.isEmpty())
         return Fail(err, Error);
     try {
         ka::SaveBitmap32(Opened.Doc->Bitmap(), out, format, OptionFor(format));
@@ -161,8 +111,8 @@ int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
         out << "size " << Header.Size.width() << " x " << Header.Size.height() << "\nno document\n";
         return 0;
     }
-    TOpenedPicture Opened;
-    if (const QString Error = Open(In, Opened); !Error.isEmpty())
+    cli::TOpenedPicture Opened;
+    if (const QString Error = cli::OpenPicture(In, Opened); !Error.isEmpty())
         return Fail(err, Error);
     TImageDraw& Doc = *Opened.Doc;
     out << "size " << Doc.Width() << " x " << Doc.Height() << '\n';
@@ -200,8 +150,8 @@ int RunDocumentCommand(const QString& Command, const QStringList& Args, QTextStr
 
 QString ComposePicture(const QString& FileName, TBitmap32& Composed)
 {
-    TOpenedPicture Opened;
-    if (QString Error = Open(FileName, Opened); !Error.isEmpty())
+    cli::TOpenedPicture Opened;
+    if (QString Error = cli::OpenPicture(FileName, Opened); !Error.isEmpty())
         return Error;
     Composed = Opened.Doc->Bitmap();
     return {};

@@ -9,6 +9,7 @@
 #include "cli/PackageCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/TableCommand.h"
+#include "cli/TextCommands.h"
 #include "cli/TransformCommand.h"
 
 #include "cli/CommandOutput.h"
@@ -54,6 +55,15 @@ int Usage(QTextStream& out, int code)
            "  capture full|window [OUT]             capture the screen or the active window to OUT (its\n"
            "                                        extension gives the format) or to the clipboard\n"
            "  capture rect X Y W H [OUT]            capture a rectangle of the screen the same way\n"
+           "  ocr PICTURE [--rect X Y W H] [--lang en|zh|en+zh] [--boxes]\n"
+           "                                        print the text of a picture (or of a rectangle of it); with\n"
+           "                                        --boxes one word a line: line, x, y, width, height,\n"
+           "                                        confidence and the word, tab-separated\n"
+           "  redact IN OUT [--kinds K,...] [--words W,...] [--style solid|mosaic] [--lang L]\n"
+           "                                        cover the e-mail addresses, phone, card and long numbers,\n"
+           "                                        IP addresses, addresses with tokens and the given words\n"
+           "                                        read in a picture (and its stickers); prints one line per\n"
+           "                                        covered box: kind, box and the text masked\n"
            "  version                               print the program's version\n"
            "  help                                  print this text\n"
            "\n"
@@ -110,6 +120,8 @@ int main(int argc, char* argv[])
         return RunGalleryCommand(args.mid(1), out, err);
     if (command == u"capture")
         return RunCaptureCommand(args.mid(1), err);
+    if (command == u"ocr" || command == u"redact")
+        return RunTextCommand(command, args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
         return Usage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";

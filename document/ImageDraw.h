@@ -231,6 +231,11 @@ public:
     // resize) cannot be matched pixel for pixel: it becomes the redacted
     // picture. Marks a snapshot due. False when Area misses the picture.
     bool Redact(const TPixelRegion& Area, const ka::TRedactParams& Params);
+    // Covers Area (in the sticker's own pixels) of the picture of the image
+    // sticker on row Row, which the document file then stores as it is now.
+    // Marks a snapshot due. False when Row holds no sticker or Area misses
+    // its picture.
+    bool RedactSticker(int Row, const TPixelRegion& Area, const ka::TRedactParams& Params);
     // After a crop: whether the original still holds pixels the picture no
     // longer shows, and whether the user was asked about dropping them.
     bool OriginalHoldsCutAway() const { return !FOriBmp.Empty() && FOriBmp.BoundsRect().size() != FSrcBmp.BoundsRect().size(); }

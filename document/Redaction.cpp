@@ -6,6 +6,7 @@
 #include "document/ImageDraw.h"
 
 #include "objects/ImageSelection.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeGeometry.h"
 #include "raster/BitmapDraw.h"
@@ -42,6 +43,23 @@ bool TImageDraw::Redact(const TPixelRegion& Area, const ka::TRedactParams& Param
     SetChanged(true);
     if (OnOriBmpChanged)
         OnOriBmpChanged(this);
+    return true;
+}
+
+bool TImageDraw::RedactSticker(int Row, const TPixelRegion& Area, const ka::TRedactParams& Params)
+{
+    auto* Sticker = Row >= 0 && Row < FDT.ItemCount() ? dynamic_cast<TImgSmall*>(ShapeAt(Row)) : nullptr;
+    if (!Sticker)
+        return false;
+    TBitmap32 Pixels = Sticker->SrcBmp();
+    const TPixelRegion Covered = Area.Intersected(TPixelRegion::FromRect(Pixels.BoundsRect()));
+    if (Covered.Empty())
+        return false;
+    ka::RedactPixels(Pixels, Covered, Params);
+    Sticker->SetSrcBmp(Pixels);
+    FComposeAll = true;
+    SetModified(true);
+    SetChanged(true);
     return true;
 }
 

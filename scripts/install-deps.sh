@@ -14,6 +14,8 @@ packages=(
   libxcb1-dev libxcb-xfixes0-dev
   # file formats, ciphers
   zlib1g-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
+  # text recognition (the library and its English and Chinese data)
+  libtesseract-dev tesseract-ocr-eng tesseract-ocr-chi-sim
   # fonts
   fonts-noto-cjk fonts-dejavu-core
   # virtual display for the editor and its end-to-end tests

@@ -12,6 +12,7 @@ enum class TSnapMode {
     smMenu = 5,         // the open pop-up menus
     smFullScreen = 6,   // the whole screen
     smPickColor = 7,    // the colour under the mouse
+    smText = 8,         // a rectangle dragged by the user, whose text is read
 };
 
 // The overlay's hint texts, by their place in the information panel.

@@ -118,6 +118,15 @@ void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
         Capture = std::move(Menus.Image);
         break;
     }
+    case TSnapMode::smText: {
+        // The rectangle is picked as for a rectangle capture; its text is delivered.
+        for (int i = 0; i < tx::SnapHintCount; ++i)
+            FSnap->SetStringArray(i, LangText(tx::SnapHintFirst.Section, tx::SnapHintFirst.Index + i));
+        const std::optional<QImage> Area = FSnap->SnapArea(TSnapMode::smRect, false);
+        if (Area && !Area->isNull())
+            DeliverCapturedText(*Area);
+        return;
+    }
     default:
         for (int i = 0; i < tx::SnapHintCount; ++i)
             FSnap->SetStringArray(i, LangText(tx::SnapHintFirst.Section, tx::SnapHintFirst.Index + i));

@@ -93,6 +93,10 @@ void TfrmImageEditor::ShowEditMenu(QPoint GlobalPos)
         AddRedactItems(*Menu);
         Menu->addSeparator();
     }
+    if (!State.Crop) {
+        AddTextItems(*Menu);
+        Menu->addSeparator();
+    }
     if (Shown(eiCropRatio))
         AddCropRatioItems(*Menu);
     if (Shown(eiCut))

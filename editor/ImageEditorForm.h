@@ -286,6 +286,16 @@ private:
     void AddRedactItems(QMenu& Menu);
     // After a crop, once per document: drop the cut-away part from the original?
     void AskToDropCutAway();
+    // Text recognition (editor/ImageEditorTextCommands.cpp): "Copy Text"
+    // and "Find Secrets to Redact..." on the picture's menu.
+    void AddTextItems(QMenu& Menu);
+    void CopyTextCommand();
+    void FindSecretsCommand();
+    // The text of a screen capture to the clipboard, shown in a notice.
+    void DeliverCapturedText(const QImage& Capture);
+    // Reads Region of Picture (a copy the worker keeps) with Cancel over
+    // Over, then the text to the clipboard and the notice.
+    void CopyTextOf(TBitmap32 Picture, const QRect& Region, QWidget* Over);
     // Index as in objects/CropRatio.h; the crop frame takes the ratio at once.
     void CropRatioCommand(int Index);
     // The ratios, and the saved sizes with saving the frame's size.

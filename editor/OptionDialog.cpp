@@ -2,6 +2,7 @@
 
 #include "editor/EditorTexts.h"
 #include "editor/SettingsTexts.h"
+#include "editor/TextTexts.h"
 
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
@@ -32,8 +33,8 @@ constexpr int WheelCell = 35;
 constexpr int FitNewPicturesCell = 45;
 constexpr int NoJpgOptionsCell = 48;
 
-constexpr TTextId HotkeyCaptions[4] = {tx::OptHotkeyRect, tx::OptHotkeyMenu, tx::OptHotkeyActiveWindow,
-                                       tx::OptHotkeyFullScreen};
+constexpr TTextId HotkeyCaptions[] = {tx::OptHotkeyRect, tx::OptHotkeyMenu, tx::OptHotkeyActiveWindow,
+                                     tx::OptHotkeyFullScreen, tx::CaptureText};
 
 TRow& Settings()
 {
@@ -137,7 +138,7 @@ QWidget* TfrmOption::CreateCaptureTab()
 {
     auto* Page = new QWidget(this);
     auto* Grid = new QGridLayout(Page);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < HotkeyCount; ++i) {
         const int Row = HotkeyRowRect + i;
         chkHotKey[i] = new QCheckBox(Page);
         BindText(chkHotKey[i], "text", HotkeyCaptions[i]);
@@ -158,7 +159,7 @@ QWidget* TfrmOption::CreateCaptureTab()
                 HotkeySwitched(i, On);
         });
     }
-    Grid->setRowStretch(4, 1);
+    Grid->setRowStretch(HotkeyCount, 1);
     Grid->setColumnStretch(3, 1);
     return Page;
 }
@@ -180,7 +181,7 @@ void TfrmOption::ShowSettings()
     Wheel[ka::ReadChoiceCell(S, WheelCell, 0, 0, 2)]->setChecked(true);
     chkNotUseJpgOption->setChecked(!ka::ReadBoolCell(S, NoJpgOptionsCell, false));
     chkAutoFitWindow->setChecked(ka::ReadBoolCell(S, FitNewPicturesCell, false));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < HotkeyCount; ++i) {
         const int Row = HotkeyRowRect + i;
         chkHotKey[i]->setChecked(FHotkeys.Enabled(Row));
         const int Key = FHotkeys.Key(Row);
@@ -240,7 +241,7 @@ void TfrmOption::HotkeyTyped(int Index, QChar Typed)
 bool TfrmOption::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::KeyPress)
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < HotkeyCount; ++i)
             if (Watched == editHotKey[i]) {
                 const auto* Key = static_cast<QKeyEvent*>(Event);
                 // Tab and the like move the focus; every other key is the hot key's.

@@ -40,9 +40,10 @@ public:
     QRadioButton* rdoScalingImage = nullptr;
     QCheckBox* chkNotUseJpgOption = nullptr;
     QCheckBox* chkAutoFitWindow = nullptr;
-    // Rows 5 to 8 of the hot-key table, in that order.
-    QCheckBox* chkHotKey[4] = {};
-    QLineEdit* editHotKey[4] = {};
+    // The capture hot keys: rows HotkeyRowRect to HotkeyRowText.
+    static constexpr int HotkeyCount = 5;
+    QCheckBox* chkHotKey[HotkeyCount] = {};
+    QLineEdit* editHotKey[HotkeyCount] = {};
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

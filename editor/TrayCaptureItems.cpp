@@ -56,6 +56,8 @@ TSnapMode CaptureModeOfHotkeyRow(int Row)
         return TSnapMode::smActiveWindow;
     case HotkeyRowFullScreen:
         return TSnapMode::smFullScreen;
+    case HotkeyRowText:
+        return TSnapMode::smText;
     default:
         return TSnapMode::smRect;
     }

@@ -2,6 +2,7 @@
 
 #include "editor/Icons.h"
 #include "editor/SettingsTexts.h"
+#include "editor/TextTexts.h"
 
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
@@ -23,6 +24,7 @@ constexpr TCaptureItem CaptureItems[] = {
     {HotkeyRowActiveWindow, tx::TrayCaptureActiveWindow},
     {HotkeyRowMenu, tx::TrayCaptureMenu},
     {HotkeyRowFullScreen, tx::TrayCaptureFullScreen},
+    {HotkeyRowText, tx::CaptureText},
 };
 
 } // namespace

@@ -25,18 +25,21 @@ inline constexpr int HotkeyRowRect = 5;
 inline constexpr int HotkeyRowMenu = 6;
 inline constexpr int HotkeyRowActiveWindow = 7;
 inline constexpr int HotkeyRowFullScreen = 8;
+// Row of the text capture's hot key.
+inline constexpr int HotkeyRowText = 9;
 
 struct THotkeyDefault {
     int Row;
     int Modifiers;
     int Key;
 };
-// Ctrl+Shift with S, M, A and F.
+// Ctrl+Shift with S, M, A, F and T.
 inline constexpr THotkeyDefault CaptureHotkeyDefaults[] = {
     {HotkeyRowRect, ka::HotkeyCtrl | ka::HotkeyShift, 'S'},
     {HotkeyRowMenu, ka::HotkeyCtrl | ka::HotkeyShift, 'M'},
     {HotkeyRowActiveWindow, ka::HotkeyCtrl | ka::HotkeyShift, 'A'},
     {HotkeyRowFullScreen, ka::HotkeyCtrl | ka::HotkeyShift, 'F'},
+    {HotkeyRowText, ka::HotkeyCtrl | ka::HotkeyShift, 'T'},
 };
 
 // The key a typed character stands for: digits, "A" to "Z", "[", "\" and

@@ -130,10 +130,12 @@ TEST_F(Options, TrayItemsShowTheHotKeyOrThatItIsOff)
     const QList<QAction*> items = tray.Menu()->actions();
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
     EXPECT_TRUE(items[2]->shortcut().isEmpty()); // the menu capture's key is off
-    EXPECT_EQ(items[5]->text(), LangText(tx::TrayHideMainWindow));
+    EXPECT_EQ(items[4]->shortcut(), QKeySequence(u"Ctrl+Shift+T"_s)); // the text capture
+    EXPECT_EQ(items[6]->text(), LangText(tx::TrayHideMainWindow));
     visible = false;
     tray.Refresh();
-    EXPECT_EQ(items[5]->text(), LangText(tx::TrayShowMainWindow));
+    EXPECT_EQ(items[6]->text(), LangText(tx::TrayShowMainWindow));
     items[3]->trigger();
-    EXPECT_EQ(captured, std::vector<int>{HotkeyRowFullScreen});
+    items[4]->trigger();
+    EXPECT_EQ(captured, (std::vector<int>{HotkeyRowFullScreen, HotkeyRowText}));
 }

@@ -36,10 +36,10 @@ TEST(HotkeyKeys, TypedCharactersBecomeKeysOrAreRejected)
         EXPECT_EQ(HotkeyKeyOfChar(typed), key) << QString(typed).toStdString();
 }
 
-TEST_F(Hotkeys, FirstStartRegistersTheFourCaptureKeysAndSavesThemOnExit)
+TEST_F(Hotkeys, FirstStartRegistersTheFiveCaptureKeysAndSavesThemOnExit)
 {
     auto keys = Start();
-    const std::pair<int, int> expected[] = {{5, 'S'}, {6, 'M'}, {7, 'A'}, {8, 'F'}};
+    const std::pair<int, int> expected[] = {{5, 'S'}, {6, 'M'}, {7, 'A'}, {8, 'F'}, {9, 'T'}};
     for (const auto& [row, key] : expected) {
         EXPECT_TRUE(keys->Enabled(row));
         EXPECT_EQ(keys->Modifiers(row), 6);
@@ -49,7 +49,7 @@ TEST_F(Hotkeys, FirstStartRegistersTheFourCaptureKeysAndSavesThemOnExit)
         EXPECT_EQ(service.Grabs.at(id), std::pair(6, key));
     }
     EXPECT_EQ(HotkeyAtomName(5), u"Torvane_HK_5"_s);
-    for (int row : {0, 4, 9})
+    for (int row : {0, 4})
         EXPECT_EQ(keys->Table().Items(row)->ToString(), u"0,0,0,0"_s);
 
     keys->DoneHotkeys();

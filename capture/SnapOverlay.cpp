@@ -21,6 +21,7 @@ namespace {
 constexpr int PanelWidth = 220, PanelHeight = 130;
 constexpr int MagnifiedPixels = 13, MagnifierSize = 78;
 constexpr int HintLeft = 17, HintRoom = PanelWidth - HintLeft - 4;
+constexpr int ValueLeft = 102, ValueRoom = PanelWidth - ValueLeft - 4;
 constexpr int GripSize = 6; // overlay pixels of a resize handle
 const QColor Yellow(255, 255, 0);
 
@@ -382,16 +383,17 @@ void TSnapOverlay::PaintAdjusting(QPainter& Painter) const
     Painter.setBrush(Qt::NoBrush);
 }
 
-// A hint line of the panel, in a smaller font when the text would run past
-// the panel's edge, and cut short with "…" when even that is too wide.
-void TSnapOverlay::PaintHint(QPainter& Painter, QPoint At, const QString& Text) const
+// A line of the panel's text, in a smaller font when it would run past the
+// panel's edge (Room pixels from At), and cut short with "…" when even that
+// is too wide.
+void TSnapOverlay::PaintHint(QPainter& Painter, QPoint At, const QString& Text, int Room) const
 {
     constexpr double SmallestPoints = 7;
     QFont Font = font();
-    while (QFontMetricsF(Font).horizontalAdvance(Text) > HintRoom && Font.pointSizeF() > SmallestPoints)
+    while (QFontMetricsF(Font).horizontalAdvance(Text) > Room && Font.pointSizeF() > SmallestPoints)
         Font.setPointSizeF(std::max(SmallestPoints, Font.pointSizeF() - 0.5));
     Painter.setFont(Font);
-    Painter.drawText(At, QFontMetrics(Font).elidedText(Text, Qt::ElideRight, HintRoom));
+    Painter.drawText(At, QFontMetrics(Font).elidedText(Text, Qt::ElideRight, Room));
     Painter.setFont(font());
 }
 
@@ -428,9 +430,9 @@ void TSnapOverlay::PaintInfoPanel(QPainter& Painter) const
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const int R = qRed(Under), G = qGreen(Under), B = qBlue(Under);
-    const int X = Left + 102;
+    const int X = Left + ValueLeft;
     Painter.setPen(Yellow);
-    const auto Line = [&](int Y, const QString& Text) { Painter.drawText(QPoint(X, Y + 12), Text); };
+    const auto Line = [&](int Y, const QString& Text) { PaintHint(Painter, QPoint(X, Y + 12), Text, ValueRoom); };
     if (FSnapMode == TSnapMode::smPickColor) {
         Line(Top + 14, QStringLiteral("RGB  (%1, %2, %3)").arg(R).arg(G).arg(B));
         Line(Top + 36, QStringLiteral("INT  %1").arg(R + 256 * G + 65536 * B));
@@ -448,6 +450,6 @@ void TSnapOverlay::PaintInfoPanel(QPainter& Painter) const
                          : FAdjusting                      ? FTexts.Adjust
                          : ShowsSize                       ? FTexts.OK
                                                            : FTexts.Start;
-    PaintHint(Painter, QPoint(Left + HintLeft, Top + 97 + 12), Hint);
-    PaintHint(Painter, QPoint(Left + HintLeft, Top + 113 + 12), FTexts.ArrowKey);
+    PaintHint(Painter, QPoint(Left + HintLeft, Top + 97 + 12), Hint, HintRoom);
+    PaintHint(Painter, QPoint(Left + HintLeft, Top + 113 + 12), FTexts.ArrowKey, HintRoom);
 }

@@ -62,7 +62,7 @@ private:
     bool AdjustPress(QPoint Point);
     void ShowGripCursor(QPoint Point);
     void PaintAdjusting(class QPainter& Painter) const;
-    void PaintHint(class QPainter& Painter, QPoint At, const QString& Text) const;
+    void PaintHint(class QPainter& Painter, QPoint At, const QString& Text, int Room) const;
     void UpdateWindowRect();
     void PaintInfoPanel(class QPainter& Painter) const;
 

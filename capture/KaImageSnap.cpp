@@ -13,13 +13,13 @@ TKaImageSnap::~TKaImageSnap() = default;
 
 void TKaImageSnap::SetStringArray(int Index, const QString& S)
 {
-    QString* Texts[] = {&FStrings.Size,  &FStrings.Color,      &FStrings.Coord,   &FStrings.Start,
-                        &FStrings.OK,    &FStrings.MultiClick, &FStrings.ArrowKey};
+    QString* Texts[] = {&FStrings.Size, &FStrings.Color,      &FStrings.Coord,    &FStrings.Start,
+                        &FStrings.OK,   &FStrings.MultiClick, &FStrings.ArrowKey, &FStrings.Adjust};
     if (Index >= 0 && Index < int(std::size(Texts)))
         *Texts[Index] = S;
 }
 
-std::optional<QImage> TKaImageSnap::SnapArea(TSnapMode Mode, bool IncludeCursor, QSize Size)
+std::optional<TSnapResult> TKaImageSnap::SnapArea(TSnapMode Mode, bool IncludeCursor, QSize Size)
 {
     if (FOverlay)
         return std::nullopt;

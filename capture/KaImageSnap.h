@@ -20,13 +20,13 @@ public:
     ~TKaImageSnap();
 
     // Hint text Index (0 size, 1 colour, 2 position, 3 start, 4 finish,
-    // 5 polygon clicks, 6 arrow keys) for the overlay.
+    // 5 polygon clicks, 6 arrow keys, 7 adjusting) for the overlay.
     void SetStringArray(int Index, const QString& S);
 
     // Freezes the screen and lets the user choose in Mode; the capture, or
     // nullopt when cancelled or the screen cannot be read. Size is the
     // rectangle of smFixRect.
-    std::optional<QImage> SnapArea(TSnapMode Mode, bool IncludeCursor, QSize Size = {});
+    std::optional<TSnapResult> SnapArea(TSnapMode Mode, bool IncludeCursor, QSize Size = {});
     TMenuCapture SnapMenu(bool IncludeCursor) { return CaptureMenus(IncludeCursor); }
 
     // The overlay's keys while it is shown; true when Event was one of them.

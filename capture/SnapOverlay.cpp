@@ -11,13 +11,18 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtGui/QScreen>
 
 namespace {
 
 constexpr int PanelWidth = 220, PanelHeight = 130;
 constexpr int MagnifiedPixels = 13, MagnifierSize = 78;
+constexpr int HintLeft = 17, HintRoom = PanelWidth - HintLeft - 4;
+constexpr int ValueLeft = 102, ValueRoom = PanelWidth - ValueLeft - 4;
+constexpr int GripSize = 6; // overlay pixels of a resize handle
 const QColor Yellow(255, 255, 0);
 
 QString Hex6(int A, int B, int C)
@@ -27,6 +32,22 @@ QString Hex6(int A, int B, int C)
         .arg(B, 2, 16, QLatin1Char('0'))
         .arg(C, 2, 16, QLatin1Char('0'))
         .toUpper();
+}
+
+Qt::CursorShape GripCursor(TRectGrip Grip)
+{
+    switch (Grip) {
+    case TRectGrip::rgMove: return Qt::SizeAllCursor;
+    case TRectGrip::rgLeft:
+    case TRectGrip::rgRight: return Qt::SizeHorCursor;
+    case TRectGrip::rgTop:
+    case TRectGrip::rgBottom: return Qt::SizeVerCursor;
+    case TRectGrip::rgTopLeft:
+    case TRectGrip::rgBottomRight: return Qt::SizeFDiagCursor;
+    case TRectGrip::rgTopRight:
+    case TRectGrip::rgBottomLeft: return Qt::SizeBDiagCursor;
+    default: return Qt::CrossCursor;
+    }
 }
 
 } // namespace
@@ -52,7 +73,7 @@ TSnapOverlay::TSnapOverlay(QImage Frozen, TSnapMode Mode, QSize FixedSize, TSnap
 
 TSnapOverlay::~TSnapOverlay() = default;
 
-std::optional<QImage> TSnapOverlay::Run()
+std::optional<TSnapResult> TSnapOverlay::Run()
 {
     QEventLoop Loop;
     FLoop = &Loop;
@@ -77,13 +98,21 @@ std::optional<QImage> TSnapOverlay::Run()
     return std::move(FResult);
 }
 
-void TSnapOverlay::End(std::optional<QImage> Result)
+void TSnapOverlay::End(std::optional<TSnapResult> Result)
 {
     FResult = std::move(Result);
     FEnded = true;
     FWindowTimer.stop();
     if (FLoop)
         FLoop->quit();
+}
+
+void TSnapOverlay::Finish(const QRect& Area)
+{
+    std::optional<QImage> Pixels = CutRect(FBitScreen, Area);
+    if (!Pixels)
+        return End(std::nullopt);
+    End(TSnapResult{std::move(*Pixels), Area.intersected(FBitScreen.rect())});
 }
 
 QPoint TSnapOverlay::ToScreen(QPointF Local) const
@@ -100,7 +129,10 @@ void TSnapOverlay::showEvent(QShowEvent* Event)
 void TSnapOverlay::MoveTo(QPoint Point)
 {
     FCurPoint = Point;
-    if (FSnapMode == TSnapMode::smRect && FStarted)
+    if (FAdjusting) {
+        if (FGrip != TRectGrip::rgNone)
+            FCurRect = DragGrip(FGripRect, FGrip, FCurPoint - FGripFrom, FBitScreen.rect());
+    } else if (FSnapMode == TSnapMode::smRect && FStarted)
         FCurRect = DragRect(FStartPoint, FCurPoint);
     else if (FSnapMode == TSnapMode::smFixRect)
         FCurRect = QRect(FCurPoint, FSnapSize);
@@ -118,7 +150,7 @@ void TSnapOverlay::DoMouseDownLeftButton(QPoint Point)
             MoveTo(Point);
         } else {
             MoveTo(Point);
-            End(CutRect(FBitScreen, FCurRect));
+            Finish(FCurRect);
         }
         break;
     case TSnapMode::smPolygon:
@@ -128,13 +160,13 @@ void TSnapOverlay::DoMouseDownLeftButton(QPoint Point)
         break;
     case TSnapMode::smFixRect:
         MoveTo(Point);
-        End(CutRect(FBitScreen, FCurRect));
+        Finish(FCurRect);
         break;
     case TSnapMode::smWindow:
         if (!FStarted)
             FStarted = true;
         else
-            End(FCurRect.isEmpty() ? std::nullopt : CutRect(FBitScreen, FCurRect));
+            Finish(FCurRect);
         break;
     default:
         End(std::nullopt);
@@ -144,7 +176,31 @@ void TSnapOverlay::DoMouseDownLeftButton(QPoint Point)
 
 void TSnapOverlay::FinishPolygon()
 {
-    End(CutPolygon(FBitScreen, FPoints));
+    std::optional<QImage> Pixels = CutPolygon(FBitScreen, FPoints);
+    if (!Pixels)
+        return End(std::nullopt);
+    const QRect Box = QRegion(FPoints, Qt::WindingFill).intersected(FBitScreen.rect()).boundingRect();
+    End(TSnapResult{std::move(*Pixels), Box});
+}
+
+// A press on the dragged rectangle takes hold of an edge, a corner or the
+// inside; a press elsewhere drops it and starts a new one (false).
+bool TSnapOverlay::AdjustPress(QPoint Point)
+{
+    FGrip = GripAt(FCurRect, Point, int(GripSize * FScale));
+    if (FGrip == TRectGrip::rgNone) {
+        FAdjusting = false;
+        FStarted = false;
+        return false;
+    }
+    FGripFrom = Point;
+    FGripRect = FCurRect;
+    return true;
+}
+
+void TSnapOverlay::ShowGripCursor(QPoint Point)
+{
+    setCursor(GripCursor(GripAt(FCurRect, Point, int(GripSize * FScale))));
 }
 
 void TSnapOverlay::UpdateWindowRect()
@@ -175,7 +231,10 @@ bool TSnapOverlay::KeyListen(int Key)
     switch (Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        DoMouseDownLeftButton(FCurPoint);
+        if (FAdjusting)
+            Finish(FCurRect);
+        else
+            DoMouseDownLeftButton(FCurPoint);
         return true;
     case Qt::Key_Escape:
         End(std::nullopt);
@@ -199,33 +258,57 @@ void TSnapOverlay::keyPressEvent(QKeyEvent* Event)
 
 void TSnapOverlay::mouseMoveEvent(QMouseEvent* Event)
 {
-    MoveTo(ToScreen(Event->position()));
+    const QPoint At = ToScreen(Event->position());
+    MoveTo(At);
+    if (FAdjusting && !FPressed)
+        ShowGripCursor(At);
 }
 
 void TSnapOverlay::mousePressEvent(QMouseEvent* Event)
 {
-    if (Event->button() == Qt::LeftButton)
-        DoMouseDownLeftButton(ToScreen(Event->position()));
+    if (Event->button() != Qt::LeftButton)
+        return;
+    const QPoint At = ToScreen(Event->position());
+    FPressed = true;
+    if (FAdjusting && AdjustPress(At))
+        return;
+    setCursor(Qt::CrossCursor);
+    DoMouseDownLeftButton(At);
 }
 
 void TSnapOverlay::mouseReleaseEvent(QMouseEvent* Event)
 {
     const QPoint At = ToScreen(Event->position());
-    if (Event->button() == Qt::RightButton)
+    if (Event->button() == Qt::RightButton) {
         End(std::nullopt);
-    // Press, drag and release takes the rectangle as two clicks would.
-    else if (Event->button() == Qt::LeftButton && FSnapMode == TSnapMode::smRect && FStarted && At != FStartPoint)
-        DoMouseDownLeftButton(At);
+        return;
+    }
+    if (Event->button() != Qt::LeftButton || !FPressed)
+        return;
+    FPressed = false;
+    if (FAdjusting) {
+        FGrip = TRectGrip::rgNone;
+        ShowGripCursor(At);
+    } else if (FSnapMode == TSnapMode::smRect && FStarted && At != FStartPoint) {
+        // A dragged rectangle stays to be moved and resized before it is taken.
+        MoveTo(At);
+        FAdjusting = true;
+        ShowGripCursor(At);
+        update();
+    }
 }
 
 void TSnapOverlay::mouseDoubleClickEvent(QMouseEvent* Event)
 {
     if (Event->button() != Qt::LeftButton)
         return;
+    const QPoint At = ToScreen(Event->position());
     if (FSnapMode == TSnapMode::smPolygon)
         FinishPolygon();
+    else if (FAdjusting)
+        Finish(FCurRect);
     else
-        DoMouseDownLeftButton(ToScreen(Event->position()));
+        DoMouseDownLeftButton(At);
 }
 
 void TSnapOverlay::paintEvent(QPaintEvent*)
@@ -237,6 +320,10 @@ void TSnapOverlay::paintEvent(QPaintEvent*)
     const QPen Red(QColor(255, 0, 0), 1);
     switch (FSnapMode) {
     case TSnapMode::smRect:
+        if (FAdjusting) {
+            PaintAdjusting(Painter);
+            break;
+        }
         if (!FStarted) {
             Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             Painter.setPen(QPen(Qt::white, 1));
@@ -272,6 +359,44 @@ void TSnapOverlay::paintEvent(QPaintEvent*)
     PaintInfoPanel(Painter);
 }
 
+// The rectangle being adjusted: the screen around it darkened, its frame
+// and a handle on every corner and edge.
+void TSnapOverlay::PaintAdjusting(QPainter& Painter) const
+{
+    QRegion Around(FBitScreen.rect());
+    Around -= FCurRect;
+    Painter.setClipRegion(Around);
+    Painter.fillRect(FBitScreen.rect(), QColor(0, 0, 0, 100));
+    Painter.setClipping(false);
+    const QPen Red(QColor(255, 0, 0), std::max(1, int(FScale)));
+    Painter.setPen(Red);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(FCurRect.adjusted(0, 0, -1, -1));
+    const int Half = int(GripSize * FScale / 2);
+    const QRect& R = FCurRect;
+    const QPoint Centre = R.center();
+    const QPoint Grips[] = {R.topLeft(),     {Centre.x(), R.top()},    R.topRight(), {R.right(), Centre.y()},
+                            R.bottomRight(), {Centre.x(), R.bottom()}, R.bottomLeft(), {R.left(), Centre.y()}};
+    Painter.setBrush(Qt::white);
+    for (const QPoint& Grip : Grips)
+        Painter.drawRect(QRect(Grip - QPoint(Half, Half), QSize(2 * Half, 2 * Half)));
+    Painter.setBrush(Qt::NoBrush);
+}
+
+// A line of the panel's text, in a smaller font when it would run past the
+// panel's edge (Room pixels from At), and cut short with "…" when even that
+// is too wide.
+void TSnapOverlay::PaintHint(QPainter& Painter, QPoint At, const QString& Text, int Room) const
+{
+    constexpr double SmallestPoints = 7;
+    QFont Font = font();
+    while (QFontMetricsF(Font).horizontalAdvance(Text) > Room && Font.pointSizeF() > SmallestPoints)
+        Font.setPointSizeF(std::max(SmallestPoints, Font.pointSizeF() - 0.5));
+    Painter.setFont(Font);
+    Painter.drawText(At, QFontMetrics(Font).elidedText(Text, Qt::ElideRight, Room));
+    Painter.setFont(font());
+}
+
 void TSnapOverlay::PaintInfoPanel(QPainter& Painter) const
 {
     int Dx = 20, Dy = 13, BackX = 20, BackY = 13;
@@ -305,9 +430,9 @@ void TSnapOverlay::PaintInfoPanel(QPainter& Painter) const
     Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const int R = qRed(Under), G = qGreen(Under), B = qBlue(Under);
-    const int X = Left + 102;
+    const int X = Left + ValueLeft;
     Painter.setPen(Yellow);
-    const auto Line = [&](int Y, const QString& Text) { Painter.drawText(QPoint(X, Y + 12), Text); };
+    const auto Line = [&](int Y, const QString& Text) { PaintHint(Painter, QPoint(X, Y + 12), Text, ValueRoom); };
     if (FSnapMode == TSnapMode::smPickColor) {
         Line(Top + 14, QStringLiteral("RGB  (%1, %2, %3)").arg(R).arg(G).arg(B));
         Line(Top + 36, QStringLiteral("INT  %1").arg(R + 256 * G + 65536 * B));
@@ -322,8 +447,9 @@ void TSnapOverlay::PaintInfoPanel(QPainter& Painter) const
         Line(Top + 36, FTexts.Size + QStringLiteral(" (%1 × %2)").arg(FCurRect.width()).arg(FCurRect.height()));
     Painter.setPen(Qt::white);
     const QString Hint = FSnapMode == TSnapMode::smPolygon ? FTexts.MultiClick
+                         : FAdjusting                      ? FTexts.Adjust
                          : ShowsSize                       ? FTexts.OK
                                                            : FTexts.Start;
-    Painter.drawText(QPoint(Left + 17, Top + 97 + 12), Hint);
-    Painter.drawText(QPoint(Left + 17, Top + 113 + 12), FTexts.ArrowKey);
+    PaintHint(Painter, QPoint(Left + HintLeft, Top + 97 + 12), Hint, HintRoom);
+    PaintHint(Painter, QPoint(Left + HintLeft, Top + 113 + 12), FTexts.ArrowKey, HintRoom);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The full-screen overlay over a frozen picture of the screen on which the
-// user chooses what to capture: a rectangle (two clicks, or press, drag and
-// release), a polygon (a click per corner, a double click to end), a
-// rectangle of a fixed size, the window under the pointer, or a colour.
+// user chooses what to capture: a rectangle (two clicks; or press, drag and
+// release, after which the rectangle can be moved and resized by its inside,
+// edges and corners until Enter or a double click takes it), a polygon (a
+// click per corner, a double click to end), a rectangle of a fixed size,
+// the window under the pointer, or a colour.
 // An information panel beside the pointer magnifies the pixels around it.
 //
 // The frozen picture is in the screen's device pixels; the overlay covers
@@ -11,6 +13,7 @@
 // Enter clicks where the pointer stands, Esc or the right button cancels,
 // the arrow keys move the pointer by one pixel.
 
+#include "capture/CaptureGeometry.h"
 #include "capture/SnapMode.h"
 
 #include <QtCore/QTimer>
@@ -30,13 +33,15 @@ public:
 
     // Shows the overlay and waits until the user ends it: the capture, or
     // nullopt when cancelled. A colour pick ends without a picture.
-    std::optional<QImage> Run();
+    std::optional<TSnapResult> Run();
 
     // The keys of the overlay; true when Key was one of them.
     bool KeyListen(int Key);
     // The left-button action at Point (device pixels of the frozen screen).
     void DoMouseDownLeftButton(QPoint Point);
     QPoint CurPoint() const { return FCurPoint; }
+    // A dragged rectangle waiting to be adjusted or taken.
+    bool Adjusting() const { return FAdjusting; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -52,7 +57,12 @@ private:
     void MoveTo(QPoint Point);
     void NavigateCursor(int Key);
     void FinishPolygon();
-    void End(std::optional<QImage> Result);
+    void Finish(const QRect& Area);
+    void End(std::optional<TSnapResult> Result);
+    bool AdjustPress(QPoint Point);
+    void ShowGripCursor(QPoint Point);
+    void PaintAdjusting(class QPainter& Painter) const;
+    void PaintHint(class QPainter& Painter, QPoint At, const QString& Text, int Room) const;
     void UpdateWindowRect();
     void PaintInfoPanel(class QPainter& Painter) const;
 
@@ -65,9 +75,14 @@ private:
     QRect FCurRect;
     QPolygon FPoints;
     bool FStarted = false;
+    bool FPressed = false;   // the left button is down on the overlay
+    bool FAdjusting = false; // a dragged rectangle can be moved and resized
+    TRectGrip FGrip = TRectGrip::rgNone; // what the pressed button holds
+    QPoint FGripFrom;
+    QRect FGripRect;
     bool FDisplayWindow = false;
     QTimer FWindowTimer;
-    std::optional<QImage> FResult;
+    std::optional<TSnapResult> FResult;
     bool FEnded = false;
     QEventLoop* FLoop = nullptr;
 };

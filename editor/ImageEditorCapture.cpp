@@ -1,10 +1,12 @@
 // TfrmImageEditor: screen capture from the hot keys and the tray, and the
 // delivery of a capture to the editor, the clipboard or the gallery.
 
+#include "editor/CaptureKinds.h"
 #include "editor/CaptureSettings.h"
 #include "editor/CaptureTexts.h"
 #include "editor/ImageEditorForm.h"
 #include "editor/PictureFiles.h"
+#include "editor/PinWindow.h"
 
 #include "capture/CountdownWindow.h"
 #include "capture/KaImageSnap.h"
@@ -22,6 +24,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,17 @@ TImageFormat GalleryFormat(int Cell)
     return Formats[Cell];
 }
 
+// The countdown before a capture: the chosen delay; without one, the menu
+// capture and captures with the pointer still give the user time to open
+// the menu or place the pointer.
+int CountdownSeconds(TCaptureKind Kind, bool IncludeCursor)
+{
+    constexpr int ArrangeSeconds = 6;
+    if (const int Delay = CaptureDelay(); Delay > 0)
+        return Delay;
+    return Kind == TCaptureKind::ckMenu || IncludeCursor ? ArrangeSeconds : 0;
+}
+
 // Lets the window system carry out what was asked (a window hidden) for
 // Milliseconds while the window stays responsive.
 void Settle(int Milliseconds)
@@ -46,14 +60,14 @@ void Settle(int Milliseconds)
 
 } // namespace
 
-void TfrmImageEditor::TrayCapture(TSnapMode Mode)
+void TfrmImageEditor::TrayCapture(TCaptureKind Kind)
 {
     // From the tray the active window is the panel holding the tray.
-    if (Mode == TSnapMode::smActiveWindow) {
+    if (Kind == TCaptureKind::ckActiveWindow) {
         Inform(LangText(tx::CaptureActiveWindowFromTray));
         return;
     }
-    CaptureScreen(Mode);
+    CaptureScreen(Kind);
 }
 
 void TfrmImageEditor::SetMainVisible(bool Visible)
@@ -64,12 +78,17 @@ void TfrmImageEditor::SetMainVisible(bool Visible)
         hide();
 }
 
-void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
+void TfrmImageEditor::CaptureScreen(TCaptureKind Kind)
 {
     // One capture at a time: a hot key or a tray click during a countdown or
     // an overlay does not start another one inside it.
     if (FCapturing)
         return;
+    const std::optional<QRect> LastRegion = LastCaptureRegion();
+    if (Kind == TCaptureKind::ckLastRegion && !LastRegion) {
+        Inform(LangText(tx::CaptureNoLastRegion));
+        return;
+    }
     FCapturing = true;
     FHotkeys->SetCaptureRunning(true);
     const bool WasVisible = isVisible() && !isMinimized();
@@ -88,27 +107,34 @@ void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
         Settle(330);
     }
     const bool IncludeCursor = ka::ReadBoolCell(CaptureSettings(), CaptureCursorCell, false);
-    if (Mode == TSnapMode::smMenu || IncludeCursor) {
+    if (const int Seconds = CountdownSeconds(Kind, IncludeCursor); Seconds > 0) {
         if (!FCountdown)
             FCountdown = std::make_unique<TCountdownWindow>();
-        FCountdown->ShowCountdown(LangText(Mode == TSnapMode::smMenu ? tx::CountdownOpenMenu
-                                                                     : tx::CountdownPlaceCursor));
+        FCountdown->ShowCountdown(
+            LangText(Kind == TCaptureKind::ckMenu ? tx::CountdownOpenMenu : tx::CountdownPlaceCursor), Seconds);
     }
     std::optional<QImage> Capture;
-    switch (Mode) {
-    case TSnapMode::smActiveWindow:
-        if (const std::optional<QRect> Window = ActiveWindowRect())
+    FCaptureArea = QRect();
+    switch (Kind) {
+    case TCaptureKind::ckActiveWindow:
+        if (const std::optional<QRect> Window = ActiveWindowRect()) {
             Capture = ka::GrabScreenRect(*Window, IncludeCursor);
+            FCaptureArea = *Window;
+        }
         if (!Capture || Capture->isNull()) {
             SetMainVisible(true);
             Inform(LangText(tx::CaptureNoActiveWindow));
             return;
         }
         break;
-    case TSnapMode::smFullScreen:
+    case TCaptureKind::ckFullScreen:
         Capture = CaptureFullScreen(IncludeCursor);
         break;
-    case TSnapMode::smMenu: {
+    case TCaptureKind::ckLastRegion:
+        Capture = ka::GrabScreenRect(*LastRegion, IncludeCursor);
+        FCaptureArea = *LastRegion;
+        break;
+    case TCaptureKind::ckMenu: {
         TMenuCapture Menus = FSnap->SnapMenu(IncludeCursor);
         if (!Menus.MenuExists) {
             SetMainVisible(true);
@@ -118,20 +144,28 @@ void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
         Capture = std::move(Menus.Image);
         break;
     }
-    case TSnapMode::smText: {
-        // The rectangle is picked as for a rectangle capture; its text is delivered.
+    case TCaptureKind::ckRect:
+    case TCaptureKind::ckPolygon:
+    case TCaptureKind::ckText: {
         for (int i = 0; i < tx::SnapHintCount; ++i)
             FSnap->SetStringArray(i, LangText(tx::SnapHintFirst.Section, tx::SnapHintFirst.Index + i));
-        const std::optional<QImage> Area = FSnap->SnapArea(TSnapMode::smRect, false);
-        if (Area && !Area->isNull())
-            DeliverCapturedText(*Area);
-        return;
-    }
-    default:
-        for (int i = 0; i < tx::SnapHintCount; ++i)
-            FSnap->SetStringArray(i, LangText(tx::SnapHintFirst.Section, tx::SnapHintFirst.Index + i));
-        Capture = FSnap->SnapArea(Mode, IncludeCursor);
+        // The text capture picks its rectangle as a rectangle capture does; its text is delivered.
+        const bool Text = Kind == TCaptureKind::ckText;
+        const TSnapMode Mode = Kind == TCaptureKind::ckPolygon ? TSnapMode::smPolygon : TSnapMode::smRect;
+        std::optional<TSnapResult> Chosen = FSnap->SnapArea(Mode, IncludeCursor && !Text);
+        if (!Chosen)
+            break;
+        if (Text) {
+            if (!Chosen->Image.isNull())
+                DeliverCapturedText(Chosen->Image);
+            return;
+        }
+        if (Kind == TCaptureKind::ckRect)
+            SetLastCaptureRegion(Chosen->Area);
+        FCaptureArea = Chosen->Area;
+        Capture = std::move(Chosen->Image);
         break;
+    }
     }
     if (!Capture || Capture->isNull())
         return;
@@ -140,13 +174,16 @@ void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
 
 void TfrmImageEditor::DeliverCapture(const QImage& Capture)
 {
-    TRow& Settings = CaptureSettings();
-    const int Output = ka::ReadChoiceCell(Settings, CaptureOutputCell, coEditor, coEditor, coGalleryEdit);
+    const int Output = CaptureChoice(CaptureOutputCell);
+    if (Output == coPin) {
+        PinCapture(Capture);
+        return;
+    }
     if (Output == coClipboard) {
         ka::CopyImageToClipboard(Capture);
         return;
     }
-    if (Output == coGallery || Output == coGalleryEdit) {
+    if (IsGalleryOutput(Output)) {
         // Without a gallery, or when it cannot take the picture, the capture
         // goes to the editor instead of being lost, and the user is told.
         if (GalleryDir.isEmpty() || !QFileInfo::exists(gallery::CatalogFile(GalleryDir))) {
@@ -155,8 +192,7 @@ void TfrmImageEditor::DeliverCapture(const QImage& Capture)
             return;
         }
         try {
-            const QString Stored = SaveCaptureToGallery(
-                Capture, GalleryFormat(ka::ReadChoiceCell(Settings, CaptureFormatCell, 0, 0, 3)));
+            const QString Stored = SaveCaptureToGallery(Capture, GalleryFormat(CaptureChoice(CaptureFormatCell)));
             if (Output == coGalleryEdit && FFiles->OpenImageFile(Stored))
                 SetMainVisible(true);
         } catch (const std::exception& e) {
@@ -172,6 +208,37 @@ void TfrmImageEditor::OpenCapture(const QImage& Capture)
 {
     FFiles->ActivatePicture(QString(), false, {TBitmap32::FromImage(Capture)});
     SetMainVisible(true);
+}
+
+// The pinned picture starts where it was taken from; one too large to leave
+// room beside it is shown smaller, in the middle of the screen.
+void TfrmImageEditor::PinCapture(const QImage& Capture)
+{
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    const double Ratio = Screen ? Screen->devicePixelRatio() : 1;
+    const QRect Desk = Screen ? Screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QPoint At = FCaptureArea.isEmpty() ? Desk.topLeft() : (QPointF(FCaptureArea.topLeft()) / Ratio).toPoint();
+    TPinWindow* Pin = FPins
+                          .emplace_back(std::make_unique<TPinWindow>(
+                              Capture, At,
+                              TPinWindow::THost{[this](const QImage& Picture) { Guarded([&] { OpenCapture(Picture); }); },
+                                                [this](const QString& Text) { Inform(Text); }},
+                              nullptr))
+                          .get();
+    // Let go once closed, after the close has run its course.
+    connect(
+        Pin, &TPinWindow::Closed, this,
+        [this, Pin] { std::erase_if(FPins, [Pin](const auto& Owned) { return Owned.get() == Pin; }); },
+        Qt::QueuedConnection);
+    const QSize Fit = (QSizeF(Capture.size()) / Ratio).toSize();
+    const double Room = 0.8;
+    if (Fit.width() > Desk.width() * Room || Fit.height() > Desk.height() * Room) {
+        Pin->SetZoom(Room * std::min(Desk.width() / double(Fit.width()), Desk.height() / double(Fit.height())), QPointF());
+        Pin->move(Desk.center() - Pin->rect().center());
+    }
+    Pin->show();
+    Pin->raise();
+    Pin->activateWindow();
 }
 
 QString TfrmImageEditor::SaveCaptureToGallery(const QImage& Capture, TImageFormat Format)

@@ -3,6 +3,7 @@
 #include "editor/EditorTexts.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
+#include "editor/PinWindow.h"
 #include "editor/TrayIcon.h"
 
 #include "capture/CountdownWindow.h"

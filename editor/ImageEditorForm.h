@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -65,7 +66,8 @@ class THotkeys;
 class TTrayIcon;
 class TKaImageSnap;
 class TCountdownWindow;
-enum class TSnapMode;
+class TPinWindow;
+enum class TCaptureKind;
 enum class TImageFormat;
 
 namespace ka {
@@ -475,15 +477,18 @@ private:
     std::unique_ptr<TTrayIcon> FTray; // goes before the hot keys it shows
 
     // --- screen capture: the capture run and its delivery (ImageEditorCapture.cpp)
-    void CaptureScreen(TSnapMode Mode);
-    void TrayCapture(TSnapMode Mode);
+    void CaptureScreen(TCaptureKind Kind);
+    void TrayCapture(TCaptureKind Kind);
     void SetMainVisible(bool Visible);
     void DeliverCapture(const QImage& Capture);
     void OpenCapture(const QImage& Capture);
+    void PinCapture(const QImage& Capture);
     QString SaveCaptureToGallery(const QImage& Capture, TImageFormat Format);
     std::unique_ptr<TKaImageSnap> FSnap;
     std::unique_ptr<TCountdownWindow> FCountdown;
     bool FCapturing = false;
+    QRect FCaptureArea; // where on the screen the capture being delivered was taken, when known
+    std::vector<std::unique_ptr<TPinWindow>> FPins; // pictures pinned to the screen
     QString FPictureCaption;    // the picture's part of the window caption
 
     // --- tables and files

@@ -7,7 +7,6 @@
 #include "editor/OptionDialog.h"
 #include "editor/SettingsTexts.h"
 #include "editor/SkinLook.h"
-#include "editor/TrayCaptureItems.h"
 #include "editor/TrayIcon.h"
 
 #include "settings/Global.h"
@@ -37,6 +36,11 @@ constexpr int OpenFolderCell = 40; // of row 1: the last folder of the open dial
 const QString HelpPage = u"https://torvane.example/quillet/faq"_s;
 const QString HomePage = u"https://torvane.example/quillet/"_s;
 
+bool GalleryExists()
+{
+    return !GalleryDir.isEmpty() && QFileInfo::exists(gallery::CatalogFile(GalleryDir));
+}
+
 struct TLanguageItem {
     TTextId Text;
     int Index;
@@ -54,13 +58,10 @@ void TfrmImageEditor::CreateSettings()
 
     FTray = std::make_unique<TTrayIcon>(
         *FHotkeys,
-        TTrayIcon::TCommands{[this](int Row) { Guarded([&] { TrayCapture(CaptureModeOfHotkeyRow(Row)); }); },
-                             [this] { return isVisible(); },
-                             [this] { ToggleMainWindow(); }, [this] { Guarded([this] { TrayCloseCommand(); }); }},
+        TTrayIcon::TCommands{[this](TCaptureKind Kind) { Guarded([&] { TrayCapture(Kind); }); },
+                             [this] { return isVisible(); }, [this] { ToggleMainWindow(); },
+                             [this] { Guarded([this] { TrayCloseCommand(); }); }, GalleryExists},
         nullptr);
-    AddTrayCaptureItems(
-        *FTray->Menu(), this, [this](TSnapMode Mode) { Guarded([&] { TrayCapture(Mode); }); },
-        [] { return !GalleryDir.isEmpty() && QFileInfo::exists(gallery::CatalogFile(GalleryDir)); });
     FSnap = std::make_unique<TKaImageSnap>();
 
     WhenLanguageChanges(this, [this] { SetPictureCaption(FPictureCaption); });
@@ -156,7 +157,7 @@ void TfrmImageEditor::OptionsCommand()
 {
     TfrmOption Dialog(*FHotkeys,
                       {[this] { return ChooseOpenFile(UnescapeText(ka::ReadTextCell(*ConfigDT->Items(1), OpenFolderCell))); },
-                       [this](const QString& Text) { Inform(Text); }},
+                       [this](const QString& Text) { Inform(Text); }, GalleryExists},
                       this);
     Dialog.exec();
 }
@@ -165,6 +166,9 @@ void TfrmImageEditor::OptionsCommand()
 // not queued up as more captures.
 void TfrmImageEditor::HotkeyCapture(int Row)
 {
+    const TCaptureKindRow* Kind = CaptureKindOfHotkeyRow(Row);
+    if (!Kind)
+        return;
     // The hot keys act everywhere, in the editor too; there its own command
     // on the same keys (Ctrl+Shift+S saves under another name) comes first.
     // Being active lags behind minimising, being shown on the screen does not.
@@ -176,7 +180,7 @@ void TfrmImageEditor::HotkeyCapture(int Row)
                 return;
             }
     }
-    CaptureScreen(CaptureModeOfHotkeyRow(Row));
+    CaptureScreen(Kind->Kind);
 }
 
 void TfrmImageEditor::ToggleMainWindow()

@@ -1,8 +1,10 @@
 #include "editor/OptionDialog.h"
 
+#include "editor/CaptureKinds.h"
+#include "editor/CaptureSettings.h"
+#include "editor/CaptureTexts.h"
 #include "editor/EditorTexts.h"
 #include "editor/SettingsTexts.h"
-#include "editor/TextTexts.h"
 
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
@@ -11,7 +13,10 @@
 #include "storage/KaDataTable.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -20,6 +25,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -32,9 +38,6 @@ constexpr int DefaultPictureCell = 33;
 constexpr int WheelCell = 35;
 constexpr int FitNewPicturesCell = 45;
 constexpr int NoJpgOptionsCell = 48;
-
-constexpr TTextId HotkeyCaptions[] = {tx::OptHotkeyRect, tx::OptHotkeyMenu, tx::OptHotkeyActiveWindow,
-                                     tx::OptHotkeyFullScreen, tx::CaptureText};
 
 TRow& Settings()
 {
@@ -137,31 +140,80 @@ QWidget* TfrmOption::CreateGeneralTab()
 QWidget* TfrmOption::CreateCaptureTab()
 {
     auto* Page = new QWidget(this);
-    auto* Grid = new QGridLayout(Page);
-    for (int i = 0; i < HotkeyCount; ++i) {
-        const int Row = HotkeyRowRect + i;
-        chkHotKey[i] = new QCheckBox(Page);
-        BindText(chkHotKey[i], "text", HotkeyCaptions[i]);
-        chkHotKey[i]->setObjectName(QStringLiteral("chkHotKey%1").arg(Row));
-        editHotKey[i] = new QLineEdit(Page);
-        editHotKey[i]->setObjectName(QStringLiteral("editHotKey%1").arg(Row));
-        editHotKey[i]->setFixedWidth(36);
-        editHotKey[i]->setAlignment(Qt::AlignCenter);
+    auto* Column = new QVBoxLayout(Page);
+    auto* Keys = new QGroupBox(Page);
+    BindText(Keys, "title", tx::OptCaptureHotkeys);
+    auto* Grid = new QGridLayout(Keys);
+    for (const TCaptureKindRow& Kind : CaptureKinds()) {
+        if (!Kind.Hotkey)
+            continue;
+        const int i = int(chkHotKey.size());
+        const int Row = Kind.Hotkey->Row;
+        FHotkeyRows.push_back(Row);
+        auto* Check = new QCheckBox(Keys);
+        BindText(Check, "text", Kind.Hotkey->Option);
+        Check->setObjectName(QStringLiteral("chkHotKey%1").arg(Row));
+        auto* Edit = new QLineEdit(Keys);
+        Edit->setObjectName(QStringLiteral("editHotKey%1").arg(Row));
+        Edit->setFixedWidth(36);
+        Edit->setAlignment(Qt::AlignCenter);
         // Typed characters go through the key rules (the event filter);
         // nothing else may change the text: no pasting, dropping or input method.
-        editHotKey[i]->setReadOnly(true);
-        editHotKey[i]->installEventFilter(this);
-        Grid->addWidget(chkHotKey[i], i, 0);
-        Grid->addWidget(Labelled<QLabel>(Page, tx::OptCtrlShift, "lblCtrlShift"), i, 1);
-        Grid->addWidget(editHotKey[i], i, 2);
-        connect(chkHotKey[i], &QCheckBox::toggled, this, [this, i](bool On) {
+        Edit->setReadOnly(true);
+        Edit->installEventFilter(this);
+        Grid->addWidget(Check, i, 0);
+        Grid->addWidget(Labelled<QLabel>(Keys, tx::OptCtrlShift, "lblCtrlShift"), i, 1);
+        Grid->addWidget(Edit, i, 2);
+        connect(Check, &QCheckBox::toggled, this, [this, i](bool On) {
             if (!FPending)
                 HotkeySwitched(i, On);
         });
+        chkHotKey.push_back(Check);
+        editHotKey.push_back(Edit);
     }
-    Grid->setRowStretch(HotkeyCount, 1);
     Grid->setColumnStretch(3, 1);
+    Column->addWidget(Keys);
+    Column->addWidget(CreateCaptureOptions(Page));
+    Column->addStretch();
     return Page;
+}
+
+// The capture options of the tray menu, on the same cells, acting at once.
+QWidget* TfrmOption::CreateCaptureOptions(QWidget* Parent)
+{
+    auto* Group = new QGroupBox(Parent);
+    BindText(Group, "title", tx::OptCaptureOptions);
+    auto* Form = new QFormLayout(Group);
+    const auto Choice = [this, Group, Form](int Cell, TTextId Caption, const char* Name) {
+        auto* Combo = new QComboBox(Group);
+        Combo->setObjectName(QString::fromLatin1(Name));
+        Combo->addItems(CaptureChoices(Cell));
+        auto* Label = new QLabel(LangText(Caption, true), Group);
+        Form->addRow(Label, Combo);
+        connect(Combo, &QComboBox::activated, this, [Cell](int Index) { CaptureSettings().Items(Cell).SetValue(Index); });
+        return Combo;
+    };
+    cmbCaptureOutput = Choice(CaptureOutputCell, tx::TrayCaptureOutput, "cmbCaptureOutput");
+    cmbCaptureFormat = Choice(CaptureFormatCell, tx::TrayCaptureFormat, "cmbCaptureFormat");
+    chkCaptureCursor = Labelled<QCheckBox>(Group, tx::TrayCaptureCursor, "chkCaptureCursor");
+    Form->addRow(chkCaptureCursor);
+    connect(chkCaptureCursor, &QCheckBox::toggled, this, [this](bool On) {
+        if (!FPending)
+            CaptureSettings().Items(CaptureCursorCell).SetAsBool(On);
+    });
+    spnCaptureDelay = new QSpinBox(Group);
+    spnCaptureDelay->setObjectName(QStringLiteral("spnCaptureDelay"));
+    spnCaptureDelay->setRange(0, MaxCaptureDelay);
+    spnCaptureDelay->setSuffix(LangText(tx::OptCaptureDelaySuffix));
+    Form->addRow(new QLabel(LangText(tx::OptCaptureDelay), Group), spnCaptureDelay);
+    connect(spnCaptureDelay, &QSpinBox::valueChanged, this, [this](int Seconds) {
+        if (!FPending)
+            CaptureSettings().Items(CaptureDelayCell).SetValue(Seconds);
+    });
+    auto* Note = new QLabel(LangText(tx::OptCaptureDelayNote), Group);
+    Note->setWordWrap(true);
+    Form->addRow(Note);
+    return Group;
 }
 
 void TfrmOption::ShowSettings()
@@ -181,12 +233,20 @@ void TfrmOption::ShowSettings()
     Wheel[ka::ReadChoiceCell(S, WheelCell, 0, 0, 2)]->setChecked(true);
     chkNotUseJpgOption->setChecked(!ka::ReadBoolCell(S, NoJpgOptionsCell, false));
     chkAutoFitWindow->setChecked(ka::ReadBoolCell(S, FitNewPicturesCell, false));
-    for (int i = 0; i < HotkeyCount; ++i) {
-        const int Row = HotkeyRowRect + i;
+    for (std::size_t i = 0; i < chkHotKey.size(); ++i) {
+        const int Row = FHotkeyRows[i];
         chkHotKey[i]->setChecked(FHotkeys.Enabled(Row));
         const int Key = FHotkeys.Key(Row);
         editHotKey[i]->setText(HotkeyKeyOfChar(QChar(Key)) ? QString(QChar(Key)) : QString());
     }
+    const bool Gallery = FHost.GalleryExists && FHost.GalleryExists();
+    if (auto* Outputs = qobject_cast<QStandardItemModel*>(cmbCaptureOutput->model()))
+        for (int i = 0; i < Outputs->rowCount(); ++i)
+            Outputs->item(i)->setEnabled(Gallery || !IsGalleryOutput(i));
+    cmbCaptureOutput->setCurrentIndex(CaptureChoice(CaptureOutputCell));
+    cmbCaptureFormat->setCurrentIndex(CaptureChoice(CaptureFormatCell));
+    chkCaptureCursor->setChecked(ka::ReadBoolCell(CaptureSettings(), CaptureCursorCell, false));
+    spnCaptureDelay->setValue(CaptureDelay());
     FPending = false;
 }
 
@@ -210,27 +270,28 @@ void TfrmOption::SelectDefaultImage()
 
 void TfrmOption::HotkeySwitched(int Index, bool Checked)
 {
-    if (FHotkeys.SetHotkeyEnabled(HotkeyRowRect + Index, Checked) == Checked)
+    if (FHotkeys.SetHotkeyEnabled(FHotkeyRows[std::size_t(Index)], Checked) == Checked)
         return;
     FPending = true;
-    chkHotKey[Index]->setChecked(false);
+    chkHotKey[std::size_t(Index)]->setChecked(false);
     FPending = false;
     FHost.Inform(LangText(tx::HotkeyCannotSwitchOn));
 }
 
 void TfrmOption::HotkeyTyped(int Index, QChar Typed)
 {
-    const int Row = HotkeyRowRect + Index;
+    const auto i = std::size_t(Index);
+    const int Row = FHotkeyRows[i];
     switch (FHotkeys.SetHotkeyKey(Row, Typed)) {
     case THotkeyKeyChange::Stored:
     case THotkeyKeyChange::Registered:
-        editHotKey[Index]->setText(QString(QChar(FHotkeys.Key(Row))));
+        editHotKey[i]->setText(QString(QChar(FHotkeys.Key(Row))));
         break;
     case THotkeyKeyChange::Refused:
         FHost.Inform(LangText(tx::HotkeyKeyRefused));
         // A refused key that also lost the old one switched the row off.
         FPending = true;
-        chkHotKey[Index]->setChecked(FHotkeys.Enabled(Row));
+        chkHotKey[i]->setChecked(FHotkeys.Enabled(Row));
         FPending = false;
         break;
     case THotkeyKeyChange::Rejected:
@@ -241,14 +302,14 @@ void TfrmOption::HotkeyTyped(int Index, QChar Typed)
 bool TfrmOption::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::KeyPress)
-        for (int i = 0; i < HotkeyCount; ++i)
+        for (std::size_t i = 0; i < editHotKey.size(); ++i)
             if (Watched == editHotKey[i]) {
                 const auto* Key = static_cast<QKeyEvent*>(Event);
                 // Tab and the like move the focus; every other key is the hot key's.
                 if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab || Key->key() == Qt::Key_Escape)
                     return false;
                 if (Key->text().size() == 1)
-                    HotkeyTyped(i, Key->text()[0]);
+                    HotkeyTyped(int(i), Key->text()[0]);
                 return true;
             }
     return QDialog::eventFilter(Watched, Event);

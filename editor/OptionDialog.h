@@ -1,16 +1,21 @@
 #pragma once
 // TfrmOption, the options dialog: what the editor opens at start, what the
 // mouse wheel does over the picture, the JPG options question, fitting
-// opened pictures to the window, and the four capture hot keys. The start
-// choice and the hot keys act at once; the rest is written to the
-// configuration when the dialog closes, however it closes.
+// opened pictures to the window, the capture hot keys and the capture
+// options the tray menu offers too (output, gallery format, cursor) with the
+// delay before a capture. The start choice and the capture page act at once;
+// the rest is written to the configuration when the dialog closes, however
+// it closes.
 
 #include <QtWidgets/QDialog>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +29,8 @@ public:
         // A picture file the user chooses with the editor's open dialog.
         std::function<std::optional<QString>()> ChoosePicture;
         std::function<void(const QString& Text)> Inform;
+        // Whether the gallery outputs can be chosen.
+        std::function<bool()> GalleryExists;
     };
     TfrmOption(THotkeys& Hotkeys, THost Host, QWidget* Parent = nullptr);
 
@@ -40,10 +47,13 @@ public:
     QRadioButton* rdoScalingImage = nullptr;
     QCheckBox* chkNotUseJpgOption = nullptr;
     QCheckBox* chkAutoFitWindow = nullptr;
-    // The capture hot keys: rows HotkeyRowRect to HotkeyRowText.
-    static constexpr int HotkeyCount = 5;
-    QCheckBox* chkHotKey[HotkeyCount] = {};
-    QLineEdit* editHotKey[HotkeyCount] = {};
+    // One per capture kind with a hot key, in the order of CaptureKinds().
+    std::vector<QCheckBox*> chkHotKey;
+    std::vector<QLineEdit*> editHotKey;
+    QComboBox* cmbCaptureOutput = nullptr;
+    QComboBox* cmbCaptureFormat = nullptr;
+    QCheckBox* chkCaptureCursor = nullptr;
+    QSpinBox* spnCaptureDelay = nullptr;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -52,6 +62,7 @@ private:
     QWidget* CreateStartTab();
     QWidget* CreateGeneralTab();
     QWidget* CreateCaptureTab();
+    QWidget* CreateCaptureOptions(QWidget* Parent);
     void ShowSettings();
     void StartChoiceChanged();
     void SelectDefaultImage();
@@ -59,6 +70,7 @@ private:
     void HotkeyTyped(int Index, QChar Typed);
 
     THotkeys& FHotkeys;
+    std::vector<int> FHotkeyRows; // the hot-key row of each chkHotKey
     THost FHost;
     bool FPending = false; // while the controls are filled, changes are not acted on
 };

@@ -38,6 +38,7 @@ inline constexpr TTextId OptHotkeyRect{1, 9822};
 inline constexpr TTextId OptHotkeyMenu{1, 9823};
 inline constexpr TTextId OptHotkeyActiveWindow{1, 9824};
 inline constexpr TTextId OptHotkeyFullScreen{1, 9825};
+inline constexpr TTextId OptHotkeyLastRegion{1, 13701};
 inline constexpr TTextId OptCtrlShift{1, 9826};
 inline constexpr TTextId OptStartGroup{1, 9827};
 inline constexpr TTextId OptWheelGroup{1, 9828};

@@ -1,8 +1,8 @@
 #include "editor/TrayIcon.h"
 
 #include "editor/Icons.h"
+#include "editor/TrayCaptureItems.h"
 #include "editor/SettingsTexts.h"
-#include "editor/TextTexts.h"
 
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
@@ -11,23 +11,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSystemTrayIcon>
-
-namespace {
-
-struct TCaptureItem {
-    int Row;
-    TTextId Caption;
-};
-// In the order of the menu.
-constexpr TCaptureItem CaptureItems[] = {
-    {HotkeyRowRect, tx::TrayCaptureRect},
-    {HotkeyRowActiveWindow, tx::TrayCaptureActiveWindow},
-    {HotkeyRowMenu, tx::TrayCaptureMenu},
-    {HotkeyRowFullScreen, tx::TrayCaptureFullScreen},
-    {HotkeyRowText, tx::CaptureText},
-};
-
-} // namespace
 
 QKeySequence HotkeySequence(const THotkeys& Hotkeys, int Row)
 {
@@ -57,12 +40,14 @@ void ShowHotkeyInMenu(QAction& Item, const QString& Caption, const THotkeys& Hot
 TTrayIcon::TTrayIcon(const THotkeys& Hotkeys, TCommands Commands, QObject* Parent)
     : QObject(Parent), FHotkeys(Hotkeys), FCommands(std::move(Commands)), FMenu(std::make_unique<QMenu>())
 {
-    for (const TCaptureItem& Item : CaptureItems) {
-        QAction* Action = FMenu->addAction(QString(), this, [this, Row = Item.Row] { FCommands.Capture(Row); });
+    for (const TCaptureKindRow& Kind : CaptureKinds()) {
+        QAction* Action = FMenu->addAction(QString(), this, [this, Which = Kind.Kind] { FCommands.Capture(Which); });
         // The tray's shortcuts are shown, not used: the hot keys act system-wide.
         Action->setShortcutContext(Qt::WidgetShortcut);
-        Action->setData(Item.Row);
+        FCaptureItems.push_back(Action);
     }
+    FMenu->addSeparator();
+    AddTrayCaptureOptions(*FMenu, FCommands.GalleryExists);
     FMenu->addSeparator();
     FShowMain = FMenu->addAction(QString(), this, [this] { FCommands.ToggleMainWindow(); });
     BindText(FMenu->addAction(QString(), this, [this] { FCommands.Exit(); }), "text", tx::TrayExit);
@@ -83,9 +68,14 @@ TTrayIcon::~TTrayIcon() = default;
 
 void TTrayIcon::Refresh()
 {
-    const QList<QAction*> Actions = FMenu->actions();
-    for (std::size_t i = 0; i < std::size(CaptureItems); ++i)
-        ShowHotkeyInMenu(*Actions[qsizetype(i)], LangText(CaptureItems[i].Caption), FHotkeys, CaptureItems[i].Row);
+    const auto Kinds = CaptureKinds();
+    for (std::size_t i = 0; i < Kinds.size(); ++i) {
+        QAction& Item = *FCaptureItems[i];
+        if (Kinds[i].Hotkey)
+            ShowHotkeyInMenu(Item, LangText(Kinds[i].Caption), FHotkeys, Kinds[i].Hotkey->Row);
+        else
+            Item.setText(LangText(Kinds[i].Caption));
+    }
     FShowMain->setText(LangText(FCommands.MainWindowVisible() ? tx::TrayHideMainWindow : tx::TrayShowMainWindow));
     if (FIcon)
         FIcon->setToolTip(AppTitle);

@@ -162,19 +162,20 @@ void TGalleryGridView::PaintBox(QPainter& Painter, int Index)
     const TGridPicture& picture = FPictures[size_t(Index)];
     const QRect box = BoxRect(Index);
     Painter.fillRect(box, Qt::white);
-    if (picture.Thumb.isNull())
-        return;
     if (picture.Selected)
         DrawHighlightFrame(Painter, box, 1);
     else if (Index == FHover)
         DrawHighlightFrame(Painter, box, 2);
-    const QSize thumb = picture.Thumb.size();
-    const int x = box.left() + (box.width() - thumb.width()) / 2;
-    const int y = box.top() + (box.height() - thumb.height() - NameBand) / 2 + 1;
-    Painter.setOpacity(ShadowAlpha / 255.0);
-    Painter.drawImage(x - 3, y - 3, ShadowFor(thumb));
-    Painter.setOpacity(1);
-    Painter.drawImage(x, y, picture.Thumb);
+    // Until its thumbnail arrives a box shows its name alone.
+    if (!picture.Thumb.isNull()) {
+        const QSize thumb = picture.Thumb.size();
+        const int x = box.left() + (box.width() - thumb.width()) / 2;
+        const int y = box.top() + (box.height() - thumb.height() - NameBand) / 2 + 1;
+        Painter.setOpacity(ShadowAlpha / 255.0);
+        Painter.drawImage(x - 3, y - 3, ShadowFor(thumb));
+        Painter.setOpacity(1);
+        Painter.drawImage(x, y, picture.Thumb);
+    }
     if (picture.Unreadable) {
         Painter.setPen(Qt::black);
         Painter.drawText(QRect(box.left(), box.top() + 15, box.width(), fontMetrics().height()), Qt::AlignHCenter,

@@ -88,7 +88,7 @@ void TfrmImageGallery::EditImage(int ItemId, TImageCommand Mode)
         if (image.isNull())
             return;
         ka::CopyImageToClipboard(image);
-        lblMsg->setText(LangText(gtx::PictureCopied));
+        ShowNotice(LangText(gtx::PictureCopied));
         break;
     }
     case TImageCommand::icOpenFolder:

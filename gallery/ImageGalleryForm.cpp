@@ -38,6 +38,8 @@ namespace {
 constexpr int MinPanelWidth = 101;
 constexpr int MaxPanelWidth = 349;
 constexpr int MaxPictureName = 50;
+// How long a notice (a picture copied) stays in the status line.
+constexpr int NoticeMilliseconds = 3000;
 
 } // namespace
 
@@ -113,7 +115,12 @@ void TfrmImageGallery::CreateLayout()
     editName->setMaxLength(MaxPictureName);
     editName->hide();
     lblMsg = new QLabel(this);
+    lblMsg->setObjectName(u"lblMsg"_s);
     lblMsg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FNoticeTimer = new QTimer(this);
+    FNoticeTimer->setSingleShot(true);
+    FNoticeTimer->setInterval(NoticeMilliseconds);
+    connect(FNoticeTimer, &QTimer::timeout, this, [this] { Guarded([this] { UpdateStatus(); }); });
 
     FSplitter = new QSplitter(Qt::Horizontal, this);
     FSplitter->addWidget(tvType);
@@ -308,8 +315,16 @@ void TfrmImageGallery::SelectionChanged()
     UpdateStatus();
 }
 
+void TfrmImageGallery::ShowNotice(const QString& Text)
+{
+    lblMsg->setToolTip(QString());
+    lblMsg->setText(Text);
+    FNoticeTimer->start();
+}
+
 void TfrmImageGallery::UpdateStatus()
 {
+    FNoticeTimer->stop();
     const int count = FGrid->SelectedCount();
     lblMsg->setToolTip(QString());
     if (count >= 2) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QSlider;
 class QSplitter;
 class QToolButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TGalleryCatalog;
@@ -93,6 +94,8 @@ private:
     void ThumbDone(const TThumbResult& Result);
     void SelectionChanged();
     void UpdateStatus();
+    // Text in the status line for a few seconds, then the picture's line again.
+    void ShowNotice(const QString& Text);
     void PictureMenu(int Index, QPoint Global);
     void GroupMenu(QPoint Global);
     void Reordered(const std::vector<int>& Order, int Current);
@@ -123,5 +126,6 @@ private:
     QToolButton* sbEdit = nullptr;
     QToolButton* sbInsert = nullptr;
     QLabel* lblMsg = nullptr;
+    QTimer* FNoticeTimer = nullptr; // child
     QLineEdit* editName = nullptr;
 };

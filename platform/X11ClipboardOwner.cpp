@@ -63,6 +63,26 @@ void Serve(xcb_connection_t* C, const TAtoms& A, const QByteArray& Png)
     }
 }
 
+// Detached from the caller's terminal and from every descriptor it handed
+// down (the pipe a script reads to its end, a lock, a log), so that nothing
+// waits for the clipboard to change; only the X connection Keep stays.
+void DetachFromCaller(int Keep)
+{
+    setsid();
+    std::signal(SIGHUP, SIG_IGN);
+    if (const int Null = open("/dev/null", O_RDWR); Null >= 0) {
+        dup2(Null, STDIN_FILENO);
+        dup2(Null, STDOUT_FILENO);
+        dup2(Null, STDERR_FILENO);
+        if (Null > STDERR_FILENO && Null != Keep)
+            close(Null);
+    }
+    constexpr unsigned First = STDERR_FILENO + 1;
+    if (Keep > int(First))
+        close_range(First, unsigned(Keep) - 1, 0);
+    close_range(Keep >= int(First) ? unsigned(Keep) + 1 : First, ~0U, 0);
+}
+
 } // namespace
 
 QString HoldClipboardPng(const QByteArray& Png)
@@ -92,17 +112,7 @@ QString HoldClipboardPng(const QByteArray& Png)
         (void)D.Connection.release();
         return {};
     }
-    // Detached from the caller's terminal and pipes, so a script reading
-    // the command's output does not wait for the clipboard to change.
-    setsid();
-    std::signal(SIGHUP, SIG_IGN);
-    if (const int Null = open("/dev/null", O_RDWR); Null >= 0) {
-        dup2(Null, STDIN_FILENO);
-        dup2(Null, STDOUT_FILENO);
-        dup2(Null, STDERR_FILENO);
-        if (Null > STDERR_FILENO)
-            close(Null);
-    }
+    DetachFromCaller(xcb_get_file_descriptor(C));
     Serve(C, A, Png);
     _exit(0);
 }

@@ -155,7 +155,7 @@ void THotkeys::Pressed(std::uint32_t Id)
 {
     if (FCaptureRunning || Id == 0 || !OnCapture)
         return;
-    for (int Row = HotkeyRowRect; Row <= HotkeyRowFullScreen; ++Row)
+    for (int Row = 0; Row < HotkeyRowCount; ++Row)
         if (Enabled(Row) && RegisteredId(Row) == Id) {
             OnCapture(Row);
             return;

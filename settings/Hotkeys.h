@@ -20,12 +20,13 @@ inline constexpr int HotkeyCellModifiers = 1;
 inline constexpr int HotkeyCellKey = 2;
 inline constexpr int HotkeyCellId = 3;
 
-// Rows of the four capture hot keys: rectangle, menu, active window, full screen.
+// Rows of the capture hot keys: the last region again, rectangle, menu,
+// active window, full screen, text.
+inline constexpr int HotkeyRowLastRegion = 4;
 inline constexpr int HotkeyRowRect = 5;
 inline constexpr int HotkeyRowMenu = 6;
 inline constexpr int HotkeyRowActiveWindow = 7;
 inline constexpr int HotkeyRowFullScreen = 8;
-// Row of the text capture's hot key.
 inline constexpr int HotkeyRowText = 9;
 
 struct THotkeyDefault {
@@ -33,12 +34,13 @@ struct THotkeyDefault {
     int Modifiers;
     int Key;
 };
-// Ctrl+Shift with S, M, A, F and T.
+// Ctrl+Shift with S, M, A, F, R and T.
 inline constexpr THotkeyDefault CaptureHotkeyDefaults[] = {
     {HotkeyRowRect, ka::HotkeyCtrl | ka::HotkeyShift, 'S'},
     {HotkeyRowMenu, ka::HotkeyCtrl | ka::HotkeyShift, 'M'},
     {HotkeyRowActiveWindow, ka::HotkeyCtrl | ka::HotkeyShift, 'A'},
     {HotkeyRowFullScreen, ka::HotkeyCtrl | ka::HotkeyShift, 'F'},
+    {HotkeyRowLastRegion, ka::HotkeyCtrl | ka::HotkeyShift, 'R'},
     {HotkeyRowText, ka::HotkeyCtrl | ka::HotkeyShift, 'T'},
 };
 

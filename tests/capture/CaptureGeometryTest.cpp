@@ -112,3 +112,28 @@ TEST_F(AreaCutTest, PolygonKeepsItsInsideAndClearsTheRest)
     EXPECT_EQ(Cut->pixel(0, 0), qRgb(20, 10, 7));
     EXPECT_EQ(qAlpha(Cut->pixel(9, 7)), 0);
 }
+
+TEST(CaptureGeometry, GripsOfAChosenRectangle)
+{
+    const QRect R(QPoint(10, 10), QPoint(50, 40));
+    const std::pair<QPoint, TRectGrip> Cases[] = {
+        {{10, 10}, TRectGrip::rgTopLeft},  {{53, 43}, TRectGrip::rgBottomRight}, {{30, 8}, TRectGrip::rgTop},
+        {{51, 25}, TRectGrip::rgRight},    {{30, 25}, TRectGrip::rgMove},        {{60, 25}, TRectGrip::rgNone},
+        {{7, 41}, TRectGrip::rgBottomLeft},
+    };
+    for (const auto& [Point, Grip] : Cases)
+        EXPECT_EQ(GripAt(R, Point, 3), Grip) << Point.x() << "," << Point.y();
+}
+
+TEST(CaptureGeometry, DraggedGripsTurnOverAndStayOnTheScreen)
+{
+    const QRect Screen(0, 0, 100, 80);
+    const QRect R(QPoint(10, 10), QPoint(50, 40));
+    EXPECT_EQ(DragGrip(R, TRectGrip::rgMove, {-30, 5}, Screen), R.translated(-10, 5));
+    EXPECT_EQ(DragGrip(R, TRectGrip::rgMove, {100, 100}, Screen), QRect(QPoint(59, 49), QPoint(99, 79)));
+    // The left edge dragged past the right one: the rectangle turns over.
+    EXPECT_EQ(DragGrip(R, TRectGrip::rgLeft, {60, 0}, Screen), QRect(QPoint(50, 10), QPoint(70, 40)));
+    EXPECT_EQ(DragGrip(R, TRectGrip::rgBottomRight, {200, 200}, Screen), QRect(QPoint(10, 10), QPoint(99, 79)));
+    // Onto the opposite edge: one pixel wide.
+    EXPECT_EQ(DragGrip(R, TRectGrip::rgRight, {-40, 0}, Screen).width(), 1);
+}

@@ -24,7 +24,7 @@ QImage Screen()
 }
 
 // Runs the overlay with Steps played once it is up.
-std::optional<QImage> RunWith(TSnapOverlay& Overlay, std::function<void()> Steps)
+std::optional<TSnapResult> RunWith(TSnapOverlay& Overlay, std::function<void()> Steps)
 {
     QTimer::singleShot(0, &Overlay, std::move(Steps));
     return Overlay.Run();
@@ -54,26 +54,50 @@ void Click(TSnapOverlay& Overlay, QPoint At)
 TEST(SnapOverlay, TwoClicksAtOnePointGiveOnePixel)
 {
     TSnapOverlay Overlay(Screen(), TSnapMode::smRect, {}, {});
-    const std::optional<QImage> Result = RunWith(Overlay, [&] {
+    const std::optional<TSnapResult> Result = RunWith(Overlay, [&] {
         Click(Overlay, {30, 40});
         Click(Overlay, {30, 40});
     });
     ASSERT_TRUE(Result);
-    EXPECT_EQ(Result->size(), QSize(1, 1));
-    EXPECT_EQ(Result->pixel(0, 0), qRgb(30, 40, 50));
+    EXPECT_EQ(Result->Image.size(), QSize(1, 1));
+    EXPECT_EQ(Result->Image.pixel(0, 0), qRgb(30, 40, 50));
 }
 
-TEST(SnapOverlay, DragTakesTheRectangleWithBothCorners)
+// A drag leaves the rectangle to be moved and resized; Enter or a double
+// click takes it, a press beside it starts another one.
+TEST(SnapOverlay, DraggedRectangleIsAdjustedBeforeItIsTaken)
 {
-    TSnapOverlay Overlay(Screen(), TSnapMode::smRect, {}, {});
-    const std::optional<QImage> Result = RunWith(Overlay, [&] {
-        Mouse(Overlay, QEvent::MouseButtonPress, {50, 60});
-        Mouse(Overlay, QEvent::MouseMove, {20, 30}, Qt::NoButton);
-        Mouse(Overlay, QEvent::MouseButtonRelease, {20, 30});
-    });
-    ASSERT_TRUE(Result);
-    EXPECT_EQ(Result->size(), QSize(31, 31));
-    EXPECT_EQ(Result->pixel(0, 0), qRgb(20, 30, 50));
+    const auto Drag = [](TSnapOverlay& O, QPoint From, QPoint To) {
+        Mouse(O, QEvent::MouseButtonPress, From);
+        Mouse(O, QEvent::MouseMove, To, Qt::NoButton);
+        Mouse(O, QEvent::MouseButtonRelease, To);
+    };
+    {
+        TSnapOverlay Overlay(Screen(), TSnapMode::smRect, {}, {});
+        bool AdjustingAfterDrag = false;
+        const std::optional<TSnapResult> Result = RunWith(Overlay, [&] {
+            Drag(Overlay, {50, 60}, {20, 30}); // (20, 30) to (50, 60), both included
+            AdjustingAfterDrag = Overlay.Adjusting();
+            Drag(Overlay, {35, 45}, {45, 55});    // the inside: moved by (10, 10)
+            Drag(Overlay, {60, 70}, {80, 75});    // the bottom-right corner
+            Drag(Overlay, {45, 40}, {45, 35});    // the top edge, up by 5
+            Key(Overlay, Qt::Key_Return);
+        });
+        EXPECT_TRUE(AdjustingAfterDrag);
+        ASSERT_TRUE(Result);
+        EXPECT_EQ(Result->Area, QRect(QPoint(30, 35), QPoint(80, 75)));
+        EXPECT_EQ(Result->Image.pixel(0, 0), qRgb(30, 35, 50));
+    }
+    {
+        TSnapOverlay Overlay(Screen(), TSnapMode::smRect, {}, {});
+        const std::optional<TSnapResult> Result = RunWith(Overlay, [&] {
+            Drag(Overlay, {10, 10}, {40, 40});
+            Drag(Overlay, {100, 100}, {120, 110}); // beside it: a new rectangle
+            Mouse(Overlay, QEvent::MouseButtonDblClick, {110, 105});
+        });
+        ASSERT_TRUE(Result);
+        EXPECT_EQ(Result->Area, QRect(QPoint(100, 100), QPoint(120, 110)));
+    }
 }
 
 TEST(SnapOverlay, CancelsWithEscTheRightButtonOrATwoPointPolygon)
@@ -97,21 +121,21 @@ TEST(SnapOverlay, CancelsWithEscTheRightButtonOrATwoPointPolygon)
 TEST(SnapOverlay, PolygonGivesItsBoundingBox)
 {
     TSnapOverlay Overlay(Screen(), TSnapMode::smPolygon, {}, {});
-    const std::optional<QImage> Result = RunWith(Overlay, [&] {
+    const std::optional<TSnapResult> Result = RunWith(Overlay, [&] {
         Click(Overlay, {10, 10});
         Click(Overlay, {60, 10});
         Click(Overlay, {10, 40});
         Mouse(Overlay, QEvent::MouseButtonDblClick, {10, 40});
     });
     ASSERT_TRUE(Result);
-    EXPECT_EQ(Result->size(), QSize(50, 30));
+    EXPECT_EQ(Result->Image.size(), QSize(50, 30));
 }
 
 TEST(SnapOverlay, ArrowKeysMoveOnePixelAndEnterClicksThere)
 {
     TSnapOverlay Overlay(Screen(), TSnapMode::smRect, {}, {});
     QPoint Before, AfterRight, AfterDown;
-    const std::optional<QImage> Result = RunWith(Overlay, [&] {
+    const std::optional<TSnapResult> Result = RunWith(Overlay, [&] {
         Mouse(Overlay, QEvent::MouseMove, {100, 50}, Qt::NoButton);
         Before = Overlay.CurPoint();
         Key(Overlay, Qt::Key_Return);
@@ -125,7 +149,7 @@ TEST(SnapOverlay, ArrowKeysMoveOnePixelAndEnterClicksThere)
     EXPECT_EQ(AfterRight - Before, QPoint(1, 0));
     EXPECT_EQ(AfterDown - Before, QPoint(1, 2));
     ASSERT_TRUE(Result);
-    EXPECT_EQ(Result->size(), QSize(2, 3));
+    EXPECT_EQ(Result->Image.size(), QSize(2, 3));
 }
 
 TEST(SnapOverlay, FixedSizeIsTakenAtTheClickAndLimitedToTheScreen)
@@ -133,7 +157,31 @@ TEST(SnapOverlay, FixedSizeIsTakenAtTheClickAndLimitedToTheScreen)
     const QImage Frozen = Screen();
     TSnapOverlay Overlay(Frozen, TSnapMode::smFixRect, QSize(40, 30), {});
     const QPoint NearCorner(Frozen.width() - 20, Frozen.height() - 10);
-    const std::optional<QImage> Result = RunWith(Overlay, [&] { Click(Overlay, NearCorner); });
+    const std::optional<TSnapResult> Result = RunWith(Overlay, [&] { Click(Overlay, NearCorner); });
     ASSERT_TRUE(Result);
-    EXPECT_EQ(Result->size(), QSize(20, 10));
+    EXPECT_EQ(Result->Image.size(), QSize(20, 10));
+}
+
+// However long a hint is, it stays inside the information panel.
+TEST(SnapOverlay, HintsStayInsideThePanel)
+{
+    const QSize Size = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    QImage Black(Size, QImage::Format_RGB32);
+    Black.fill(Qt::black);
+    TSnapTexts Texts;
+    Texts.MultiClick = QStringLiteral("Click to add corners, then double-click to end the polygon");
+    Texts.ArrowKey = QStringLiteral("单击添加顶点，双击完成，方向键微调，Esc 键取消，右键取消");
+    TSnapOverlay Overlay(Black, TSnapMode::smPolygon, {}, Texts);
+    Overlay.resize(Size);
+    const QPoint Pointer(100, 100);
+    Mouse(Overlay, QEvent::MouseMove, Pointer, Qt::NoButton);
+    const QImage Shown = Overlay.grab().toImage();
+    // The panel starts 20 pixels right of the pointer and is 220 wide; the
+    // hints are its last two lines.
+    const int PanelRight = Pointer.x() + 20 + 220;
+    int Outside = 0;
+    for (int y = Pointer.y() + 13 + 95; y < Pointer.y() + 13 + 130; ++y)
+        for (int x = PanelRight; x < std::min(Shown.width(), PanelRight + 200); ++x)
+            Outside += qGray(Shown.pixel(x, y)) > 60;
+    EXPECT_EQ(Outside, 0);
 }

@@ -65,4 +65,11 @@ read -r w h < <(size_of "$tmp/big.png")
 xclip -o -selection clipboard -t image/png > "$tmp/clip.png"
 [ "$(size_of "$tmp/clip.png")" = "4 3" ] || fail "the clipboard holds $(size_of "$tmp/clip.png")"
 [ "$(pixel_of "$tmp/clip.png" 0 0)" = "srgb(255,0,0)" ] || fail "the clipboard's picture is not the red window"
+# The clipboard's holder lets go of every descriptor the caller handed it:
+# a pipe on the output (or on any other descriptor) reaches its end.
+bytes=$(timeout 20 bash -c '"$1" capture rect 50 60 4 3 | wc -c' _ "$cli") \
+  || fail "a pipe from capture without OUT never ended"
+[ "$bytes" = 0 ] || fail "capture without OUT wrote $bytes bytes to its output"
+timeout 20 bash -c '"$1" capture rect 50 60 4 3 3>&1 >/dev/null | cat >/dev/null' _ "$cli" \
+  || fail "the clipboard's holder kept an inherited descriptor open"
 echo "captures are right"

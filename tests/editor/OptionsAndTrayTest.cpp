@@ -1,6 +1,8 @@
 // The options dialog and the tray menu over a hot-key table whose system
 // side is simulated.
 
+#include "editor/CaptureSettings.h"
+#include "editor/CaptureTexts.h"
 #include "editor/OptionDialog.h"
 #include "editor/SettingsTexts.h"
 #include "editor/TrayIcon.h"
@@ -14,13 +16,18 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +43,8 @@ protected:
     }
     TfrmOption::THost Host()
     {
-        return {[this]() -> std::optional<QString> { return chosen; }, [this](const QString& Text) { told << Text; }};
+        return {[this]() -> std::optional<QString> { return chosen; }, [this](const QString& Text) { told << Text; },
+                [] { return false; }};
     }
     TRow& Settings() { return *ConfigDT->Items(1); }
 
@@ -61,8 +69,8 @@ TEST_F(Options, ShowsTheCellsAndWritesThemOnClose)
     EXPECT_FALSE(dialog.chkNotUseJpgOption->isChecked());
     EXPECT_TRUE(dialog.rdoOpenLastImage->isChecked());
     EXPECT_FALSE(dialog.btnSelectDefaultImage->isEnabled());
-    EXPECT_EQ(dialog.editHotKey[0]->text(), u"S"_s);
-    EXPECT_TRUE(dialog.chkHotKey[3]->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(u"editHotKey5"_s)->text(), u"S"_s);
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(u"chkHotKey8"_s)->isChecked());
 
     // The start choice acts at once, and only the default picture has a path.
     dialog.rdoOpenDefaultImage->click();
@@ -89,7 +97,7 @@ TEST_F(Options, ShowsTheCellsAndWritesThemOnClose)
 TEST_F(Options, HotKeyEditsTakeOneAcceptedCharacterAndRefusalsAreSaid)
 {
     TfrmOption dialog(keys, Host());
-    QLineEdit* rect = dialog.editHotKey[0];
+    QLineEdit* rect = dialog.findChild<QLineEdit*>(u"editHotKey5"_s);
     QTest::keyClicks(rect, u"q"_s);
     EXPECT_EQ(rect->text(), u"Q"_s);
     EXPECT_EQ(keys.Key(HotkeyRowRect), 'Q');
@@ -104,10 +112,11 @@ TEST_F(Options, HotKeyEditsTakeOneAcceptedCharacterAndRefusalsAreSaid)
     ASSERT_EQ(told, QStringList{LangText(tx::HotkeyKeyRefused)});
 
     // Switched off, then on while another program holds its key: back off.
-    dialog.chkHotKey[1]->click();
+    QCheckBox* menu = dialog.findChild<QCheckBox*>(u"chkHotKey6"_s);
+    menu->click();
     EXPECT_FALSE(keys.Enabled(HotkeyRowMenu));
-    dialog.chkHotKey[1]->click();
-    EXPECT_FALSE(dialog.chkHotKey[1]->isChecked());
+    menu->click();
+    EXPECT_FALSE(menu->isChecked());
     EXPECT_FALSE(keys.Enabled(HotkeyRowMenu));
     EXPECT_EQ(told.last(), LangText(tx::HotkeyCannotSwitchOn));
 }
@@ -124,18 +133,85 @@ TEST_F(Options, TrayItemsShowTheHotKeyOrThatItIsOff)
     EXPECT_TRUE(off.shortcut().isEmpty());
 
     bool visible = true;
-    std::vector<int> captured;
-    TTrayIcon tray(keys, {[&](int Row) { captured.push_back(Row); }, [&] { return visible; }, [] {}, [] {}}, nullptr);
+    TTrayIcon tray(keys, {[](TCaptureKind) {}, [&] { return visible; }, [] {}, [] {}, [] { return false; }}, nullptr);
     Q_EMIT tray.Menu()->aboutToShow();
     const QList<QAction*> items = tray.Menu()->actions();
-    EXPECT_EQ(items[0]->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
-    EXPECT_TRUE(items[2]->shortcut().isEmpty()); // the menu capture's key is off
-    EXPECT_EQ(items[4]->shortcut(), QKeySequence(u"Ctrl+Shift+T"_s)); // the text capture
-    EXPECT_EQ(items[6]->text(), LangText(tx::TrayHideMainWindow));
+    const auto show = std::find_if(items.begin(), items.end(),
+                                   [](QAction* a) { return a->text() == LangText(tx::TrayHideMainWindow); });
+    ASSERT_NE(show, items.end());
     visible = false;
     tray.Refresh();
-    EXPECT_EQ(items[6]->text(), LangText(tx::TrayShowMainWindow));
-    items[3]->trigger();
-    items[4]->trigger();
-    EXPECT_EQ(captured, (std::vector<int>{HotkeyRowFullScreen, HotkeyRowText}));
+    EXPECT_EQ((*show)->text(), LangText(tx::TrayShowMainWindow));
+}
+
+// The tray as the program builds it: every entry reads its own capture's
+// caption and hot key and runs that capture; the polygon has its own entry.
+TEST_F(Options, EveryTrayEntryRunsItsOwnCapture)
+{
+    keys.SetHotkeyEnabled(HotkeyRowMenu, false);
+    std::vector<TCaptureKind> captured;
+    TTrayIcon tray(keys, {[&](TCaptureKind Kind) { captured.push_back(Kind); }, [] { return true; }, [] {}, [] {},
+                          [] { return false; }},
+                   nullptr);
+    Q_EMIT tray.Menu()->aboutToShow();
+    const struct {
+        TCaptureKind Kind;
+        QString Caption;
+        QString Keys;
+    } expected[] = {
+        {TCaptureKind::ckRect, u"Capture Rectangle"_s, u"Ctrl+Shift+S"_s},
+        {TCaptureKind::ckPolygon, u"Capture Polygon"_s, QString()},
+        {TCaptureKind::ckActiveWindow, u"Capture Active Window"_s, u"Ctrl+Shift+A"_s},
+        {TCaptureKind::ckMenu, u"Capture Menu    ["_s + LangText(tx::HotkeyOff) + u']', QString()},
+        {TCaptureKind::ckFullScreen, u"Capture Full Screen"_s, u"Ctrl+Shift+F"_s},
+        {TCaptureKind::ckLastRegion, u"Capture Last Region Again"_s, u"Ctrl+Shift+R"_s},
+        {TCaptureKind::ckText, u"Capture Text"_s, u"Ctrl+Shift+T"_s},
+    };
+    // The entries come first in the menu, in this order, and nothing else is a capture.
+    const QList<QAction*> items = tray.Menu()->actions();
+    ASSERT_GT(items.size(), qsizetype(std::size(expected)));
+    EXPECT_TRUE(items[qsizetype(std::size(expected))]->isSeparator());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        QAction* item = items[qsizetype(i)];
+        EXPECT_EQ(item->text(), expected[i].Caption) << i;
+        EXPECT_EQ(item->shortcut(), QKeySequence(expected[i].Keys)) << i;
+        captured.clear();
+        item->trigger();
+        EXPECT_EQ(captured, std::vector<TCaptureKind>{expected[i].Kind}) << i;
+    }
+}
+
+// The capture options are the tray's: the same cells, shown and changed from
+// either place, the gallery outputs only where a gallery exists.
+TEST_F(Options, CapturePageSharesTheTrayOptions)
+{
+    TTrayIcon tray(keys, {[](TCaptureKind) {}, [] { return true; }, [] {}, [] {}, [] { return false; }}, nullptr);
+    QMenu* output = nullptr;
+    for (QAction* item : tray.Menu()->actions())
+        if (item->menu() && item->text() == LangText(tx::TrayCaptureOutput))
+            output = item->menu();
+    ASSERT_TRUE(output);
+    Q_EMIT output->aboutToShow();
+    output->actions()[coClipboard]->trigger();
+
+    TfrmOption dialog(keys, Host());
+    EXPECT_EQ(dialog.cmbCaptureOutput->currentIndex(), coClipboard);
+    EXPECT_EQ(dialog.cmbCaptureOutput->count(), output->actions().size());
+    const auto* outputs = qobject_cast<QStandardItemModel*>(dialog.cmbCaptureOutput->model());
+    EXPECT_FALSE(outputs->item(coGallery)->isEnabled());
+    EXPECT_TRUE(outputs->item(coPin)->isEnabled());
+    dialog.cmbCaptureOutput->setCurrentIndex(coPin);
+    Q_EMIT dialog.cmbCaptureOutput->activated(coPin);
+    dialog.cmbCaptureFormat->setCurrentIndex(1);
+    Q_EMIT dialog.cmbCaptureFormat->activated(1);
+    dialog.chkCaptureCursor->click();
+    dialog.spnCaptureDelay->setValue(3);
+    EXPECT_EQ(CaptureChoice(CaptureOutputCell), coPin);
+    EXPECT_EQ(CaptureChoice(CaptureFormatCell), 1);
+    EXPECT_TRUE(ka::ReadBoolCell(CaptureSettings(), CaptureCursorCell, false));
+    EXPECT_EQ(CaptureDelay(), 3);
+
+    Q_EMIT output->aboutToShow();
+    EXPECT_TRUE(output->actions()[coPin]->isChecked());
+    EXPECT_FALSE(output->actions()[coGallery]->isEnabled());
 }

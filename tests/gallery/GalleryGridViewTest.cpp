@@ -121,3 +121,25 @@ TEST_F(GalleryGridViewTest, RubberBandSelectsWhatItCoversAndAClickBesideClearsAl
     ClickAt(QPoint(box0.left() - 6, box0.top() - 6));
     EXPECT_TRUE(Selected().empty());
 }
+
+// A box shows its name (and its selection) while its thumbnail is still
+// being made, not a blank square.
+TEST(GalleryGridViewBoxes, NameShowsBeforeTheThumbnail)
+{
+    TGalleryGridView view;
+    view.resize(200 + view.frameWidth() * 2, 200);
+    view.SetThumbSize(60);
+    std::vector<TGridPicture> pictures(1);
+    pictures[0].Number = 1;
+    pictures[0].Name = QStringLiteral("WWWWWW");
+    view.show();
+    view.SetPictures(std::move(pictures), true);
+    const QRect box = view.BoxRect(0);
+    const QRect band(box.left(), box.bottom() - 18, box.width(), 18);
+    const QImage shown = view.viewport()->grab(band).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 10) << "no name in the box's band";
+}

@@ -5,12 +5,14 @@
 
 #include "gallery/GalleryCliparts.h"
 #include "gallery/GalleryGridView.h"
+#include "gallery/GalleryTexts.h"
 #include "gallery/ImageGalleryForm.h"
 #include "gallery/ThumbnailCache.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace gallery;
@@ -110,4 +112,28 @@ TEST_F(GalleryWindowTest, ANewGalleryTakesInTheClipartOnceAndShowsIt)
     const int arrows = window->Catalog().FindCategory(u"Arrows"_s);
     EXPECT_EQ(window->Catalog().Items(arrows).ItemCount(), 1);
     DataDir = savedDataDir;
+}
+
+// "Picture copied" is a notice: the status line goes back to the picture's
+// own line instead of keeping it.
+TEST_F(GalleryWindowTest, CopiedNoticeGivesWayToThePictureLine)
+{
+    auto window = OpenWindow();
+    const int shown = window->CurrentCategory();
+    window->Catalog().AddPicture(Picture(u"a.png"_s, 40, 30), shown);
+    window->ShowCategory(-1, true);
+    TGalleryGridView& grid = window->Grid();
+    ASSERT_TRUE(WaitFor([&] { return Thumbnails(grid) == 1; }));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.BoxRect(0).center());
+    auto* status = window->findChild<QLabel*>(u"lblMsg"_s);
+    ASSERT_TRUE(status);
+    const QString pictureLine = status->text();
+    EXPECT_FALSE(pictureLine.isEmpty());
+    window->EditImage(grid.Pictures()[0].Number, TImageCommand::icCopyPicture);
+    EXPECT_EQ(status->text(), LangText(gtx::PictureCopied));
+    QElapsedTimer clock;
+    clock.start();
+    while (status->text() == LangText(gtx::PictureCopied) && clock.elapsed() < 6000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(status->text(), pictureLine);
 }

@@ -36,10 +36,10 @@ TEST(HotkeyKeys, TypedCharactersBecomeKeysOrAreRejected)
         EXPECT_EQ(HotkeyKeyOfChar(typed), key) << QString(typed).toStdString();
 }
 
-TEST_F(Hotkeys, FirstStartRegistersTheFiveCaptureKeysAndSavesThemOnExit)
+TEST_F(Hotkeys, FirstStartRegistersTheSixCaptureKeysAndSavesThemOnExit)
 {
     auto keys = Start();
-    const std::pair<int, int> expected[] = {{5, 'S'}, {6, 'M'}, {7, 'A'}, {8, 'F'}, {9, 'T'}};
+    const std::pair<int, int> expected[] = {{4, 'R'}, {5, 'S'}, {6, 'M'}, {7, 'A'}, {8, 'F'}, {9, 'T'}};
     for (const auto& [row, key] : expected) {
         EXPECT_TRUE(keys->Enabled(row));
         EXPECT_EQ(keys->Modifiers(row), 6);
@@ -49,7 +49,7 @@ TEST_F(Hotkeys, FirstStartRegistersTheFiveCaptureKeysAndSavesThemOnExit)
         EXPECT_EQ(service.Grabs.at(id), std::pair(6, key));
     }
     EXPECT_EQ(HotkeyAtomName(5), u"Torvane_HK_5"_s);
-    for (int row : {0, 4})
+    for (int row : {0, 3})
         EXPECT_EQ(keys->Table().Items(row)->ToString(), u"0,0,0,0"_s);
 
     keys->DoneHotkeys();
@@ -112,6 +112,7 @@ TEST_F(Hotkeys, PressReachesItsCaptureUnlessOneIsRunning)
     keys->OnCapture = [&](int Row) { rows.push_back(Row); };
     service.OnPressed(keys->RegisteredId(8));
     service.OnPressed(keys->RegisteredId(5));
+    service.OnPressed(keys->RegisteredId(4)); // the last region again
     service.OnPressed(4242); // no row has it
     keys->SetCaptureRunning(true);
     service.OnPressed(keys->RegisteredId(6));
@@ -119,7 +120,7 @@ TEST_F(Hotkeys, PressReachesItsCaptureUnlessOneIsRunning)
     const std::uint32_t menuId = keys->RegisteredId(6);
     keys->SetHotkeyEnabled(6, false);
     service.OnPressed(menuId); // switched off meanwhile
-    EXPECT_EQ(rows, (std::vector<int>{8, 5}));
+    EXPECT_EQ(rows, (std::vector<int>{8, 5, 4}));
 }
 
 TEST_F(Hotkeys, DamagedOrNewerTableNeverStopsTheStart)

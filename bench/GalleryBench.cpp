@@ -101,6 +101,32 @@ void BM_GalleryAddPicture(benchmark::State& state)
 }
 BENCHMARK(BM_GalleryAddPicture)->Unit(benchmark::kMillisecond);
 
+// The category tree of a catalogue of 16,000 categories (100 top-level ones
+// of 159 children each), walked once as every command and the window do.
+void BM_GalleryTree(benchmark::State& state)
+{
+    static QTemporaryDir root;
+    const QString folder = root.path() + u"/tree/"_s;
+    static const bool made = [&] {
+        QDir().mkpath(FilesFolder(folder));
+        auto catalog = NewCatalogTable();
+        catalog->SetPropCount(CatProps);
+        for (int id = 0; id < 16'000; ++id) {
+            const int parent = id < 100 ? -1 : id % 100;
+            catalog->AddItem(std::make_unique<TRow>())
+                ->Init(QStringList{QString::number(id), QString::number(parent), u"Category %1"_s.arg(id), u"0"_s,
+                                   u"0"_s, u"0"_s, {}, {}, {}, {}});
+        }
+        catalog->SaveAs(CatalogFile(folder));
+        return true;
+    }();
+    benchmark::DoNotOptimize(made);
+    TGalleryCatalog catalog(folder, Names);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog.Tree().size());
+}
+BENCHMARK(BM_GalleryTree)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

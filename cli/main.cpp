@@ -52,6 +52,7 @@ int Usage(QTextStream& out, int code)
            "  gallery add FILE... [--category NAME] add pictures to the gallery (--gallery DIR: another one)\n"
            "  gallery list [--category NAME]        print the categories, or the pictures of one\n"
            "  gallery export N DEST                 copy picture number N out of the gallery\n"
+           "  gallery restore [--list | DATE]       list the gallery's kept backups, or restore one\n"
            "  capture full|window [OUT]             capture the screen or the active window to OUT (its\n"
            "                                        extension gives the format) or to the clipboard\n"
            "  capture rect X Y W H [OUT]            capture a rectangle of the screen the same way\n"

@@ -1,5 +1,7 @@
 #include "common/KaFileUtils.h"
 
+#include "common/KaErrors.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -96,6 +98,30 @@ QString FileVersionString(const QString& FileName)
     if (file.isEmpty() || file != QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
         return {};
     return QCoreApplication::applicationVersion();
+}
+
+QString FileAsideName(const QString& FileName)
+{
+    const QString first = FileName + QStringLiteral(".old");
+    QString name = first;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = first + u'-' + QString::number(n);
+    return name;
+}
+
+QString SetFileAside(const QString& FileName)
+{
+    // QFile::rename never replaces its target; another program may take a
+    // free name between the look and the rename, so look again.
+    for (int tries = 0; tries < 100; ++tries) {
+        const QString aside = FileAsideName(FileName);
+        QFile file(FileName);
+        if (file.rename(aside))
+            return aside;
+        if (!QFileInfo::exists(aside))
+            throw EInOutError("cannot rename \"" + FileName.toStdString() + "\": " + file.errorString().toStdString());
+    }
+    throw EInOutError("cannot find a free name to keep \"" + FileName.toStdString() + "\" aside");
 }
 
 } // namespace ka

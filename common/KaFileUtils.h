@@ -50,6 +50,14 @@ QDateTime FileTimeOf(const QString& FileName, TFileTimeKind Kind);
 // As FileTimeOf, with 2001-01-01 00:00 local time in place of a null time.
 QDateTime FileDateOf(const QString& FileName, TFileTimeKind Kind);
 
+// Moves a damaged file out of the way without deleting it, so that it can
+// be looked at or mended later: "a.dat" becomes "a.dat.old", or ".old-2",
+// ".old-3" ... when that is taken; an existing file is never replaced.
+// Returns the new name; throws EInOutError when the file cannot be renamed.
+QString SetFileAside(const QString& FileName);
+// The name SetFileAside would give FileName now.
+QString FileAsideName(const QString& FileName);
+
 // Executables on Linux carry no version resource: the running program's
 // own executable answers with the application version, anything else with
 // an empty text.

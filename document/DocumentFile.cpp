@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileUtils.h"
 #include "common/KaFileWrite.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
@@ -264,27 +265,12 @@ QString FindDocumentFile(const QString& PictureFile)
 
 QString DocumentFileAsideName(const QString& DocumentFile)
 {
-    const QString First = DocumentFile + u".old"_s;
-    QString Name = First;
-    for (int n = 2; QFileInfo::exists(Name) || QFileInfo(Name).isSymLink(); ++n)
-        Name = First + u'-' + QString::number(n);
-    return Name;
+    return FileAsideName(DocumentFile);
 }
 
 QString SetDocumentFileAside(const QString& DocumentFile)
 {
-    // QFile::rename never replaces its target; another program may take a
-    // free name between the look and the rename, so look again.
-    for (int Tries = 0; Tries < 100; ++Tries) {
-        const QString Aside = DocumentFileAsideName(DocumentFile);
-        QFile File(DocumentFile);
-        if (File.rename(Aside))
-            return Aside;
-        if (!QFileInfo::exists(Aside))
-            throw EInOutError("Cannot rename the document file " + DocumentFile.toStdString() + ": " +
-                              File.errorString().toStdString());
-    }
-    throw EInOutError("Cannot find a free name to keep the document file " + DocumentFile.toStdString() + " aside.");
+    return SetFileAside(DocumentFile);
 }
 
 void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)

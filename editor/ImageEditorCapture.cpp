@@ -19,6 +19,7 @@
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
@@ -26,10 +27,14 @@
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStatusBar>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// How long the status line says where a capture went.
+constexpr int CaptureNoticeMs = 15'000;
 
 TImageFormat GalleryFormat(int Cell)
 {
@@ -241,18 +246,24 @@ void TfrmImageEditor::PinCapture(const QImage& Capture)
     Pin->activateWindow();
 }
 
+// A capture is named by when it was taken and kept in the gallery's
+// category of screen captures; the status line says where it went.
 QString TfrmImageEditor::SaveCaptureToGallery(const QImage& Capture, TImageFormat Format)
 {
     const QTemporaryDir Scratch;
     if (!Scratch.isValid())
         throw EInOutError("no temporary folder for the capture");
-    const QString File = Scratch.filePath(u"capture."_s + ka::FormatExtension(Format));
+    const QString Name = QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    const QString File = Scratch.filePath(Name + u'.' + ka::FormatExtension(Format));
     // As a capture is kept in the gallery: 24-bit BMP, JPEG at quality 9.
     const int Option = Format == TImageFormat::ifBmp ? 24 : Format == TImageFormat::ifJpg ? 9 : 0;
     ka::SaveBitmap32(TBitmap32::FromImage(Capture), File, Format, Option);
     TGalleryCatalog Gallery(GalleryDir, DefaultCategoryNames());
-    const TAddedPicture Added = Gallery.AddPicture(File, -1, 0);
+    const int Category = Gallery.FindOrCreateCategory(LangText(gtx::CategoryCaptures));
+    const TAddedPicture Added = Gallery.AddPicture(File, Category, 0);
     if (Added.FileNumber < 0)
         throw EInOutError("the gallery did not take the picture");
+    statusBar()->showMessage(LangText(gtx::CaptureStored).arg(Name, Gallery.CategoryPath(Category, u" > "_s)),
+                             CaptureNoticeMs);
     return Added.StoredFile;
 }

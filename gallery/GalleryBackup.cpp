@@ -4,6 +4,7 @@
 #include "common/KaFileUtils.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GalleryLock.h"
+#include "gallery/GalleryTableFiles.h"
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QDir>
@@ -11,6 +12,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -19,12 +21,57 @@ namespace gallery {
 
 namespace {
 
+const QString DateFormat = u"yyyy-MM-dd"_s;
+
 // A table of the gallery folder itself: a plain name ending in ".dat",
 // nothing below it and nothing hidden.
 bool IsGalleryTableName(const QString& RelativePath)
 {
     static const QRegularExpression table(u"^[^./\\\\][^/\\\\]*\\.dat$"_s, QRegularExpression::CaseInsensitiveOption);
     return table.match(RelativePath).hasMatch();
+}
+
+QString KeptBackupFile(const QString& Folder, const QDate& Date)
+{
+    return Folder + u"Backup-"_s + Date.toString(DateFormat) + u".db"_s;
+}
+
+// The kept backups, newest first, without their counts.
+std::vector<TBackupGeneration> Generations(const QString& Folder)
+{
+    static const QRegularExpression kept(u"^Backup-(\\d{4}-\\d{2}-\\d{2})\\.db$"_s);
+    std::vector<TBackupGeneration> found;
+    for (const QString& name : ka::ListFiles(Folder, u"db"_s, false).value_or(QStringList())) {
+        TBackupGeneration generation;
+        generation.FileName = Folder + name;
+        if (name == u"Backup.db")
+            generation.Date = QFileInfo(generation.FileName).lastModified().date();
+        else if (const auto match = kept.match(name); match.hasMatch())
+            generation.Date = QDate::fromString(match.captured(1), DateFormat);
+        if (generation.Date.isValid())
+            found.push_back(generation);
+    }
+    // Backup.db is the newest of its day.
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.Date != b.Date ? a.Date > b.Date : a.FileName.endsWith(u"/Backup.db"_s);
+    });
+    return found;
+}
+
+// Backup.db of an earlier day is kept under its date before today's is made.
+void KeepEarlierBackup(const QString& Folder, const QDate& Today)
+{
+    const QString newest = BackupFile(Folder);
+    const QDate made = QFileInfo(newest).lastModified().date();
+    if (QFileInfo(newest).isFile() && made < Today)
+        std::rename(QFile::encodeName(newest).constData(), QFile::encodeName(KeptBackupFile(Folder, made)).constData());
+}
+
+void DropOldBackups(const QString& Folder)
+{
+    const std::vector<TBackupGeneration> kept = Generations(Folder);
+    for (size_t i = KeptBackups; i < kept.size(); ++i)
+        QFile::remove(kept[i].FileName);
 }
 
 template <typename Work> ka::TPackResult Locked(const QString& Folder, Work&& work)
@@ -51,10 +98,27 @@ void KeepCounter(const QString& CatalogFileName, qint64 Counter)
     catalog->Load(CatalogFileName);
     if (catalog->ItemCount() == 0 || CellNumber(*catalog->PropertyRow(), CatPropCounter) >= Counter)
         return;
-    if (catalog->PropCount() < CatProps)
-        catalog->SetPropCount(CatProps);
+    catalog->EnsurePropCount(CatProps);
     catalog->Props(CatPropCounter).SetText(QString::number(Counter));
     catalog->SaveAs(CatalogFileName);
+}
+
+// Live categories and their pictures in the tables of Folder.
+void CountTables(const QString& Folder, TBackupGeneration& Generation)
+{
+    auto catalog = NewCatalogTable();
+    if (LoadGalleryTable(*catalog, CatalogFile(Folder), TTableKind::tkCatalog) != TTableFileState::tsRead)
+        return;
+    Generation.Categories = 0;
+    Generation.Pictures = 0;
+    for (int id = 0; id < catalog->ItemCount(); ++id) {
+        if (CellBool(*catalog->Items(id), CatDeleted))
+            continue;
+        ++Generation.Categories;
+        auto items = NewItemTable();
+        if (LoadGalleryTable(*items, ItemTableFile(Folder, id), TTableKind::tkItems) == TTableFileState::tsRead)
+            Generation.Pictures += items->ItemCount();
+    }
 }
 
 } // namespace
@@ -64,17 +128,35 @@ bool IsBackupDue(const QString& LastDay, const QDate& Today)
     return LastDay.trimmed() != QString::number(Today.day());
 }
 
-ka::TPackResult MakeBackup(const QString& Folder)
+ka::TPackResult MakeBackup(const QString& Folder, const TGalleryClock& Clock)
 {
     const QString folder = WithSlash(Folder);
     return Locked(folder, [&]() -> ka::TPackResult {
-        const auto tables = ka::ListFiles(folder, u"dat"_s, false);
-        if (!tables)
-            return {u"cannot list the gallery folder \"%1\""_s.arg(folder)};
+        auto catalog = NewCatalogTable();
+        if (LoadGalleryTable(*catalog, CatalogFile(folder), TTableKind::tkCatalog) != TTableFileState::tsRead)
+            return {u"the gallery catalogue \"%1\" is missing or damaged; no backup was made"_s.arg(
+                CatalogFile(folder))};
         TDataTable list(QString(), MakeColumnSet({1}));
-        for (const QString& name : *tables)
-            list.AddItem(std::make_unique<TRow>())->Init(QStringList{{}, name, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
-        return ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list);
+        auto add = [&list](const QString& fileName) {
+            list.AddItem(std::make_unique<TRow>())
+                ->Init(QStringList{{}, QFileInfo(fileName).fileName(), u"0"_s, u"0"_s, u"0"_s, u"0"_s});
+        };
+        add(CatalogFile(folder));
+        for (int id = 0; id < catalog->ItemCount(); ++id) {
+            auto items = NewItemTable();
+            if (LoadGalleryTable(*items, ItemTableFile(folder, id), TTableKind::tkItems) == TTableFileState::tsRead)
+                add(ItemTableFile(folder, id));
+        }
+        KeepEarlierBackup(folder, Clock.Now().date());
+        ka::TPackResult packed = ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list);
+        if (packed.Ok()) {
+            // The file's time is the backup's date.
+            QFile made(BackupFile(folder));
+            if (made.open(QIODevice::ReadOnly))
+                made.setFileTime(Clock.Now(), QFileDevice::FileModificationTime);
+            DropOldBackups(folder);
+        }
+        return packed;
     });
 }
 
@@ -83,22 +165,43 @@ ka::TPackResult RunDailyBackup(const QString& Folder, TCell& LastDay, const TGal
     const QDate today = Clock.Now().date();
     if (Folder.isEmpty() || !QFileInfo(Folder).isDir() || !IsBackupDue(LastDay.Text(), today))
         return {};
-    ka::TPackResult result = MakeBackup(Folder);
+    ka::TPackResult result = MakeBackup(Folder, Clock);
     if (result.Ok())
         LastDay.SetText(QString::number(today.day()));
     return result;
 }
 
-ka::TPackResult RestoreBackup(const QString& Folder)
+std::vector<TBackupGeneration> ListBackups(const QString& Folder)
+{
+    std::vector<TBackupGeneration> generations = Generations(WithSlash(Folder));
+    for (TBackupGeneration& generation : generations) {
+        QTemporaryDir unpacked;
+        if (unpacked.isValid() &&
+            ka::UnpackFiles(generation.FileName, WithSlash(unpacked.path()), QString()).Ok())
+            CountTables(WithSlash(unpacked.path()), generation);
+    }
+    return generations;
+}
+
+ka::TPackResult RestoreBackup(const QString& Folder, const QString& Backup)
 {
     const QString folder = WithSlash(Folder);
+    const QString backup = Backup.isEmpty() ? BackupFile(folder) : Backup;
+    const auto generations = Generations(folder);
+    if (std::none_of(generations.begin(), generations.end(), [&](const auto& g) { return g.FileName == backup; }))
+        return {u"\"%1\" is not a backup of the gallery \"%2\""_s.arg(backup, folder)};
     std::vector<ka::TPackEntry> entries;
-    if (ka::TPackResult read = ka::ReadPackDirectory(BackupFile(folder), QString(), entries); !read.Ok())
+    if (ka::TPackResult read = ka::ReadPackDirectory(backup, QString(), entries); !read.Ok())
         return read;
-    for (const ka::TPackEntry& entry : entries)
+    QStringList restored;
+    for (const ka::TPackEntry& entry : entries) {
         if (!IsGalleryTableName(entry.RelativePath))
             return {u"the gallery backup holds \"%1\", which is not a table of the gallery; nothing was restored"_s.arg(
                 entry.RelativePath)};
+        restored << entry.RelativePath;
+    }
+    if (!restored.contains(QFileInfo(CatalogFile(folder)).fileName()))
+        return {u"the gallery backup \"%1\" holds no catalogue; nothing was restored"_s.arg(backup)};
 
     return Locked(folder, [&]() -> ka::TPackResult {
         // Unpacked beside the tables first, so that a damaged pack leaves
@@ -107,16 +210,22 @@ ka::TPackResult RestoreBackup(const QString& Folder)
         if (!unpacked.isValid())
             return {u"cannot write in the gallery folder \"%1\""_s.arg(folder)};
         const QString staging = WithSlash(unpacked.path());
-        if (ka::TPackResult unpack = ka::UnpackFiles(BackupFile(folder), staging, QString()); !unpack.Ok())
+        if (ka::TPackResult unpack = ka::UnpackFiles(backup, staging, QString()); !unpack.Ok())
             return unpack;
         const qint64 counter = CounterOf(CatalogFile(folder));
-        for (const ka::TPackEntry& entry : entries) {
-            const QString target = folder + entry.RelativePath;
-            if (std::rename(QFile::encodeName(staging + entry.RelativePath).constData(),
-                            QFile::encodeName(target).constData()) != 0)
-                return {u"cannot restore \"%1\""_s.arg(target)};
-        }
         try {
+            // Tables the backup does not hold would come back with new
+            // categories of the same ids: they are kept aside.
+            static const QRegularExpression itemTable(u"^[0-9]+\\.dat$"_s);
+            for (const QString& name : ka::ListFiles(folder, u"dat"_s, false).value_or(QStringList()))
+                if (itemTable.match(name).hasMatch() && !restored.contains(name))
+                    ka::SetFileAside(folder + name);
+            for (const QString& name : std::as_const(restored)) {
+                const QString target = folder + name;
+                if (std::rename(QFile::encodeName(staging + name).constData(), QFile::encodeName(target).constData()) !=
+                    0)
+                    return {u"cannot restore \"%1\""_s.arg(target)};
+            }
             KeepCounter(CatalogFile(folder), counter);
         } catch (const EInOutError& e) {
             return {QString::fromStdString(e.what())};

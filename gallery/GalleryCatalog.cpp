@@ -1,10 +1,14 @@
 #include "gallery/GalleryCatalog.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileUtils.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GalleryLock.h"
+#include "gallery/GalleryTableFiles.h"
 
 #include <QtCore/QDir>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace gallery;
@@ -19,7 +23,7 @@ TGalleryCatalog::TGalleryCatalog(const QString& Folder, const QStringList& Defau
         throw EInOutError(u"cannot create the gallery folder \"%1\""_s.arg(FilesFolder()).toStdString());
     // A new gallery gets its default catalogue written at once, so that
     // every holder sees the same categories.
-    RunChange([] {});
+    TakeInOrphans();
     const int stored = FCatalog.Table->Props(CatPropCurrent).TryValue().value_or(-1);
     const auto tree = Tree();
     FCurrent = IsCategory(stored) ? stored : (tree.empty() ? -1 : tree.front().Id);
@@ -104,15 +108,26 @@ bool TGalleryCatalog::SyncItems(int Id)
 
 // --- reading the tables -------------------------------------------------------
 
+// A damaged table is kept aside and the change stops there: its rows are
+// never written back. Only the file that was read is moved, under the lock.
+void TGalleryCatalog::SetDamagedAside(const QString& FileName, const TFileStamp& Read)
+{
+    std::optional<TGalleryLock> lock;
+    if (!FInChange)
+        lock.emplace(FFolder);
+    const QString aside = StampOf(FileName) == Read ? ka::SetFileAside(FileName) : QString();
+    throw EGalleryTableDamaged(FileName, aside);
+}
+
 void TGalleryCatalog::LoadCatalog()
 {
     const QString fileName = CatalogFile(FFolder);
-    FCatalog.Stamp = StampOf(fileName);
+    const TFileStamp stamp = StampOf(fileName);
     auto table = NewCatalogTable();
-    table->Load(fileName);
-    FCatalog = {std::move(table), FCatalog.Stamp};
-    if (FCatalog.Table->PropCount() < CatProps)
-        FCatalog.Table->SetPropCount(CatProps);
+    if (LoadGalleryTable(*table, fileName, TTableKind::tkCatalog) == TTableFileState::tsDamaged)
+        SetDamagedAside(fileName, stamp);
+    FCatalog = {std::move(table), stamp};
+    FCatalog.Table->EnsurePropCount(CatProps);
     if (FCatalog.Table->ItemCount() == 0)
         ApplyDefaultCatalog();
     for (int i = 0; i < FCatalog.Table->ItemCount(); ++i)
@@ -144,15 +159,14 @@ void TGalleryCatalog::ApplyDefaultCatalog()
 void TGalleryCatalog::LoadItems(int Id)
 {
     const QString fileName = ItemTableFileOf(Id);
+    const TFileStamp stamp = StampOf(fileName);
+    auto table = NewItemTable();
+    if (LoadGalleryTable(*table, fileName, TTableKind::tkItems) == TTableFileState::tsDamaged)
+        SetDamagedAside(fileName, stamp);
     TTableSlot& slot = FItems[size_t(Id)];
-    slot.Stamp = StampOf(fileName);
-    slot.Stale = false;
-    slot.Dirty = false;
-    slot.Table = NewItemTable();
+    slot = {std::move(table), stamp};
     TDataTable& items = *slot.Table;
-    items.Load(fileName);
-    if (items.PropCount() < ItemProps)
-        items.SetPropCount(ItemProps);
+    items.EnsurePropCount(ItemProps);
     FCategoryOfFile.removeIf([Id](const auto& entry) { return entry.value() == Id; });
     for (int i = 0; i < items.ItemCount(); ++i) {
         TRow& row = *items.Items(i);

@@ -46,9 +46,16 @@ struct TAddedPicture {
 
 class TGalleryCatalog {
 public:
+    // Where DefaultNames may name the category that pictures no table
+    // lists are registered in when the gallery opens.
+    static constexpr int RecoveredCategoryIndex = 5;
+
     // Opens the gallery in Folder, creating its picture folder, and the
     // default catalogue (five categories named by DefaultNames) when there
-    // is none. Throws EInOutError when the folder cannot be written.
+    // is none. Stale staged copies of killed saves are removed, and pictures
+    // that no table lists are registered (TakeInOrphans). Throws
+    // EInOutError when the folder cannot be written, EGalleryTableDamaged
+    // (after keeping the file aside) when a table is damaged.
     TGalleryCatalog(const QString& Folder, const QStringList& DefaultNames,
                     const TGalleryClock& Clock = SystemClock());
     ~TGalleryCatalog();
@@ -80,6 +87,10 @@ public:
     // A new category as the last child of Node (IsChild) or as the last
     // sibling of Node (Node -1: the top level); returns its id.
     int CreateCategory(int Node, const QString& Name, bool IsChild);
+    // The first category called Name in tree order; when there is none, a
+    // new one of that name as the last child of the first top-level
+    // category (top-level itself in a gallery without categories).
+    int FindOrCreateCategory(const QString& Name);
     // False, changing nothing, for an empty name or one longer than
     // MaxCategoryName characters.
     bool RenameCategory(int Id, const QString& Name);
@@ -138,6 +149,10 @@ public:
 
     // Takes in tables other holders have written; true when any changed.
     bool Refresh();
+    // Removes stale staged copies of killed saves and registers the pictures
+    // of the picture folder that no table lists in the category of
+    // recovered pictures (opening does this too).
+    void TakeInOrphans();
 
 private:
     struct TTableSlot {
@@ -153,6 +168,7 @@ private:
     bool SyncCatalog();
     bool SyncItems(int Id);
     void LoadCatalog();
+    [[noreturn]] void SetDamagedAside(const QString& FileName, const TFileStamp& Read);
     void LoadItems(int Id);
     void ApplyDefaultCatalog();
     TDataTable& ItemsForChange(int Id);
@@ -162,7 +178,11 @@ private:
     void TouchItems(int Id) { FItems[size_t(Id)].Dirty = true; }
     void UpdateCount(int Id);
     void RenumberSiblings(const std::vector<int>& Siblings);
-    int NextFileNumber() const;
+    int AppendCategory(int Parent, const QString& Name);
+    void RegisterOrphans();
+    bool MayHaveOrphans(int StoredFiles) const;
+    void ReadAllTables();
+    int NextFileNumber();
     void RemoveStoredFiles(const TRow& Row) const;
     QString ItemTableFileOf(int Id) const;
 

@@ -2,9 +2,11 @@
 
 #include "gallery/GalleryCatalog.h"
 
+#include "common/KaFileUtils.h"
 #include "gallery/GalleryLayout.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,20 +57,43 @@ std::vector<int> TGalleryCatalog::Children(int ParentId) const
 
 std::vector<TCategoryNode> TGalleryCatalog::Tree() const
 {
-    // A damaged catalogue may link categories in a ring or to a parent that
-    // does not exist: such rows are never reached, and none is shown twice.
+    // Every row is looked at once: the children of all categories are
+    // gathered in one pass and sorted once. A damaged catalogue may link
+    // categories in a ring or to a parent that does not exist: such rows are
+    // never reached, and none is shown twice.
+    const int count = FCatalog.Table->ItemCount();
+    std::vector<std::vector<std::pair<qint64, int>>> children(size_t(count) + 1); // [0]: the top level
+    for (int id = 0; id < count; ++id) {
+        if (!IsCategory(id))
+            continue;
+        const qint64 parent = CellNumber(CategoryRow(id), CatParent);
+        if (parent == id || parent < -1 || parent >= count)
+            continue;
+        children[size_t(parent + 1)].emplace_back(CellNumber(CategoryRow(id), CatPosition), id);
+    }
+    for (auto& siblings : children)
+        std::stable_sort(siblings.begin(), siblings.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+
     std::vector<TCategoryNode> tree;
-    std::vector<bool> seen(size_t(FCatalog.Table->ItemCount()), false);
-    std::function<void(int, int)> walk = [&](int parent, int depth) {
-        for (int id : Children(parent)) {
-            if (seen[size_t(id)])
-                continue;
-            seen[size_t(id)] = true;
-            tree.push_back({id, depth});
-            walk(id, depth + 1);
+    std::vector<bool> seen(size_t(count), false);
+    // Depth first without recursion: a chain of thousands of categories
+    // must not exhaust the stack.
+    std::vector<std::pair<int, size_t>> stack{{-1, 0}}; // (category, next child)
+    while (!stack.empty()) {
+        auto& [parent, next] = stack.back();
+        const auto& siblings = children[size_t(parent + 1)];
+        if (next >= siblings.size()) {
+            stack.pop_back();
+            continue;
         }
-    };
-    walk(-1, 0);
+        const int id = siblings[next++].second;
+        if (seen[size_t(id)])
+            continue;
+        seen[size_t(id)] = true;
+        tree.push_back({id, int(stack.size()) - 1});
+        stack.emplace_back(id, 0);
+    }
     return tree;
 }
 
@@ -114,23 +139,46 @@ void TGalleryCatalog::RenumberSiblings(const std::vector<int>& Siblings)
         CategoryRow(Siblings[i]).Items(CatPosition).SetValue(int(i));
 }
 
+int TGalleryCatalog::AppendCategory(int Parent, const QString& Name)
+{
+    std::vector<int> siblings = Children(Parent);
+    TDataTable& catalog = *FCatalog.Table;
+    const int id = catalog.ItemCount();
+    // A table of that id left by a catalogue kept aside or restored is not
+    // the new category's: it is kept aside too, and its pictures are taken
+    // in as recovered ones at the next opening.
+    if (QFileInfo(ItemTableFileOf(id)).exists() || QFileInfo(ItemTableFileOf(id)).isSymLink())
+        ka::SetFileAside(ItemTableFileOf(id));
+    catalog.AddItem(std::make_unique<TRow>())
+        ->Init(QStringList{QString::number(siblings.size()), QString::number(Parent), Name, u"0"_s, u"0"_s, {}, {}, {},
+                           {}, {}});
+    FItems.resize(size_t(catalog.ItemCount()));
+    siblings.push_back(id);
+    RenumberSiblings(siblings);
+    TouchCatalog();
+    return id;
+}
+
 int TGalleryCatalog::CreateCategory(int Node, const QString& Name, bool IsChild)
 {
     int id = -1;
     RunChange([&] {
         if (Node >= 0)
             CheckCategory(Node);
-        const int parent = IsChild ? Node : (Node >= 0 ? ParentOf(Node) : -1);
-        std::vector<int> siblings = Children(parent);
-        TDataTable& catalog = *FCatalog.Table;
-        id = catalog.ItemCount();
-        catalog.AddItem(std::make_unique<TRow>())
-            ->Init(QStringList{QString::number(siblings.size()), QString::number(parent), Name, u"0"_s, u"0"_s, {},
-                               {}, {}, {}, {}});
-        FItems.resize(size_t(catalog.ItemCount()));
-        siblings.push_back(id);
-        RenumberSiblings(siblings);
-        TouchCatalog();
+        id = AppendCategory(IsChild ? Node : (Node >= 0 ? ParentOf(Node) : -1), Name);
+    });
+    return id;
+}
+
+int TGalleryCatalog::FindOrCreateCategory(const QString& Name)
+{
+    int id = -1;
+    RunChange([&] {
+        id = FindCategory(Name);
+        if (id < 0) {
+            const std::vector<int> top = Children(-1);
+            id = AppendCategory(top.empty() ? -1 : top.front(), Name);
+        }
     });
     return id;
 }

@@ -24,13 +24,17 @@ constexpr int MaxFileNumber = 999'999'999;
 
 const QString DocumentSuffix = u".qlda"_s;
 
-QByteArray ReadWhole(const QString& FileName)
+// What a copy into or out of the gallery says when its source cannot be read.
+enum class TCopyDirection { IntoGallery, OutOfGallery };
+
+QByteArray ReadWhole(const QString& FileName, TCopyDirection Direction)
 {
     ka::TOutsideFileStatus status;
     if (auto bytes = ka::ReadOutsideFile(FileName, MaxStoredFileSize, &status))
         return *bytes;
-    throw EInOutError(u"cannot copy \"%1\" into the gallery: it %2"_s.arg(FileName, ka::OutsideFileProblem(status))
-                          .toStdString());
+    const QString message = Direction == TCopyDirection::IntoGallery ? u"cannot copy \"%1\" into the gallery: it %2"_s
+                                                                     : u"cannot export \"%1\" from the gallery: it %2"_s;
+    throw EInOutError(message.arg(FileName, ka::OutsideFileProblem(status)).toStdString());
 }
 
 } // namespace
@@ -52,19 +56,28 @@ void TGalleryCatalog::RemoveStoredFiles(const TRow& Row) const
 
 // The counter goes up by one; a number whose files exist, or that a table
 // read here already uses, is passed over, so that a catalogue restored from
-// an older backup never makes a new picture overwrite a newer one.
-int TGalleryCatalog::NextFileNumber() const
+// an older backup never makes a new picture overwrite a newer one. After
+// the last number the count starts again at 1: numbers of deleted
+// pictures are free again, which only all tables together can tell.
+int TGalleryCatalog::NextFileNumber()
 {
-    const qint64 counter = CellNumber(*FCatalog.Table->PropertyRow(), CatPropCounter);
-    for (qint64 n = std::max<qint64>(counter, 0) + 1; n <= MaxFileNumber; ++n) {
-        bool used = FCategoryOfFile.contains(int(n));
+    const qint64 counter = std::clamp<qint64>(CellNumber(*FCatalog.Table->PropertyRow(), CatPropCounter), 0,
+                                              MaxFileNumber);
+    bool allRead = false;
+    for (qint64 step = 1; step <= MaxFileNumber; ++step) {
+        const int n = int((counter + step - 1) % MaxFileNumber + 1);
+        if (n <= counter && !allRead) {
+            ReadAllTables();
+            allRead = true;
+        }
+        bool used = FCategoryOfFile.contains(n);
         for (const TImageFormat format : {TImageFormat::ifBmp, TImageFormat::ifPng, TImageFormat::ifJpg,
                                           TImageFormat::ifGif}) {
             const QString name = FilesFolder() + QString::number(n) + u'.' + ka::FormatExtension(format);
             used = used || QFileInfo::exists(name) || QFileInfo::exists(name + DocumentSuffix);
         }
         if (!used)
-            return int(n);
+            return n;
     }
     throw EInOutError("the gallery has used up its picture numbers");
 }
@@ -97,7 +110,7 @@ TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int T
     // renames and tables.
     ka::TStagedFile staged(FilesFolder());
     if (ka::IsWritableFormat(format)) {
-        staged.Write(ReadWhole(FileName));
+        staged.Write(ReadWhole(FileName, TCopyDirection::IntoGallery));
     } else {
         format = TImageFormat::ifPng;
         ka::SaveBitmap32(picture.Bitmap, staged.Name(), format, picture.HasAlpha ? -1 : 0);
@@ -105,7 +118,7 @@ TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int T
     std::unique_ptr<ka::TStagedFile> document;
     if (QFileInfo(FileName + DocumentSuffix).isFile()) {
         document = std::make_unique<ka::TStagedFile>(FilesFolder());
-        document->Write(ReadWhole(FileName + DocumentSuffix));
+        document->Write(ReadWhole(FileName + DocumentSuffix, TCopyDirection::IntoGallery));
     }
 
     TAddedPicture added;
@@ -204,9 +217,9 @@ QString TGalleryCatalog::ExportPicture(int N, const QString& Target)
         throw EInOutError(u"the gallery has no picture %1"_s.arg(N).toStdString());
     const QString target =
         QFileInfo(Target).isDir() ? WithSlash(Target) + QFileInfo(source).fileName() : Target;
-    ka::WriteFileAtomically(target, ReadWhole(source));
+    ka::WriteFileAtomically(target, ReadWhole(source, TCopyDirection::OutOfGallery));
     if (QFileInfo(source + DocumentSuffix).isFile())
-        ka::WriteFileAtomically(target + DocumentSuffix, ReadWhole(source + DocumentSuffix));
+        ka::WriteFileAtomically(target + DocumentSuffix, ReadWhole(source + DocumentSuffix, TCopyDirection::OutOfGallery));
     return target;
 }
 

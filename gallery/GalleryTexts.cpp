@@ -3,7 +3,7 @@
 QStringList DefaultCategoryNames()
 {
     return {LangText(gtx::CategoryMyPictures), LangText(gtx::CategoryCaptures), LangText(gtx::CategoryPhotos),
-            LangText(gtx::CategoryWallpapers), LangText(gtx::CategoryFavourites)};
+            LangText(gtx::CategoryWallpapers), LangText(gtx::CategoryFavourites), LangText(gtx::CategoryRecovered)};
 }
 
 QStringList ClipartCategoryNames()

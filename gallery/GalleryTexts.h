@@ -63,10 +63,21 @@ inline constexpr TTextId RenameCategory{1, 10025};
 inline constexpr TTextId DeleteCategory{1, 10026};
 inline constexpr TTextId CategoryNamePrompt{1, 10027};
 inline constexpr TTextId CommandFailed{1, 10028};
+inline constexpr TTextId CategoryRecovered{1, 10040};
+inline constexpr TTextId RestoreBackup{1, 10041};
+inline constexpr TTextId ChooseBackup{1, 10042};
+inline constexpr TTextId BackupEntry{1, 10043};
+inline constexpr TTextId BackupUnreadable{1, 10044};
+inline constexpr TTextId NoBackup{1, 10045};
+inline constexpr TTextId ReplaceWithBackup{1, 10046};
+inline constexpr TTextId RestoreFailed{1, 10047};
+inline constexpr TTextId TableDamaged{1, 10048};
+inline constexpr TTextId CaptureStored{1, 10049};
 
 } // namespace gtx
 
-// The names of the five categories of a new catalogue, in the language in use.
+// The names of the five categories of a new catalogue, then of the category
+// of recovered pictures, in the language in use.
 QStringList DefaultCategoryNames();
 // The names of the three clip-art categories of a default clip-art list.
 QStringList ClipartCategoryNames();

@@ -39,15 +39,22 @@ TThumbResult MakeGalleryThumbnail(const TThumbJob& Job, const TThumbnailCache& C
     result.Job = Job;
     const QSize box = Job.Box.expandedTo({1, 1});
     const int size = TThumbnailCache::SizeFor(box);
-    if (std::optional<TCachedThumbnail> cached = Cache.Find(Job.FileName, size);
-        cached && !cached->ImageSize.isEmpty()) {
-        result.ImageSize = cached->ImageSize;
-        result.Thumbnail = Fitted(cached->Image, result.ImageSize, box);
-        return result;
+    if (std::optional<TCachedThumbnail> cached = Cache.Find(Job.FileName, size)) {
+        // Other programs' entries need not tell the picture's size: its
+        // header does, without decoding it.
+        if (cached->ImageSize.isEmpty())
+            if (const TLoadedImage header = ka::ReadImageHeader(Job.FileName); header.Status == TImageLoadStatus::lsOk)
+                cached->ImageSize = header.Size;
+        if (!cached->ImageSize.isEmpty()) {
+            result.ImageSize = cached->ImageSize;
+            result.Thumbnail = Fitted(cached->Image, result.ImageSize, box);
+            return result;
+        }
     }
 
     // Pictures larger than the cache's size are decoded once at that size
-    // and kept; smaller ones are cheap to read every time.
+    // and kept (only where the cache has no entry of the file as it is now);
+    // smaller ones are cheap to read every time.
     TBitmap32 thumb;
     int width = 0, height = 0;
     if (!ka::LoadThumbnail(Job.FileName, thumb, size, size, false, width, height)) {

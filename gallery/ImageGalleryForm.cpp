@@ -9,6 +9,7 @@
 #include "gallery/GalleryGridView.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GallerySettings.h"
+#include "gallery/GalleryTableFiles.h"
 #include "gallery/GalleryTexts.h"
 #include "gallery/GalleryWatcher.h"
 #include "gallery/ReadImageThread.h"
@@ -38,6 +39,13 @@ namespace {
 constexpr int MinPanelWidth = 101;
 constexpr int MaxPanelWidth = 349;
 constexpr int MaxPictureName = 50;
+// Opening gives up after keeping this many damaged tables aside at once.
+constexpr int MaxDamagedTables = 1000;
+
+QString DamageText(const EGalleryTableDamaged& Damage)
+{
+    return LangText(gtx::TableDamaged).arg(Damage.Table(), Damage.Aside());
+}
 // How long a notice (a picture copied) stays in the status line.
 constexpr int NoticeMilliseconds = 3000;
 
@@ -45,7 +53,7 @@ constexpr int NoticeMilliseconds = 3000;
 
 TfrmImageGallery::TfrmImageGallery(const QString& Folder, std::unique_ptr<TThumbnailCache> Cache, QWidget* Parent)
     : QWidget(Parent, Qt::Window)
-    , FCatalog(std::make_unique<TGalleryCatalog>(Folder, DefaultCategoryNames()))
+    , FCatalog(OpenCatalog(Folder))
     , FCache(std::move(Cache))
 {
     setWindowTitle(LangText(gtx::MyGallery));
@@ -95,10 +103,34 @@ void TfrmImageGallery::closeEvent(QCloseEvent* Event)
     Event->accept();
 }
 
+std::unique_ptr<TGalleryCatalog> TfrmImageGallery::OpenCatalog(const QString& Folder)
+{
+    // Each damaged table is kept aside as it is met; then the gallery opens
+    // with what is left, and a backup can be restored from the window.
+    QStringList damaged;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            auto catalog = std::make_unique<TGalleryCatalog>(Folder, DefaultCategoryNames());
+            if (!damaged.isEmpty())
+                QTimer::singleShot(0, this, [this, damaged] {
+                    QMessageBox::warning(this, AppTitle, damaged.join(u"\n\n"_s));
+                });
+            return catalog;
+        } catch (const EGalleryTableDamaged& e) {
+            if (attempt > MaxDamagedTables)
+                throw;
+            damaged << DamageText(e);
+        }
+    }
+}
+
 void TfrmImageGallery::Guarded(const std::function<void()>& Command)
 {
     try {
         Command();
+    } catch (const EGalleryTableDamaged& e) {
+        qWarning("quillet: gallery: %s", e.what());
+        QMessageBox::warning(this, AppTitle, DamageText(e));
     } catch (const std::exception& e) {
         qWarning("quillet: gallery: %s", e.what());
         QMessageBox::warning(this, AppTitle, LangText(gtx::CommandFailed) + u"\n\n"_s + QString::fromUtf8(e.what()));
@@ -168,6 +200,7 @@ QWidget* TfrmImageGallery::CreateHeaderBar()
     sbSortMode = button(gtx::SortMode);
     sbSortMode->setToolTip(LangText(gtx::SortMode));
     sbAdd = button(gtx::Add);
+    sbRestore = button(gtx::RestoreBackup);
     sbEdit = button(gtx::Edit);
     sbInsert = button(gtx::Insert);
     sbEdit->setEnabled(false);
@@ -182,12 +215,14 @@ QWidget* TfrmImageGallery::CreateHeaderBar()
     layout->addWidget(sbSortMode);
     layout->addWidget(sliderImageSize);
     layout->addStretch(1);
+    layout->addWidget(sbRestore);
     layout->addWidget(sbAdd);
     layout->addWidget(sbEdit);
     layout->addWidget(sbInsert);
 
     connect(sbSortMode, &QToolButton::clicked, this, [this] { Guarded([this] { SortMenu(); }); });
     connect(sbAdd, &QToolButton::clicked, this, [this] { Guarded([this] { AddCommand(); }); });
+    connect(sbRestore, &QToolButton::clicked, this, [this] { Guarded([this] { RestoreCommand(); }); });
     connect(sbEdit, &QToolButton::clicked, this, [this] { Guarded([this] { EditCommand(); }); });
     connect(sbInsert, &QToolButton::clicked, this, [this] { Guarded([this] { InsertCommand(); }); });
     connect(sliderImageSize, &QSlider::sliderMoved, this, [this](int s) {

@@ -105,8 +105,12 @@ private:
     void EditCommand();
     void InsertCommand();
     void AddCommand();
+    void RestoreCommand();
     void SortMenu();
     void SortImages();
+
+    // The gallery in Folder; a damaged table is kept aside and the user told.
+    std::unique_ptr<TGalleryCatalog> OpenCatalog(const QString& Folder);
 
     std::unique_ptr<TGalleryCatalog> FCatalog;
     std::unique_ptr<TThumbnailCache> FCache;
@@ -123,6 +127,7 @@ private:
     QSlider* sliderImageSize = nullptr;
     QToolButton* sbSortMode = nullptr;
     QToolButton* sbAdd = nullptr;
+    QToolButton* sbRestore = nullptr;
     QToolButton* sbEdit = nullptr;
     QToolButton* sbInsert = nullptr;
     QLabel* lblMsg = nullptr;

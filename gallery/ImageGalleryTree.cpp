@@ -22,6 +22,7 @@ void TfrmImageGallery::RefreshTree()
     FPending = true;
     tvType->clear();
     std::vector<QTreeWidgetItem*> parents; // the last item at each depth
+    std::vector<QTreeWidgetItem*> expanded;
     for (const TCategoryNode& node : FCatalog->Tree()) {
         QTreeWidgetItem* parent = node.Depth > 0 && size_t(node.Depth) <= parents.size()
                                       ? parents[size_t(node.Depth - 1)]
@@ -33,10 +34,12 @@ void TfrmImageGallery::RefreshTree()
         item->setText(0, count > 0 ? name + u'(' + QString::number(count) + u')' : name);
         parents.resize(size_t(node.Depth));
         parents.push_back(item);
+        if (FCatalog->IsExpanded(node.Id))
+            expanded.push_back(item);
     }
-    for (const TCategoryNode& node : FCatalog->Tree())
-        if (QTreeWidgetItem* item = ItemOfCategory(node.Id); item && FCatalog->IsExpanded(node.Id))
-            item->setExpanded(true);
+    // Expanded once all items are in: an item expands only with its children.
+    for (QTreeWidgetItem* item : expanded)
+        item->setExpanded(true);
     if (QTreeWidgetItem* item = ItemOfCategory(CurrentCategory()))
         tvType->setCurrentItem(item);
     FPending = false;

@@ -67,8 +67,7 @@ void LoadConfig()
         for (int r = 0; r < ConfigRowCount; ++r)
             while (ConfigDT->Items(r)->ItemCount() < ConfigCellCount)
                 ConfigDT->Items(r)->AddItem(QString());
-        if (ConfigDT->PropCount() < ConfigPropCount)
-            ConfigDT->SetPropCount(ConfigPropCount);
+        ConfigDT->EnsurePropCount(ConfigPropCount);
         return;
     }
     ConfigDT->Init(ConfigRowCount, ConfigCellCount);

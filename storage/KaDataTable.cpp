@@ -913,6 +913,11 @@ void TDataTable::SetPropCount(int Count)
     FPropertyRow->Init(QStringList(qsizetype(std::max(Count, 0)), QString()));
 }
 
+void TDataTable::EnsurePropCount(int Count)
+{
+    AddPropCount(Count - PropCount());
+}
+
 void TDataTable::AddPropCount(int Count)
 {
     if (Count <= 0)

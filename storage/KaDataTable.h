@@ -59,6 +59,11 @@ bool HasValidVerifyCode(const QByteArray& FileImage);
 // Larger files are not tables of ours; reading them would only exhaust memory.
 inline constexpr qint64 MaxTableFileSize = qint64(512) << 20;
 
+// What Load found: no file, a table file it read, or a file that is there
+// but is no table file (unreadable, empty, a wrong verify code, a body that
+// does not decipher into UTF-8 text).
+enum class TTableFileState { tsMissing, tsRead, tsDamaged };
+
 // Free text for tables without a convert set: "," <-> 26, "|" <-> 27.
 QString EscapeText(const QString& S);
 QString UnescapeText(const QString& S);
@@ -302,8 +307,11 @@ public:
     void SetPreventEvent(bool v) { FPreventEvent = v; }
 
     // --- property row
+    // Replaces the property row by Count empty cells: only for a new table.
     void SetPropCount(int Count);
     void AddPropCount(int Count);
+    // Pads the property row with empty cells up to Count; what it holds stays.
+    void EnsurePropCount(int Count);
 
     // --- filling
     void Init(int RowCount, int ColCount);
@@ -368,10 +376,11 @@ public:
     // bit 0: line-oriented text), optionally framed by a verify code.
     // A missing, empty or damaged file loads as a table without rows; then
     // the auto-create counts apply (see Init(RowCount, ColCount)).
-    void Load(const QString& sFileName, int AutoCreateRowCount = 0, int AutoCreateCellCount = 0);
+    TTableFileState Load(const QString& sFileName, int AutoCreateRowCount = 0, int AutoCreateCellCount = 0);
     // Parses a complete file image; with a verify code that does not match,
-    // the table is left as it was.
-    void LoadFromStream(const QByteArray& Stream);
+    // the table is left as it was. False when the image is no table file
+    // (see TTableFileState::tsDamaged).
+    bool LoadFromStream(const QByteArray& Stream);
     // Writes FileName when set and IsAs or DataChanged. The new file is
     // written beside the old one and renamed over it, so a failed save
     // leaves the previous file whole; failures throw EInOutError.

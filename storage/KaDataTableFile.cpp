@@ -6,6 +6,7 @@
 #include "storage/KaDataTable.h"
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QStringDecoder>
 
 namespace {
 
@@ -42,30 +43,40 @@ QString TDataTable::StringKey() const
     return ka::DecryptStr(FKeyCustom, QString()) + ka::TransformKey(FKey);
 }
 
-void TDataTable::Load(const QString& sFileName, int AutoCreateRowCount, int AutoCreateCellCount)
+TTableFileState TDataTable::Load(const QString& sFileName, int AutoCreateRowCount, int AutoCreateCellCount)
 {
     FFileName = sFileName;
     BeginUpdate();
     Clear();
-    if (const auto bytes = ka::ReadOutsideFile(sFileName, MaxTableFileSize); bytes && !bytes->isEmpty())
-        LoadFromStream(*bytes);
+    ka::TOutsideFileStatus status = ka::TOutsideFileStatus::fsOk;
+    const auto bytes = ka::ReadOutsideFile(sFileName, MaxTableFileSize, &status);
+    TTableFileState state = TTableFileState::tsMissing;
+    if (bytes)
+        state = !bytes->isEmpty() && LoadFromStream(*bytes) ? TTableFileState::tsRead : TTableFileState::tsDamaged;
+    else if (status != ka::TOutsideFileStatus::fsMissing)
+        state = TTableFileState::tsDamaged;
     EndUpdate(TDataTableChangeMode::cmLoad);
     SetDataChanged(false);
     if (FItems.empty())
         Init(AutoCreateRowCount, AutoCreateCellCount);
+    return state;
 }
 
-void TDataTable::LoadFromStream(const QByteArray& Stream)
+bool TDataTable::LoadFromStream(const QByteArray& Stream)
 {
     BeginUpdate();
     QByteArray body = Stream;
-    const bool readable = !FIsAddVerifyCode || HasValidVerifyCode(Stream);
+    bool readable = !FIsAddVerifyCode || HasValidVerifyCode(Stream);
     if (readable) {
         if (FIsAddVerifyCode)
             body = Stream.mid(VerifySize, Stream.size() - 2 * VerifySize);
         if (FIOMode & 2)
             body = ka::DecryptFromStream(body, ka::TransformKey(FKey));
-        QString text = QString::fromUtf8(body);
+        // Garbage deciphers into bytes that are seldom UTF-8: that is how a
+        // damaged file shows itself.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(body);
+        readable = !utf8.hasError() && !(body.isEmpty() && !Stream.isEmpty());
         if (FIOMode & 4)
             text = ka::DecryptStr(text, StringKey());
         if (FIOMode & 1)
@@ -73,6 +84,7 @@ void TDataTable::LoadFromStream(const QByteArray& Stream)
         Init(text);
     }
     EndUpdate(TDataTableChangeMode::cmTableInit);
+    return readable;
 }
 
 QByteArray TDataTable::SaveToStream(const QString& S) const

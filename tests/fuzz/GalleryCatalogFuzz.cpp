@@ -1,7 +1,7 @@
 // Fuzz target of the gallery catalogue: any text, up to its first line
 // break the catalogue and after it the item table of the first categories,
 // opens as a gallery whose tree, names, paths and pictures can be walked
-// and changed. A stored picture is only ever looked for inside the
+// and changed, or is refused as damaged. A stored picture is only ever looked for inside the
 // gallery's picture folder, and deleting a category removes nothing
 // outside the gallery folder.
 
@@ -9,6 +9,7 @@
 
 #include "gallery/GalleryCatalog.h"
 #include "gallery/GalleryLayout.h"
+#include "gallery/GalleryTableFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -108,10 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!MakeGallery(F, Text.left(Break), Break < 0 ? QString() : Text.mid(Break + 1)))
         return 0;
     fuzz::CrashOnEscape("gallery catalogue", [&] {
-        TGalleryCatalog Catalog(F.Gallery, F.Names);
-        Walk(Catalog, F);
-        Change(Catalog);
-        Walk(Catalog, F);
+        // A table whose rows the gallery never writes is kept aside and
+        // reported: an answer, not an escape.
+        try {
+            TGalleryCatalog Catalog(F.Gallery, F.Names);
+            Walk(Catalog, F);
+            Change(Catalog);
+            Walk(Catalog, F);
+        } catch (const gallery::EGalleryTableDamaged&) {
+        }
     });
     if (!QFile::exists(F.Sentinel))
         fuzz::Fault("the gallery removed a file outside its folder");

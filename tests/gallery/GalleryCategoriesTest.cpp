@@ -138,14 +138,15 @@ TEST_F(GalleryTest, NamesOfOneToThirtyCharactersAreAccepted)
 
 TEST_F(GalleryTest, ADamagedCatalogueNeverLoopsOrCrashes)
 {
-    // A ring of parents, a parent that does not exist, and short rows.
+    // A ring of parents, a parent that does not exist, and a short
+    // property row.
     auto table = NewCatalogTable();
     table->SetPropCount(2);
-    table->AddItem(u"0,-1,top"_s);
-    table->AddItem(u"0,2,ring a"_s);
-    table->AddItem(u"0,1,ring b"_s);
-    table->AddItem(u"0,77,orphan,0,0"_s);
-    table->AddItem(u"1,-1"_s);
+    table->AddItem(u"0,-1,top,,,,,,,"_s);
+    table->AddItem(u"0,2,ring a,,,,,,,"_s);
+    table->AddItem(u"0,1,ring b,,,,,,,"_s);
+    table->AddItem(u"0,77,orphan,0,0,,,,,"_s);
+    table->AddItem(u"1,-1,,,,,,,,"_s);
     QDir().mkpath(Folder());
     table->SaveAs(CatalogFile(Folder()));
 
@@ -155,4 +156,15 @@ TEST_F(GalleryTest, ADamagedCatalogueNeverLoopsOrCrashes)
     EXPECT_FALSE(catalog->IsWithin(1, 0));
     EXPECT_FALSE(catalog->CategoryPath(1, u"/"_s).isEmpty());
     EXPECT_EQ(catalog->AddPicture(Picture(u"a.png"_s), 4).FileNumber, 1);
+}
+
+TEST_F(GalleryTest, CapturesGoToTheCategoryOfTheirNameMadeWhenMissing)
+{
+    auto catalog = Open();
+    EXPECT_EQ(catalog->FindOrCreateCategory(u"Captures"_s), 1);
+    ASSERT_TRUE(catalog->RenameCategory(1, u"Mine too"_s));
+    const int made = catalog->FindOrCreateCategory(u"Captures"_s);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(catalog->ParentOf(made), 0);
+    EXPECT_EQ(Open()->FindOrCreateCategory(u"Captures"_s), made);
 }

@@ -2,11 +2,15 @@
 #include "gallery/ReadImageThread.h"
 #include "gallery/ThumbnailCache.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImageReader>
 
@@ -178,4 +182,98 @@ TEST(ReadImageThreadTest, DeliversInOrderOnTheReceiversThreadAndStopsCleanlyWhil
     QCoreApplication::processEvents();
     EXPECT_EQ(delivered, (std::vector<int>{7, 5}));
     EXPECT_EQ(started, 3);
+}
+
+namespace {
+
+// A cache entry as another freedesktop program writes it: the URI and the
+// time, without the optional picture size.
+QByteArray ForeignEntry(const QString& Picture, QColor Color, QSize Size)
+{
+    QImage entry(Size, QImage::Format_RGB32);
+    entry.fill(Color);
+    entry.setText(u"Thumb::URI"_s, QString::fromLatin1(TThumbnailCache::UriOf(Picture)));
+    entry.setText(u"Thumb::MTime"_s, QString::number(QFileInfo(Picture).lastModified().toSecsSinceEpoch()));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(entry.save(&png, "PNG"));
+    return png.data();
+}
+
+QByteArray PngChunk(const QByteArray& Type, const QByteArray& Data, quint32 DeclaredLength)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(DeclaredLength, chunk.data());
+    chunk += Type + Data;
+    chunk += QByteArray(4, '\0'); // the CRC is not looked at before the length
+    return chunk;
+}
+
+} // namespace
+
+TEST_F(ThumbnailReaderTest, AnyValidEntryIsUsedAsItIsAndNotWrittenAgain)
+{
+    const TThumbnailCache cache(CacheRoot());
+    const QString picture = Picture(u"p.png"_s, 600, 300, Qt::red);
+    const QString entry = cache.PathFor(picture, TThumbnailCache::NormalSize);
+    QDir().mkpath(QFileInfo(entry).path());
+    const QByteArray foreign = ForeignEntry(picture, Qt::green, {128, 64});
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(foreign);
+    file.close();
+
+    const TThumbResult result = MakeGalleryThumbnail({picture, {60, 45}}, cache);
+    EXPECT_EQ(result.ImageSize, QSize(600, 300)); // from the picture's header
+    EXPECT_EQ(result.Thumbnail.size(), QSize(60, 30));
+    EXPECT_EQ(result.Thumbnail.pixel(10, 10), qRgb(0, 255, 0));
+    QFile again(entry);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), foreign);
+}
+
+TEST_F(ThumbnailReaderTest, HostileEntriesAreReadWithinBoundsAndLinksAreNeverFollowed)
+{
+    const QString shared = Path(u"shared"_s);
+    ASSERT_TRUE(QDir().mkpath(shared + u"/normal"_s));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    QDir().mkpath(QFileInfo(CacheRoot()).path());
+    // The cache folder is a link to a shared folder.
+    ASSERT_TRUE(QFile::link(shared, CacheRoot()));
+    const TThumbnailCache cache(CacheRoot());
+    const QString picture = Picture(u"p.png"_s, 600, 300, Qt::red);
+    const QString entry = cache.PathFor(picture, TThumbnailCache::NormalSize);
+
+    // An entry of the right file with a text chunk before its pixels that
+    // declares 2 GB.
+    QByteArray hostile = ForeignEntry(picture, Qt::green, {128, 64});
+    hostile.insert(hostile.indexOf("IDAT") - 4, PngChunk("tEXt", "Comment\0x"_ba, 0x7fff'0000));
+    {
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostile);
+    }
+    EXPECT_FALSE(cache.Find(picture, TThumbnailCache::NormalSize));
+
+    // The entry is a link to a file of the user's: the new entry replaces
+    // the link, and the file keeps its bytes and its mode.
+    const QString victim = Path(u"victim.txt"_s);
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    const auto mode = QFile::permissions(victim);
+    QFile::remove(entry);
+    ASSERT_TRUE(QFile::link(victim, entry));
+    EXPECT_FALSE(MakeGalleryThumbnail({picture, {60, 45}}, cache).Error);
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "mine");
+    EXPECT_EQ(QFile::permissions(victim), mode);
+    EXPECT_FALSE(QFileInfo(entry).isSymLink());
+    EXPECT_TRUE(cache.Find(picture, TThumbnailCache::NormalSize));
+    EXPECT_TRUE(QFile::permissions(shared) & QFile::ReadOther); // the shared folder's mode stays
 }

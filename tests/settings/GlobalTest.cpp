@@ -105,6 +105,16 @@ TEST_F(StartUp, ConfigurationIsKeptOrReplacedWhenItCannotServe)
     EXPECT_EQ(ConfigDT->Items(9)->ItemCount(), 50);
     EXPECT_EQ(ConfigDT->Items(3)->Items(7).Text(), u"kept"_s);
 
+    // A property row shorter than the program's is padded: the stored
+    // colour scheme and code page stay.
+    ConfigDT->Props(2).SetText(u"Ocean"_s);
+    ConfigDT->PropertyRow()->RemoveItemByIndex(99);
+    ConfigDT->Save(true);
+    InitGlobals(u"QuilletFre"_s, QString());
+    EXPECT_EQ(ConfigDT->PropCount(), 100);
+    EXPECT_EQ(ConfigDT->Props(2).Text(), u"Ocean"_s);
+    EXPECT_EQ(LangIndex, 0);
+
     // A file that fails its verify code is replaced as well.
     QFile f(ConfigFileName);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -6,6 +6,7 @@
 #include "document/ImageDraw.h"
 
 #include "objects/ImageSelection.h"
+#include "objects/ImageSmall.h"
 #include "objects/ImgShape.h"
 #include "objects/ShapeGeometry.h"
 #include "raster/BitmapDraw.h"
@@ -42,6 +43,21 @@ bool TImageDraw::Redact(const TPixelRegion& Area, const ka::TRedactParams& Param
     SetChanged(true);
     if (OnOriBmpChanged)
         OnOriBmpChanged(this);
+    return true;
+}
+
+bool TImageDraw::RedactSelectedSticker(const ka::TRedactParams& Params)
+{
+    if (RegionSelection() || ShapeSelectedCount() != 1)
+        return false;
+    auto* Sticker = dynamic_cast<TImgSmall*>(Shape());
+    if (!Sticker || Sticker->SrcBmp().Empty())
+        return false;
+    TBitmap32 Covered = Sticker->SrcBmp();
+    ka::RedactPixels(Covered, TPixelRegion::FromRect(Covered.BoundsRect()), Params);
+    Sticker->SetSrcBmp(Covered);
+    FComposeAll = true;
+    SetChanged(true);
     return true;
 }
 

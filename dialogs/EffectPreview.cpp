@@ -184,6 +184,7 @@ void TEffectPreview::Apply(const TEffectJob& Job, QWidget* ProgressOwner)
         }
     }
     FExactShown = true;
+    FDoc.SetEffectGeometryJob(Job);
     FDoc.EffectEnd(true);
 }
 

@@ -138,7 +138,10 @@ void TGradientStrip::mousePressEvent(QMouseEvent* Event)
             update();
             return;
         }
-    if (const std::optional<int> Added = List.Add(NewStopColor, PositionAt(At.x()))) {
+    // A new stop takes the colour shown for the selected one: the colour
+    // last chosen, or the one the user sees, never a default black.
+    const QString Shown = List.Color(Selected);
+    if (const std::optional<int> Added = List.Add(Shown, PositionAt(At.x()))) {
         Selected = *Added;
         FGrab = 0;
         FMoving = true;
@@ -199,7 +202,6 @@ TGradientStopEditor::TGradientStopEditor(QWidget* Parent) : QWidget(Parent)
         Q_EMIT Changed(Moving);
     });
     const auto SetColor = [this](const QString& TableColor) {
-        FStrip->NewStopColor = TableColor;
         FStrip->List.SetColor(FStrip->Selected, TableColor);
         ShowSelected();
         FStrip->update();

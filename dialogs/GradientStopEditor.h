@@ -34,7 +34,6 @@ public:
     int Selected = 0;
     // Colours of the words "ForeColor" and "BackColor" (0xAARRGGBB).
     unsigned ForeColor = 0xFF000000, BackColor = 0xFFFFFFFF;
-    QString NewStopColor = QStringLiteral("0");
 
 Q_SIGNALS:
     void SelectionChanged();

@@ -5,6 +5,7 @@
 
 #include "document/ImageDraw.h"
 
+#include "common/KaMath.h"
 #include "raster/BlendModes.h"
 #include "raster/EffectBrush.h"
 #include "raster/ExponentialBlur.h"
@@ -12,6 +13,8 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -160,12 +163,24 @@ bool TImageDraw::EffectDrawDab(int X, int Y)
 {
     TEffectBrushState& S = *FEffectBrush;
     const int Spacing = ka::DabSpacing(S.Mode);
-    if (S.LastDab && std::abs(X - S.LastDab->x()) < Spacing && std::abs(Y - S.LastDab->y()) < Spacing)
+    const QPoint To(X, Y);
+    const QPoint From = S.LastDab.value_or(To);
+    const QPoint Move = To - From;
+    if (S.LastDab && std::abs(Move.x()) < Spacing && std::abs(Move.y()) < Spacing)
         return false;
-    S.LastDab = QPoint(X, Y);
-    const TBitmap32& From = FEffectDrawErase ? S.Unmodified : S.Layer;
+    S.LastDab = To;
+    // Dabs every Spacing pixels along the way: a fast stroke arrives in
+    // far-apart events, and a gap between two dabs would leave what the
+    // brush should hide.
+    const int Dabs = std::max(1, int(std::ceil(std::hypot(Move.x(), Move.y()) / Spacing)));
+    const TBitmap32& Source = FEffectDrawErase ? S.Unmodified : S.Layer;
     const int Strength = ka::DabStrength(S.Mode, FEffectDrawRadius, FEffectDrawErase);
-    const QRect Changed = ka::PaintDab(FSrcBmp, From, QPoint(X, Y), FEffectDrawRadius, Strength);
+    QRect Changed;
+    for (int i = 1; i <= Dabs; ++i) {
+        const QPoint At(From.x() + ka::RoundToInt(double(Move.x()) * i / Dabs),
+                        From.y() + ka::RoundToInt(double(Move.y()) * i / Dabs));
+        Changed |= ka::PaintDab(FSrcBmp, Source, At, FEffectDrawRadius, Strength);
+    }
     S.Painted |= !Changed.isEmpty();
     SrcBmpPainted(Changed);
     return !Changed.isEmpty();

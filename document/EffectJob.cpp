@@ -43,6 +43,16 @@ ka::TGeometryResult GeometryJobResult(const TBitmap32& Work, const TEffectJob& J
     }
 }
 
+ka::TGeometryMap GeometryJobMap(QSizeF Size, const TEffectJob& Job)
+{
+    switch (Job.Mode) {
+    case TEffectMode::emRotate: return ka::RotationMap(Size, Job.Angle);
+    case TEffectMode::emSkew: return ka::SkewMap(Size, Job.Params.Value, Job.Params.Value2);
+    case TEffectMode::emTransform: return ka::PerspectiveMap(Size, Job.Corners, Job.Params.Value, Job.Params.Value2);
+    default: return {QTransform(), Size};
+    }
+}
+
 void RunEffectJob(TBitmap32& Work, const TEffectJob& Job, const TBitmap32* Mask)
 {
     if (ka::IsGeometryEffect(Job.Mode)) {

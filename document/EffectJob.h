@@ -34,6 +34,8 @@ struct TEffectJob {
 // Rotate, skew or transform: the new picture made from Work, or why none
 // was made.
 ka::TGeometryResult GeometryJobResult(const TBitmap32& Work, const TEffectJob& Job);
+// Where that job takes a point of a work of Size.
+ka::TGeometryMap GeometryJobMap(QSizeF Size, const TEffectJob& Job);
 
 // Applies the job to Work in place; Mask is the overlay picture of the
 // style effects, null or empty for the others. A geometry job Work cannot

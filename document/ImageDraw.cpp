@@ -220,6 +220,7 @@ void TImageDraw::SetChanged(bool IsSaveUndo)
 void TImageDraw::SetUnchanged()
 {
     FChanged = false;
+    MarkSavedStep();
     if (OnChanged)
         OnChanged(this);
 }
@@ -401,6 +402,7 @@ void TImageDraw::SrcBmpToOriBmp()
     FOriBmp = FSrcBmp;
     FOriBmpFileMS.clear();
     FOriBmpThumbChanged = true;
+    KeepOriginalThroughHistory();
     SetChanged(false);
     FDT.Props(OriginalFileNameCell).SetText(QString());
     if (OnOriBmpChanged)

@@ -35,6 +35,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtGui/QTransform>
 
 #include <algorithm>
 #include <array>
@@ -218,7 +219,8 @@ public:
     // SrcBmp := the original image; then InitBitmap and SetChanged(true).
     void ImageRestore();
     // The original image := SrcBmp; it is now kept as pixels, not as the
-    // file's bytes. Fires OnOriBmpChanged.
+    // file's bytes, and no undo or redo brings the old one back. Fires
+    // OnOriBmpChanged.
     void SrcBmpToOriBmp();
     // --- redaction (document/Redaction.cpp)
     // The area Redact covers now: the region selection (unless its pixels
@@ -231,6 +233,11 @@ public:
     // resize) cannot be matched pixel for pixel: it becomes the redacted
     // picture. Marks a snapshot due. False when Area misses the picture.
     bool Redact(const TPixelRegion& Area, const ka::TRedactParams& Params);
+    // When the one selected object is an image sticker (and no region
+    // selection is live): covers the sticker's own picture, which every
+    // file and stream written afterwards stores. Marks a snapshot due.
+    // False when there is no such sticker.
+    bool RedactSelectedSticker(const ka::TRedactParams& Params);
     // Covers Area (in the sticker's own pixels) of the picture of the image
     // sticker on row Row, which the document file then stores as it is now.
     // Marks a snapshot due. False when Row holds no sticker or Area misses
@@ -285,9 +292,12 @@ public:
 
     // --- undo and redo (document/Undo.cpp). The history is UndoDT, one row
     // per step, oldest first: cell UndoStateNameCell names the state the
-    // step was taken in, the row's IData holds its TUndoCopies.
+    // step was taken in, cell UndoSavedCell marks the step the files hold
+    // (undoing or redoing back to it leaves nothing to save), the row's
+    // IData holds its TUndoCopies.
 
     static constexpr int UndoRowCellCount = 5;
+    static constexpr int UndoSavedCell = 0;
     static constexpr int UndoStateNameCell = 4;
     // The state name of steps taken while an effect brush is active.
     static inline const QString EffectDrawStateName = QStringLiteral("EffectDraw");
@@ -363,6 +373,9 @@ public:
     void SetMovedX(int Value) { FMovedX = Value; }
     int MovedY() const { return FMovedY; }
     void SetMovedY(int Value) { FMovedY = Value; }
+    // The pointer is over the view: brush outlines are drawn only then.
+    bool PointerInView() const { return FPointerInView; }
+    void SetPointerInView(bool Value) { FPointerInView = Value; }
     bool LeftMouseDown() const { return FLeftMouseDown; }
     void SetLeftMouseDown(bool Value) { FLeftMouseDown = Value; }
     bool PressAlt() const { return FPressAlt; }
@@ -461,6 +474,9 @@ public:
     void EffectDo2(int Value1, int Value2, int Value3, int Value4, TColor32 ValueColor, int ValueBlendMode,
                    bool OptionChecked);
     void EffectDoDirection(int Value, int Direction, bool OptionChecked);
+    // The geometry job (free rotation, skew, perspective) whose result the
+    // picture shows: applying the effect carries the objects along with it.
+    void SetEffectGeometryJob(const TEffectJob& Job);
     // --- free rotation, skew and perspective in the effect cycle (fx-glue):
     // the modes emRotate, emSkew and emTransform, always on the whole
     // picture, which takes the size of the result and fires
@@ -816,6 +832,10 @@ public:
     void AddWatermark(const QString& FileName, int LocationType, int Location, int ED1, int ED2, int SD1, int SD2,
                       int WMAngle, int WMOpacity, bool WMUseTC, int WMTC);
     void RemoveWatermark();
+    // The watermark laid by the last InitBitmap becomes part of the picture's
+    // pixels, so it is saved, parked and undone with this picture only; the
+    // watermark itself is removed. Marks a snapshot due. False without one.
+    bool ApplyWatermark();
     bool WMEnabled() const { return FWMEnabled; }
     const TBitmap32& WMBmp() const { return FWMBmp; }
     static constexpr qint64 MaxWatermarkPixels = 2'000'000;
@@ -994,6 +1014,10 @@ private:
     // Undo helpers (document/Undo.cpp).
     void DropRedoTail();
     void DropOldestUndoStep();
+    // The current step is the one the files hold, and no other.
+    void MarkSavedStep();
+    // Every step of the history gives back the original as it is now.
+    void KeepOriginalThroughHistory();
     // The region selection's lifted pixels for a new step: the current
     // step's copy while they did not change; null without any.
     std::shared_ptr<const TBitmap32> FloatingPixelsCopy();
@@ -1090,6 +1114,7 @@ private:
     int FOffsetVert = 0;
     TControlMode FControlMode = TControlMode::cmObject;
     int FMovedX = 0;
+    bool FPointerInView = true;
     int FMovedY = 0;
     bool FLeftMouseDown = false;
     bool FPressAlt = false;
@@ -1119,6 +1144,9 @@ private:
     TEffectMode FEffectMode = TEffectMode::emNone;
     // The effect cycle (document/ImageDrawEffects.cpp); the backup is FSrcBmp_T.
     bool FEffectSmall = false;
+    // Where the last free rotation, skew or perspective took the picture's
+    // points: the objects follow it when the effect is applied.
+    std::optional<QTransform> FEffectGeometryMap;
     bool FEffectSelectionBitmap = false;
     bool FEffectSelection = false;
     bool FEffectUndoOnCancel = false;
@@ -1178,8 +1206,11 @@ private:
     // The fill of new canvas: transparent white or the canvas colour of DT.
     TColor32 NewCanvasFill() const;
     // Carries the objects where Map (area coordinates) takes the picture:
-    // the points of lines and arrows, the centres of other objects.
-    void CarryShapes(const std::function<QPointF(QPointF)>& Map);
+    // lines and arrows by both ends; under a change of size every object's
+    // box, under a quarter turn the boxes of rectangles, ellipses and
+    // highlight boxes; other objects by their centres, so that their
+    // contents keep their own shape and stay upright.
+    void CarryShapes(const QTransform& Map);
     // The picture becomes Picture; objects and guides move by Offset.
     void ReplaceSrcBmp(TBitmap32 Picture, QPoint Offset);
     // Lays the watermark into FWMBmp, sized like Bitmap (InitBitmap).

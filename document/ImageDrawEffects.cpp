@@ -9,6 +9,8 @@
 #include "objects/ImageSmall.h"
 #include "objects/ShapeRows.h"
 
+#include <utility>
+
 TImgSmall* TImageDraw::EffectSticker() const
 {
     if (FSelectedIds.ItemCount() != 1)
@@ -20,6 +22,7 @@ TImgSmall* TImageDraw::EffectSticker() const
 bool TImageDraw::EffectBegin()
 {
     FSrcBmp_T.reset();
+    FEffectGeometryMap.reset();
     FEffectSelectionBitmap = false;
     FEffectSelection = false;
     // A package row without its picture would give the overlay nothing to
@@ -145,9 +148,19 @@ ka::TGeometryRefusal TImageDraw::EffectRunGeometry(const TEffectJob& Job)
     if (!FSrcBmp_T)
         return ka::TGeometryRefusal::grEmpty;
     ka::TGeometryResult Result = GeometryJobResult(*FSrcBmp_T, Job);
-    if (Result.Ok())
+    if (Result.Ok()) {
         EffectPutWork(Result.Bitmap);
+        SetEffectGeometryJob(Job);
+    }
     return Result.Refusal;
+}
+
+void TImageDraw::SetEffectGeometryJob(const TEffectJob& Job)
+{
+    if (!FSrcBmp_T || !ka::IsGeometryEffect(Job.Mode))
+        return;
+    if (const ka::TGeometryMap Map = GeometryJobMap(QSizeF(FSrcBmp_T->Width(), FSrcBmp_T->Height()), Job); Map.Ok())
+        FEffectGeometryMap = Map.Map;
 }
 
 ka::TGeometryRefusal TImageDraw::EffectDoRotate(double Angle)
@@ -185,7 +198,13 @@ void TImageDraw::EffectEnd(bool IsApply)
     if (!FSrcBmp_T)
         return;
     const std::unique_ptr<TBitmap32> Backup = std::move(FSrcBmp_T);
+    const std::optional<QTransform> GeometryMap = std::exchange(FEffectGeometryMap, std::nullopt);
     if (IsApply) {
+        // The objects follow the picture once, as it is applied.
+        if (GeometryMap && !FEffectSmall && !FEffectSelectionBitmap && !FEffectSelection) {
+            CarryShapes(*GeometryMap);
+            Draw();
+        }
         SetChanged(true);
         SaveUndo();
         return;

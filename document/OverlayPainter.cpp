@@ -37,9 +37,9 @@ void TOverlayPainter::Paint()
 {
     if (FDoc.ControlMode() == TControlMode::cmObject)
         PaintObjectHandles();
-    else if (FDoc.ControlMode() == TControlMode::cmProcess)
+    else if (FDoc.ControlMode() == TControlMode::cmProcess && FDoc.PointerInView())
         PaintProcessCursor();
-    else if (FDoc.ControlMode() == TControlMode::cmEffectDraw)
+    else if (FDoc.ControlMode() == TControlMode::cmEffectDraw && FDoc.PointerInView())
         PaintEffectBrush();
     PaintCanvasHandles();
     if (FDoc.CanvasCtrIndex() > 0 && FDoc.LeftMouseDown())

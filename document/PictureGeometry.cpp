@@ -27,13 +27,37 @@ TColor32 TImageDraw::NewCanvasFill() const
     return ka::TableColorToColor32(ka::ReadIntCell(Props, CanvasColorCell, 0xFFFFFF));
 }
 
-void TImageDraw::CarryShapes(const std::function<QPointF(QPointF)>& Map)
+namespace {
+
+// A map that only scales and moves, each way by a positive factor: every
+// object's box (and the points kept as fractions of it) can follow it.
+bool ScalesOnly(const QTransform& Map)
+{
+    return Map.type() <= QTransform::TxScale && Map.m11() > 0 && Map.m22() > 0;
+}
+
+// A quarter turn (a half turn included) that boxes keep up with.
+bool TurnsByQuarters(const QTransform& Map)
+{
+    return Map.type() <= QTransform::TxRotate &&
+           ((Map.m11() == 0 && Map.m22() == 0) || (Map.m12() == 0 && Map.m21() == 0));
+}
+
+bool IsPlainBox(TShapeType Type)
+{
+    return Type == TShapeType::shRectangle || Type == TShapeType::shEllipse || Type == TShapeType::shHLRect;
+}
+
+} // namespace
+
+void TImageDraw::CarryShapes(const QTransform& Map)
 {
     // Pixel P's centre goes where Map takes it.
     const auto MapPixel = [&](TPoint P) {
-        const QPointF To = Map(QPointF(P.x() + 0.5, P.y() + 0.5));
+        const QPointF To = Map.map(QPointF(P.x() + 0.5, P.y() + 0.5));
         return TPoint(ka::RoundToInt(To.x() - 0.5), ka::RoundToInt(To.y() - 0.5));
     };
+    const bool Scaling = ScalesOnly(Map), Turning = TurnsByQuarters(Map);
     for (int i = 0; i < FDT.ItemCount(); ++i) {
         TImgShape* S = ka::ShapeOf(*FDT.Items(i));
         if (!S)
@@ -46,10 +70,17 @@ void TImageDraw::CarryShapes(const std::function<QPointF(QPointF)>& Map)
                 P = MapPixel(P);
             Line->SetPoints(Points);
             Line->CalcRect();
+        } else if (Scaling || (Turning && IsPlainBox(S->ShapeType()))) {
+            const TRect& R = S->SRect();
+            const QRectF Box = Map.mapRect(QRectF(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top));
+            S->SetSRect({ka::RoundToInt(Box.left()), ka::RoundToInt(Box.top()), ka::RoundToInt(Box.right()),
+                         ka::RoundToInt(Box.bottom())});
+            S->CalcCenterPoint();
+            S->CalcPoints(false);
         } else {
             const TRect& R = S->SRect();
             const QPointF Centre((R.Left + R.Right) / 2.0, (R.Top + R.Bottom) / 2.0);
-            const QPointF Moved = Map(Centre) - Centre;
+            const QPointF Moved = Map.map(Centre) - Centre;
             S->OffsetShape(ka::RoundToInt(Moved.x()), ka::RoundToInt(Moved.y()));
         }
         S->SetChanged2(true);
@@ -71,17 +102,7 @@ void TImageDraw::Rotate(int Mode)
     if (FSrcBmp.Empty())
         return;
     const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
-    // Where a point of the picture goes, in area coordinates.
-    CarryShapes([&](QPointF P) {
-        switch (Mode) {
-        case 0:
-            return QPointF(P.y(), W - P.x());
-        case 1:
-            return QPointF(H - P.y(), P.x());
-        default:
-            return QPointF(W - P.x(), H - P.y());
-        }
-    });
+    CarryShapes(ka::QuarterTurnMap(QSizeF(W, H), Mode));
     // Guides are lines across the picture: a quarter turn makes the
     // horizontal ones vertical and the vertical ones horizontal.
     std::vector<int> Horz = FHorzGuides, Vert = FVertGuides;
@@ -107,7 +128,7 @@ void TImageDraw::Flip(int Mode)
     if (FSrcBmp.Empty())
         return;
     const double W = FSrcBmp.Width(), H = FSrcBmp.Height();
-    CarryShapes([&](QPointF P) { return Mode == 0 ? QPointF(W - P.x(), P.y()) : QPointF(P.x(), H - P.y()); });
+    CarryShapes(Mode == 0 ? QTransform(-1, 0, 0, 1, W, 0) : QTransform(1, 0, 0, -1, 0, H));
     for (int& G : Mode == 0 ? FVertGuides : FHorzGuides)
         G = (Mode == 0 ? int(W) : int(H)) - G;
     StoreGuides();
@@ -123,6 +144,7 @@ bool TImageDraw::ResizeImage(int W, int H)
     ka::TGeometryResult Resized = ka::ResizedBitmap(FSrcBmp, W, H);
     if (!Resized.Ok())
         return false;
+    CarryShapes(QTransform::fromScale(double(W) / FSrcBmp.Width(), double(H) / FSrcBmp.Height()));
     ReplaceSrcBmp(std::move(Resized.Bitmap), QPoint());
     return true;
 }

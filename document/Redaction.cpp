@@ -63,6 +63,16 @@ bool TImageDraw::RedactSticker(int Row, const TPixelRegion& Area, const ka::TRed
     return true;
 }
 
+bool TImageDraw::RedactSelectedSticker(const ka::TRedactParams& Params)
+{
+    if (RegionSelection() || ShapeSelectedCount() != 1)
+        return false;
+    auto* Sticker = dynamic_cast<TImgSmall*>(Shape());
+    if (!Sticker)
+        return false;
+    return RedactSticker(IndexOfShapeId(Sticker->Id()), TPixelRegion::FromRect(Sticker->SrcBmp().BoundsRect()), Params);
+}
+
 void TImageDraw::DropCutAwayOriginal()
 {
     FOriBmp = FSrcBmp;

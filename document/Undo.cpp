@@ -93,6 +93,17 @@ void TImageDraw::SaveUndo()
     ++FUndoIndex;
     FModified = false;
     FSaveUndoDone = true;
+    // The first step of a picture as read from its file.
+    if (!FChanged)
+        MarkSavedStep();
+}
+
+void TImageDraw::MarkSavedStep()
+{
+    if (!FUndoDT)
+        return;
+    for (int i = 0; i < FUndoDT->ItemCount(); ++i)
+        FUndoDT->Items(i)->Items(UndoSavedCell).SetAsBool(i == FUndoIndex);
 }
 
 std::shared_ptr<const TBitmap32> TImageDraw::FloatingPixelsCopy()
@@ -124,6 +135,17 @@ void TImageDraw::DropOldestUndoStep()
     --FUndoIndex;
 }
 
+void TImageDraw::KeepOriginalThroughHistory()
+{
+    if (!FUndoDT || FUndoDT->ItemCount() == 0)
+        return;
+    // The first step holds the copy every later step finds by searching back.
+    const auto Original = std::make_shared<const TUndoOriginal>(TUndoOriginal{FOriBmp, FOriBmpFileMS});
+    for (int i = 0; i < FUndoDT->ItemCount(); ++i)
+        if (TUndoCopies* Step = UndoCopiesOf(*FUndoDT, i))
+            Step->Original = i == 0 ? Original : nullptr;
+}
+
 void TImageDraw::Undo()
 {
     --FUndoIndex;
@@ -145,8 +167,16 @@ void TImageDraw::Godo(bool NotSetChanged)
     FUndoRedoing = true;
     RestoreUndoCopies();
     InitBitmap();
-    if (!NotSetChanged)
-        SetChanged(true);
+    if (!NotSetChanged) {
+        // Back at the step the files hold: nothing to save.
+        if (FUndoDT->Items(FUndoIndex)->Items(UndoSavedCell).AsBool()) {
+            FChanged = false;
+            if (OnChanged)
+                OnChanged(this);
+        } else {
+            SetChanged(true);
+        }
+    }
     FModified = false;
     FUndoRedoing = false;
     // The objects are new ones even where their ids are the same: whoever

@@ -71,6 +71,19 @@ void TImageDraw::AddWatermark(const QString& FileName, int LocationType, int Loc
     SetChanged(false);
 }
 
+bool TImageDraw::ApplyWatermark()
+{
+    if (!FWMEnabled || FWMBmp.Empty() || FWMBmp.BoundsRect() != FSrcBmp.BoundsRect())
+        return false;
+    ka::DrawBitmap(FWMBmp, FSrcBmp, QPoint(0, 0));
+    RemoveWatermark();
+    FWMBmp.SetSize(0, 0);
+    FSrcBmpChanged = true;
+    FComposeAll = true;
+    SetChanged(true);
+    return true;
+}
+
 void TImageDraw::LayWatermark()
 {
     // Without a watermark the layer stays empty: no memory, nothing drawn.

@@ -46,6 +46,7 @@ inline constexpr TTextId SelectPolygonLasso{1, 1033}; // 2
 inline constexpr TTextId SelectLasso{1, 1034};      // 3
 inline constexpr TTextId SelectNodeLasso{1, 1035};  // 4
 inline constexpr TTextId SelectMagicWand{1, 1036};  // 5
+inline constexpr TTextId ToolRedact{1, 10936};      // the redact tool: a dragged rectangle is covered
 inline constexpr TTextId SelectMove{1, 1037};       // 7 move the selected pixels
 inline constexpr TTextId SelectSingleRow{1, 1038};  // 9
 inline constexpr TTextId SelectSingleColumn{1, 1039}; // 10
@@ -162,6 +163,7 @@ inline constexpr TTextId MenuSettings{1, 1163};  // "软件设置"
 inline constexpr TTextId MenuHelp{1, 1164};      // "帮助"
 inline constexpr TTextId MenuSkin{1, 1165};      // "皮肤"
 inline constexpr TTextId MenuWebsite{1, 1166};   // "官方网站"
+inline constexpr TTextId NoBrowser{1, 10930};    // %1 the web address no browser opened
 inline constexpr TTextId MenuAbout{1, 1167};     // "关于"
 
 // The text panel: what a text or callout says and its letters.

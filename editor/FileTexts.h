@@ -45,6 +45,12 @@ inline constexpr TTextId PictureOfNoFormat{1, 9100};  // content of no format th
 inline constexpr TTextId PictureDamaged{1, 9101};     // %1 the format found in the content
 inline constexpr TTextId PictureNotRegular{1, 9102};  // a folder, FIFO or device
 inline constexpr TTextId PictureMissing{1, 9103};
+inline constexpr TTextId PictureNotSaved{1, 10931}; // %1 the picture's file name
+// The save dialog's type names.
+inline constexpr TTextId SaveTypeJpeg{1, 10932};
+inline constexpr TTextId SaveTypePng{1, 10933};
+inline constexpr TTextId SaveTypeGif{1, 10934};
+inline constexpr TTextId SaveTypeBmp{1, 10935};
 // Saving over a file another program changed meanwhile (Yes, No): %1 its name.
 inline constexpr TTextId PictureChangedOnDisk{1, 10500};
 

@@ -1,5 +1,7 @@
 #include "editor/Icons.h"
 
+#include "objects/ImageSelection.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -91,6 +93,7 @@ QIcon SelectionIcon(int Kind)
         {7, "selection-move"},
         {9, "selection-singlerow"},
         {10, "selection-singlecolumn"},
+        {ka::skRedact, "selection-redact"},
     };
     return Lookup(names, Kind);
 }

@@ -6,8 +6,10 @@
 #include "editor/EditCommandState.h"
 #include "editor/InPlaceText.h"
 #include "editor/KeyRouting.h"
+#include "editor/OperationTarget.h"
 #include "editor/PictureFiles.h"
 #include "editor/PictureView.h"
+#include "editor/ToolPanels.h"
 
 #include "settings/LangText.h"
 
@@ -42,6 +44,27 @@ bool TfrmImageEditor::RunKeyCommand(ka::TKeyCommand Command, int Key)
         if (ka::ClipboardBitmapSize())
             FFiles->ActivatePicture(QString(), false, {TBitmap32(), TBitmap32(), true});
         return true;
+    }
+    switch (Command) {
+    case kcNew:
+        NewCommand();
+        return true;
+    case kcOpen:
+        OpenCommand();
+        return true;
+    case kcClose:
+        ClosePictureCommand();
+        return true;
+    case kcZoomIn:
+        FView->ZoomIn();
+        return true;
+    case kcZoomOut:
+        FView->ZoomOut();
+        return true;
+    case kcToolKey:
+        return FToolPanels->ClickToolOfKey(Key);
+    default:
+        break;
     }
     TImageDraw* Doc = Document();
     if (!Doc)
@@ -159,6 +182,7 @@ void TfrmImageEditor::RedoCommand()
 
 void TfrmImageEditor::RestoreCommand()
 {
+    CommitTextEdits();
     EndEffectDrawing();
     TImageDraw* Doc = Document();
     if (!Doc)
@@ -289,6 +313,8 @@ void TfrmImageEditor::EscapeCommand()
         FCancelCreatingShape = true;
     } else if (FMouseDownLeft) {
         FCancelCreatingShape = true;
+    } else if (DropCropFrame(*Doc)) {
+        UpdateCommandState();
     } else if (Doc->ObjectSelectedCount() > 0) {
         Doc->SelectShape(TSelectMode::selNone, -1);
     } else {

@@ -53,7 +53,6 @@ void TfrmImageEditor::DocumentCreated(TImageDraw& Doc)
     Doc.SetObjGradientDT(FPresets.ObjGradientDT.get());
     Doc.SetBrushDT(FCatalogues.BrushDT.get());
     Doc.SetCropRateIndex(FCropRatioIndex);
-    ApplyStoredWatermark(Doc);
     BindDocument(Doc);
     if (Doc.RefusedStickerCount() > 0)
         Inform(LangText(tx::StickersRefused).arg(Doc.RefusedStickerCount()));

@@ -193,7 +193,7 @@ bool TfrmImageEditor::eventFilter(QObject* Watched, QEvent* Event)
             return true;
         }
     }
-    if (WindowKeyEvent(Watched, Event))
+    if (WindowKeyEvent(Watched, Event) || PaneWheelEvent(Watched, Event))
         return true;
     return QMainWindow::eventFilter(Watched, Event);
 }

@@ -34,12 +34,14 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QSlider;
 class QToolBar;
 class QTimer;
 class QBoxLayout;
 class QToolButton;
 class TColorButton;
+struct TWatermarkSettings;
 class TEffectBrushPanel;
 class TPropertyBar;
 class TStylePanel;
@@ -230,6 +232,9 @@ private:
     // Every key of the window passes here first (an application-wide
     // filter): true when it is used up.
     bool WindowKeyEvent(QObject* Watched, QEvent* Event);
+    // The wheel over a drop-down, spin box or slider of the tool pane
+    // scrolls the pane: passing over one must not change a setting.
+    bool PaneWheelEvent(QObject* Watched, QEvent* Event);
     void FillSelectionCommand();
     void CopyMergedCommand();
     void UndoCommand();
@@ -262,7 +267,8 @@ private:
     void CanvasSizeCommand();
     void WatermarkCommand();
     // The watermark of the stored settings on Doc, or none.
-    void ApplyStoredWatermark(TImageDraw& Doc);
+    // Shows the watermark S on Doc's picture, not yet part of it.
+    void ShowWatermark(TImageDraw& Doc, const TWatermarkSettings& S);
     // The end of a geometry command: redraw, one step, the size shown.
     void GeometryDone();
     // --- free rotation, skew and transform (ImageEditorGeometryEffects.cpp):
@@ -286,6 +292,9 @@ private:
     // Redaction (editor/ImageEditorRedaction.cpp).
     void RedactCommand(ka::TRedactStyle Style);
     void AddRedactItems(QMenu& Menu);
+    // With the redact tool, the selection a drag just made is covered and
+    // goes: the release's step holds the covered pixels alone.
+    void RedactDraggedRectangle();
     // After a crop, once per document: drop the cut-away part from the original?
     void AskToDropCutAway();
     // Text recognition (editor/ImageEditorTextCommands.cpp): "Copy Text"
@@ -335,6 +344,8 @@ private:
     void TextGradientChosen(int Mode);
     QWidget* CreateRulers(QWidget* View);
     void ShowRulers(bool Show);
+    // A guide dragged out of a ruler and let go at Global over the picture.
+    void DropGuide(QPoint Global, bool Horizontal);
     // The measuring ruler's read-out shows while its tool is chosen.
     void SyncRulerReadout();
     void UpdateRulerReadout(int X1, int Y1, int X2, int Y2);
@@ -470,6 +481,9 @@ private:
     void AddSettingsMenuItems(QMenu& Menu);
     bool ApplySkin(int Index);
     void OptionsCommand();
+    // Opens the web page whose address row 1 keeps in Cell (Default until
+    // one is set); tells the user when no browser takes it.
+    void OpenWebPage(int Cell, const QString& Default);
     void HotkeyCapture(int Row);
     void ToggleMainWindow();
     std::unique_ptr<ka::THotkeyService> FHotkeyService;
@@ -501,6 +515,11 @@ private:
     // --- widgets, owned by the window
     TPictureView* FView = nullptr;
     TToolPanels* FToolPanels = nullptr;
+    QScrollArea* FToolSide = nullptr;
+    // The redact tool is on: a rectangle selection dragged out is covered
+    // at once with FRedactStyle, the style last chosen for redacting.
+    bool FRedacting = false;
+    ka::TRedactStyle FRedactStyle = ka::TRedactStyle::Solid;
     TEffectBrushPanel* FEffectBrushPanel = nullptr;
     int FMagicTag = -1; // the active magic tool's button, -1 for none
     TTextPanel* FTextPanel = nullptr;
@@ -566,4 +585,7 @@ private:
     bool FShapeAppending = false;
     // Set while the zoom controls follow a zoom change, so they do not zoom again.
     bool FPending = false;
+    // Showing or hiding panel widgets under the pointer sends enter and
+    // leave events, whose handling refreshes the panels again.
+    bool FRefreshingPanels = false;
 };

@@ -78,6 +78,8 @@ void TfrmImageEditor::FlipCommand(int Mode)
 
 void TfrmImageEditor::TurnOrMirror(const std::function<void(TImageDraw&)>& Change)
 {
+    // Text typed in the panel belongs to the step before this one.
+    CommitTextEdits();
     // A magic brush works on a copy of the picture as it is now: it ends first.
     EndEffectDrawing();
     TImageDraw* Doc = Document();
@@ -95,6 +97,7 @@ void TfrmImageEditor::ImageSizeCommand()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
+    CommitTextEdits();
     TfrmImageSize Dialog(QSize(Doc->SrcBmp().Width(), Doc->SrcBmp().Height()), this);
     if (Dialog.exec() != QDialog::Accepted)
         return;
@@ -109,6 +112,7 @@ void TfrmImageEditor::CanvasSizeCommand()
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
+    CommitTextEdits();
     const TRow& Props = *Doc->DT().PropertyRow();
     TfrmImageCanvas Dialog(QSize(Doc->SrcBmp().Width(), Doc->SrcBmp().Height()),
                            ka::ReadIntCell(Props, TImageDraw::CanvasColorCell, 0xFFFFFF),
@@ -130,42 +134,43 @@ void TfrmImageEditor::CanvasSizeCommand()
     GeometryDone();
 }
 
-void TfrmImageEditor::ApplyStoredWatermark(TImageDraw& Doc)
-{
-    const TWatermarkSettings S = ReadWatermarkSettings(WatermarkSettings());
-    if (S.Enabled)
-        Doc.AddWatermark(S.FileName, S.LocationType, S.Location, S.ED1, S.ED2, S.SD1, S.SD2, S.Angle, S.Opacity,
-                         S.UseTC, S.TC);
-    else
-        Doc.RemoveWatermark();
-}
-
 void TfrmImageEditor::WatermarkCommand()
 {
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
+    CommitTextEdits();
     const bool WasChanged = Doc->Changed();
     TfrmImageWatermark Dialog(WatermarkSettings(), this);
     // Every change shows at once on the picture.
     connect(&Dialog, &TfrmImageWatermark::SettingsChanged, this, [this, Doc](const TWatermarkSettings& S) {
-        Guarded([&] {
-            if (S.Enabled)
-                Doc->AddWatermark(S.FileName, S.LocationType, S.Location, S.ED1, S.ED2, S.SD1, S.SD2, S.Angle,
-                                  S.Opacity, S.UseTC, S.TC);
-            else
-                Doc->RemoveWatermark();
-            Doc->InitBitmap();
-            Doc->Draw();
-        });
+        Guarded([&] { ShowWatermark(*Doc, S); });
     });
     const bool Ok = Dialog.exec() == QDialog::Accepted;
-    // Whatever the answer, the stored settings decide: Cancel goes back to them.
-    ApplyStoredWatermark(*Doc);
-    Doc->InitBitmap();
-    Doc->Draw();
+    // The dialog remembers its choices for the next time; the watermark
+    // itself goes into this picture's pixels, as one step of its history.
     if (Ok)
-        Doc->SetChanged(false);
-    else if (!WasChanged)
+        ShowWatermark(*Doc, Dialog.Current());
+    const bool Applied = Ok && Doc->ApplyWatermark();
+    Doc->RemoveWatermark();
+    Doc->InitBitmap();
+    if (Applied) {
+        GeometryDone();
+        return;
+    }
+    // Previews changed nothing that stays.
+    if (!WasChanged)
         Doc->SetUnchanged();
+    Doc->Draw();
+}
+
+void TfrmImageEditor::ShowWatermark(TImageDraw& Doc, const TWatermarkSettings& S)
+{
+    if (S.Enabled)
+        Doc.AddWatermark(S.FileName, S.LocationType, S.Location, S.ED1, S.ED2, S.SD1, S.SD2, S.Angle, S.Opacity, S.UseTC,
+                         S.TC);
+    else
+        Doc.RemoveWatermark();
+    Doc.InitBitmap();
+    Doc.Draw();
 }

@@ -9,7 +9,26 @@
 #include "editor/PictureView.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+// A control that takes typed text keeps its own editing keys.
+bool TakesText(const QWidget* Widget)
+{
+    return qobject_cast<const QLineEdit*>(Widget) || qobject_cast<const QAbstractSpinBox*>(Widget) ||
+           qobject_cast<const QPlainTextEdit*>(Widget) || qobject_cast<const QTextEdit*>(Widget);
+}
+
+} // namespace
 
 bool TfrmImageEditor::WindowKeyEvent(QObject* Watched, QEvent* Event)
 {
@@ -45,7 +64,10 @@ bool TfrmImageEditor::WindowKeyEvent(QObject* Watched, QEvent* Event)
         if (Typed)
             return true;
     }
-    const ka::TKeyRoute Route = ka::RouteKey(Key->key(), Key->modifiers(), ViewFocused);
+    const ka::TKeyFocus KeyFocus = ViewFocused       ? ka::TKeyFocus::kfView
+                                   : TakesText(Widget) ? ka::TKeyFocus::kfTextField
+                                                       : ka::TKeyFocus::kfOther;
+    const ka::TKeyRoute Route = ka::RouteKey(Key->key(), Key->modifiers(), KeyFocus);
     if (Type == QEvent::ShortcutOverride) {
         // Keys the view takes must not become the shortcuts of actions;
         // the menus' own Ctrl and Alt combinations (save as, print) stay theirs.
@@ -57,4 +79,17 @@ bool TfrmImageEditor::WindowKeyEvent(QObject* Watched, QEvent* Event)
     if (Type == QEvent::KeyPress && Route.Command != ka::TKeyCommand::kcNone)
         Guarded([&] { RunKeyCommand(Route.Command, Key->key()); });
     return Route.Swallow;
+}
+
+bool TfrmImageEditor::PaneWheelEvent(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::Wheel || !FToolSide)
+        return false;
+    auto* Widget = qobject_cast<QWidget*>(Watched);
+    const bool SetsValue = qobject_cast<QComboBox*>(Widget) || qobject_cast<QAbstractSpinBox*>(Widget) ||
+                           qobject_cast<QSlider*>(Widget);
+    if (!SetsValue || !FToolSide->isAncestorOf(Widget))
+        return false;
+    QApplication::sendEvent(FToolSide->verticalScrollBar(), Event);
+    return true;
 }

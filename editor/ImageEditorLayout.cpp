@@ -29,6 +29,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
 #include <QtGui/QColor>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -72,6 +73,7 @@ void TfrmImageEditor::CreateLayout()
     Row->setSpacing(0);
 
     auto* Left = new QScrollArea(Central);
+    FToolSide = Left;
     Left->setObjectName(QStringLiteral("ToolSide"));
     Left->setWidgetResizable(true);
     Left->setFrameShape(QFrame::NoFrame);
@@ -143,28 +145,43 @@ void TfrmImageEditor::CreateCommandBar()
     Bar->setMovable(false);
     Bar->setIconSize(QSize(24, 24));
     Bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const auto Command = [this, Bar](TCommandIcon Icon, TTextId Text, auto Slot) {
+    // Keys is what the tip tells; the window's key listener runs them
+    // (editor/KeyRouting.h), only Save As is the action's own shortcut.
+    const auto Command = [this, Bar](TCommandIcon Icon, TTextId Text, auto Slot, const QKeySequence& Keys = {}) {
         QAction* Action = Bar->addAction(CommandIcon(Icon), QString());
         BindText(Action, "text", Text);
+        if (!Keys.isEmpty())
+            BindText(Action, "toolTip", [Text, Keys] {
+                return LangText(Text) + QStringLiteral(" (%1)").arg(Keys.toString(QKeySequence::NativeText));
+            });
         connect(Action, &QAction::triggered, this, [this, Slot] { Guarded([&] { (this->*Slot)(); }); });
         return Action;
     };
-    Command(TCommandIcon::New, tx::CmdNew, &TfrmImageEditor::NewCommand);
-    Command(TCommandIcon::Open, tx::CmdOpen, &TfrmImageEditor::OpenCommand);
-    actSave = Command(TCommandIcon::Save, tx::CmdSave, &TfrmImageEditor::SaveCommand);
+    Command(TCommandIcon::New, tx::CmdNew, &TfrmImageEditor::NewCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
+    Command(TCommandIcon::Open, tx::CmdOpen, &TfrmImageEditor::OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
+    actSave = Command(TCommandIcon::Save, tx::CmdSave, &TfrmImageEditor::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S));
     actSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     actSave->setShortcutContext(Qt::WindowShortcut);
-    QAction* SaveAs = Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand);
-    SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QKeySequence SaveAsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QAction* SaveAs = Command(TCommandIcon::SaveAs, tx::CmdSaveAs, &TfrmImageEditor::SaveAsCommand, SaveAsKeys);
+    SaveAs->setShortcut(SaveAsKeys);
     SaveAs->setShortcutContext(Qt::WindowShortcut);
+    // The original picture's commands beside Save As, where files are written.
+    if (auto* SaveAsButton = qobject_cast<QToolButton*>(Bar->widgetForAction(SaveAs))) {
+        auto* Original = new QMenu(this);
+        AddOriginalMenuItems(*Original);
+        SaveAsButton->setMenu(Original);
+        SaveAsButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 
-    Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand);
+    Command(TCommandIcon::ClosePicture, tx::CmdClosePicture, &TfrmImageEditor::ClosePictureCommand,
+            QKeySequence(Qt::CTRL | Qt::Key_W));
     // The gallery's window, when the program has one to show.
-    Bar->addAction(CommandIcon(TCommandIcon::Gallery), LangText(tx::CmdGallery), this,
-                   &TfrmImageEditor::ShowGalleryCommand);
+    BindText(Bar->addAction(CommandIcon(TCommandIcon::Gallery), QString(), this, &TfrmImageEditor::ShowGalleryCommand),
+             "text", tx::CmdGallery);
     Bar->addSeparator();
-    actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand);
-    actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand);
+    actUndo = Command(TCommandIcon::Undo, tx::CmdUndo, &TfrmImageEditor::UndoCommand, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actRedo = Command(TCommandIcon::Redo, tx::CmdRedo, &TfrmImageEditor::RedoCommand, QKeySequence(Qt::CTRL | Qt::Key_Y));
     actRestore = Command(TCommandIcon::Restore, tx::CmdRestore, &TfrmImageEditor::RestoreCommand);
     MenuButton(Bar, CommandIcon(TCommandIcon::Copy), tx::CmdCopy, CreateCopyMenu());
     MenuButton(Bar, CommandIcon(TCommandIcon::Paste), tx::CmdPaste, CreatePasteMenu());
@@ -254,7 +271,6 @@ QMenu* TfrmImageEditor::CreateMainMenu()
 {
     auto* Menu = new QMenu(this);
     AddSettingsMenuItems(*Menu);
-    AddOriginalMenuItems(*Menu);
     QAction* Print = Menu->addAction(QString(), this, [this] { Guarded([this] { PrintCommand(); }); });
     BindText(Print, "text", tx::PrintCommand);
     Print->setObjectName(QStringLiteral("actPrint"));

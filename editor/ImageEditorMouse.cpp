@@ -272,6 +272,7 @@ void TfrmImageEditor::ImageMouseMove(const TViewMouseEvent& E)
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
+    Doc->SetPointerInView(true);
     FX2A = E.Pos.x();
     FY2A = E.Pos.y();
     const QPoint P = FView->PicturePoint(E.Pos);
@@ -426,8 +427,10 @@ void TfrmImageEditor::ImageMouseUp(const TViewMouseEvent& E)
     if (MultiClickCreating() || FreeShapeRelease())
         return;
     FAutoScroll->stop();
-    if (FMouseDownLeft)
+    if (FMouseDownLeft) {
         ReleaseEnds(E);
+        RedactDraggedRectangle();
+    }
     FMouseDownLeft = false;
     FShapeMoved = false;
     FModifySelection = 0;
@@ -507,6 +510,11 @@ void TfrmImageEditor::ImageMouseLeave()
     lblARGB->clear();
     FX2A = -1;
     FY2A = -1;
+    // The brush outline goes with the pointer.
+    if (TImageDraw* Doc = Document(); Doc && Doc->PointerInView()) {
+        Doc->SetPointerInView(false);
+        FView->viewport()->update();
+    }
 }
 
 void TfrmImageEditor::ZoomToolRelease(const TViewMouseEvent& E)

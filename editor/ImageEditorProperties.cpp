@@ -22,6 +22,8 @@
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
+#include <QtCore/QScopedValueRollback>
+
 namespace {
 
 int PresetCount(const std::unique_ptr<TDataTable>& Table)
@@ -220,8 +222,9 @@ void TfrmImageEditor::TextGradientChosen(int Mode)
 
 void TfrmImageEditor::RefreshPropertyBar()
 {
-    if (!FPropertyBar)
+    if (!FPropertyBar || FRefreshingPanels)
         return;
+    const QScopedValueRollback Refreshing(FRefreshingPanels, true);
     TImageDraw* Doc = Document();
     const TImgShape* Current = Doc ? Doc->Shape() : nullptr;
     const bool AnySelected = Doc && Doc->ObjectSelectedCount() > 0;

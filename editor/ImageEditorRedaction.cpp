@@ -24,13 +24,29 @@ void TfrmImageEditor::RedactCommand(ka::TRedactStyle Style)
     TImageDraw* Doc = Document();
     if (!Doc)
         return;
+    FRedactStyle = Style;
     CommitTextEdits();
-    const TPixelRegion Area = Doc->RedactArea();
-    if (!Doc->Redact(Area, {Style, ForeColor(), ka::MinRedactBlock})) {
+    const ka::TRedactParams Params{Style, ForeColor(), ka::MinRedactBlock};
+    // A sticker shows its own picture: covering only what lies under it
+    // would leave the secret on view and in the files.
+    const bool Sticker = Doc->RedactSelectedSticker(Params);
+    if (!Doc->Redact(Doc->RedactArea(), Params) && !Sticker) {
         Inform(LangText(tx::RedactNothingToCover));
         return;
     }
     AfterEdit();
+}
+
+void TfrmImageEditor::RedactDraggedRectangle()
+{
+    TImageDraw* Doc = Document();
+    if (!Doc || !FRedacting || FShapeType != TShapeType::shSelection || !Doc->SelectionExists() ||
+        Doc->ShapeCreating())
+        return;
+    // The step that follows holds the covered pixels and no selection.
+    Doc->Redact(Doc->RedactArea(), {FRedactStyle, ForeColor(), ka::MinRedactBlock});
+    Doc->DeleteSelectionCropShape(true);
+    Doc->SetModified(true);
 }
 
 void TfrmImageEditor::AskToDropCutAway()

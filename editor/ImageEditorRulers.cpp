@@ -41,7 +41,10 @@ QWidget* TfrmImageEditor::CreateRulers(QWidget* Parent)
     Grid->addWidget(FView, 1, 1);
     Grid->setRowStretch(1, 1);
     Grid->setColumnStretch(1, 1);
-    for (TRulerBar* Ruler : {FTopRuler, Left})
+    for (TRulerBar* Ruler : {FTopRuler, Left}) {
+        connect(Ruler, &TRulerBar::GuideDropped, this, [this, Horizontal = Ruler == FTopRuler](QPoint Global) {
+            Guarded([&] { DropGuide(Global, Horizontal); });
+        });
         connect(Ruler, &TRulerBar::UnitChosen, this, [this](int Unit) {
             if (TRow* Row = ConfigRow()) {
                 ka::EnsureCellCount(*Row, RulerUnitCell + 1);
@@ -51,6 +54,7 @@ QWidget* TfrmImageEditor::CreateRulers(QWidget* Parent)
             FTopRuler->SetUnit(Unit);
             FLeftRuler->SetUnit(Unit);
         });
+    }
     connect(FView, &TPictureView::MouseMove, this, [this, Left](const TViewMouseEvent& E) {
         FTopRuler->SetMouseMark(E.Pos.x());
         Left->SetMouseMark(E.Pos.y());
@@ -111,4 +115,18 @@ void TfrmImageEditor::SyncRulerReadout()
     FRulerReadout->setVisible(Measuring);
     FTopRuler->update();
     FLeftRuler->update();
+}
+
+void TfrmImageEditor::DropGuide(QPoint Global, bool Horizontal)
+{
+    TImageDraw* Doc = Document();
+    const QPoint At = FView->viewport()->mapFromGlobal(Global);
+    // Let go over the ruler or outside the view: no guide.
+    if (!Doc || !FView->viewport()->rect().contains(At) || Doc->LockGuides())
+        return;
+    const QPoint P = FView->PicturePoint(At);
+    if (!QRect(0, 0, Doc->SrcBmp().Width(), Doc->SrcBmp().Height()).contains(P))
+        return;
+    Doc->CreateGuides(P.x(), P.y(), Horizontal);
+    Doc->Draw();
 }

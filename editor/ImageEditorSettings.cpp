@@ -16,10 +16,11 @@
 #include "settings/LangBinding.h"
 #include "settings/Skins.h"
 #include "objects/RowCells.h"
-#include "platform/Shell.h"
 #include "platform/X11Hotkeys.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QActionGroup>
 #include <QtGui/QWindow>
 #include <QtWidgets/QLabel>
@@ -32,7 +33,10 @@ namespace {
 
 constexpr int OpenFolderCell = 40; // of row 1: the last folder of the open dialogs
 
-// The maker's pages for help and for the program's home.
+// The pages for help and for the program's home: settings of row 1 (the
+// addresses below until changed), since where they live may change.
+constexpr int HelpPageCell = 36;
+constexpr int HomePageCell = 37;
 const QString HelpPage = u"https://torvane.example/quillet/faq"_s;
 const QString HomePage = u"https://torvane.example/quillet/"_s;
 
@@ -104,7 +108,8 @@ void TfrmImageEditor::AddSettingsMenuItems(QMenu& Menu)
 
     BindText(Menu.addAction(QString(), this, [this] { Guarded([&] { OptionsCommand(); }); }), "text",
              tx::MenuSettings);
-    BindText(Menu.addAction(QString(), this, [] { ka::RunProgram(HelpPage); }), "text", tx::MenuHelp);
+    BindText(Menu.addAction(QString(), this, [this] { Guarded([&] { OpenWebPage(HelpPageCell, HelpPage); }); }),
+             "text", tx::MenuHelp);
 
     QMenu* Skins = Menu.addMenu(QString());
     BindText(Skins->menuAction(), "text", tx::MenuSkin);
@@ -127,7 +132,8 @@ void TfrmImageEditor::AddSettingsMenuItems(QMenu& Menu)
         }
     });
 
-    BindText(Menu.addAction(QString(), this, [] { ka::RunProgram(HomePage); }), "text", tx::MenuWebsite);
+    BindText(Menu.addAction(QString(), this, [this] { Guarded([&] { OpenWebPage(HomePageCell, HomePage); }); }),
+             "text", tx::MenuWebsite);
     BindText(Menu.addAction(QString(), this, [this] { Inform(AppTitle + u' ' + AppVersion); }), "text",
              tx::MenuAbout);
 }
@@ -151,6 +157,20 @@ bool TfrmImageEditor::ApplySkin(int Index)
     SetCurrentSkin(Index);
     ApplySkinColors();
     return true;
+}
+
+void TfrmImageEditor::OpenWebPage(int Cell, const QString& Default)
+{
+    TRow& Settings = *ConfigDT->Items(1);
+    if (ka::ReadTextCell(Settings, Cell).isEmpty())
+        Settings.Items(Cell).SetText(EscapeText(Default));
+    const QString Address = UnescapeText(ka::ReadTextCell(Settings, Cell));
+    // The setting may hold anything: only a web address is opened, never
+    // a file or a program.
+    const QUrl Url(Address, QUrl::StrictMode);
+    const bool Web = Url.isValid() && (Url.scheme() == u"https" || Url.scheme() == u"http");
+    if (!Web || !QDesktopServices::openUrl(Url))
+        Inform(LangText(tx::NoBrowser).arg(Address));
 }
 
 void TfrmImageEditor::OptionsCommand()

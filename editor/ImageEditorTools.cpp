@@ -5,6 +5,7 @@
 
 #include "editor/Icons.h"
 #include "editor/InPlaceText.h"
+#include "editor/OperationTarget.h"
 #include "editor/PictureView.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolCursors.h"
@@ -74,10 +75,15 @@ int TfrmImageEditor::SelectionKind() const
 
 void TfrmImageEditor::ShapeToolClicked(int Tag)
 {
+    FRedacting = false;
     CommitTextEdits();
     EndFreeShapeDrawing();
     EndEffectDrawing();
     TImageDraw* Doc = Document();
+    // The crop frame belongs to the crop tool: it would go on darkening
+    // what another tool paints outside it.
+    if (Doc && TShapeType(Tag) != TShapeType::shCrop)
+        DropCropFrame(*Doc);
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
         Doc->Draw();
@@ -89,10 +95,16 @@ void TfrmImageEditor::ShapeToolClicked(int Tag)
 
 void TfrmImageEditor::SelectionToolClicked(int Kind)
 {
+    // The redact tool drags rectangle selections that are covered at once.
+    FRedacting = Kind == ka::skRedact;
+    if (FRedacting)
+        Kind = ka::skRectangle;
     CommitTextEdits();
     EndFreeShapeDrawing();
     EndEffectDrawing();
     TImageDraw* Doc = Document();
+    if (Doc)
+        DropCropFrame(*Doc);
     if (Doc && !Doc->SelectionExists()) {
         Doc->SelectShape(TSelectMode::selNone, -1);
         Doc->Draw();
@@ -202,7 +214,7 @@ void TfrmImageEditor::ShowTextBoxFrame()
 
 void TfrmImageEditor::SyncToolButtons()
 {
-    FToolPanels->SyncToolButtons(FShapeType, SelectionKind());
+    FToolPanels->SyncToolButtons(FShapeType, FRedacting ? ka::skRedact : SelectionKind());
 }
 
 void TfrmImageEditor::UpdateImageCursor()

@@ -21,7 +21,7 @@ TKeyCommand ViewKey(int Key, bool Ctrl, bool Shift)
         case Qt::Key_Delete:
             return TKeyCommand::kcDelete;
         default:
-            return TKeyCommand::kcNone;
+            return Key >= Qt::Key_A && Key <= Qt::Key_Z && !Shift ? TKeyCommand::kcToolKey : TKeyCommand::kcNone;
         }
     }
     switch (Key) {
@@ -43,6 +43,21 @@ TKeyCommand ViewKey(int Key, bool Ctrl, bool Shift)
         return TKeyCommand::kcCut;
     case Qt::Key_Z:
         return Shift ? TKeyCommand::kcRedo : TKeyCommand::kcUndo;
+    case Qt::Key_Y:
+        return TKeyCommand::kcRedo;
+    default:
+        return TKeyCommand::kcNone;
+    }
+}
+
+TKeyCommand ZoomKey(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return TKeyCommand::kcZoomIn;
+    case Qt::Key_Minus:
+        return TKeyCommand::kcZoomOut;
     default:
         return TKeyCommand::kcNone;
     }
@@ -50,20 +65,35 @@ TKeyCommand ViewKey(int Key, bool Ctrl, bool Shift)
 
 } // namespace
 
-TKeyRoute RouteKey(int Key, Qt::KeyboardModifiers Modifiers, bool ViewFocused)
+TKeyRoute RouteKey(int Key, Qt::KeyboardModifiers Modifiers, TKeyFocus Focus)
 {
     const bool Ctrl = Modifiers & Qt::ControlModifier;
     const bool Shift = Modifiers & Qt::ShiftModifier;
     // Keys of the whole window, whatever has the focus.
-    if (Ctrl && !Shift && Key == Qt::Key_S)
-        return {TKeyCommand::kcSave, true};
+    if (Ctrl && !Shift) {
+        switch (Key) {
+        case Qt::Key_S: return {TKeyCommand::kcSave, true};
+        case Qt::Key_N: return {TKeyCommand::kcNew, true};
+        case Qt::Key_O: return {TKeyCommand::kcOpen, true};
+        case Qt::Key_W: return {TKeyCommand::kcClose, true};
+        default: break;
+        }
+    }
     if (Key == Qt::Key_F3 && !Ctrl)
         return {TKeyCommand::kcZoomToggle, true};
     if (Key == Qt::Key_F5 && !Ctrl)
         return {TKeyCommand::kcPasteAsNewPicture, true};
-    if (!ViewFocused)
+    if (Focus == TKeyFocus::kfTextField)
         return {};
-    return {ViewKey(Key, Ctrl, Shift), true};
+    // The zoom keys: "+" is Shift+"=" on many keyboards.
+    if (const TKeyCommand Zoom = ZoomKey(Key); Zoom != TKeyCommand::kcNone && (Ctrl || Focus == TKeyFocus::kfView))
+        return {Zoom, true};
+    if (Focus == TKeyFocus::kfView)
+        return {ViewKey(Key, Ctrl, Shift), true};
+    if (!Ctrl)
+        return {};
+    const TKeyCommand Command = ViewKey(Key, Ctrl, Shift);
+    return {Command, Command != TKeyCommand::kcNone};
 }
 
 Qt::KeyboardModifiers ModifiersAfterKey(QEvent::Type Type, int Key, Qt::KeyboardModifiers Modifiers)

@@ -1,8 +1,9 @@
 #pragma once
 // What a key pressed anywhere in the editor window does. While the picture
 // view has the keyboard focus every key is the view's (a letter typed there
-// reaches no other control); elsewhere only the window-wide keys act and
-// everything else goes on to the focused control.
+// reaches no other control). On a button, slider or list the editing
+// combinations with Ctrl act too, and plain keys go on to the control; a
+// field that takes text keeps every key but the window-wide ones.
 
 #include "objects/ShapeType.h"
 
@@ -27,9 +28,22 @@ enum class TKeyCommand {
     kcPaste,           // Ctrl+V
     kcCut,             // Ctrl+X
     kcUndo,            // Ctrl+Z
-    kcRedo,            // Ctrl+Shift+Z
+    kcRedo,            // Ctrl+Shift+Z, Ctrl+Y
     kcZoomToggle,      // F3
     kcPasteAsNewPicture, // F5
+    kcNew,             // Ctrl+N
+    kcOpen,            // Ctrl+O
+    kcClose,           // Ctrl+W
+    kcZoomIn,          // + or Ctrl++ (Ctrl+= too)
+    kcZoomOut,         // - or Ctrl+-
+    kcToolKey,         // a letter on the view: the tool of that letter
+};
+
+// Where the keyboard focus is.
+enum class TKeyFocus {
+    kfView,      // the picture view
+    kfTextField, // a control that takes typed text (and its own Ctrl+Z, Ctrl+C...)
+    kfOther,     // a button, slider, list or nothing
 };
 
 struct TKeyRoute {
@@ -38,7 +52,7 @@ struct TKeyRoute {
     bool Swallow = false;
 };
 
-TKeyRoute RouteKey(int Key, Qt::KeyboardModifiers Modifiers, bool ViewFocused);
+TKeyRoute RouteKey(int Key, Qt::KeyboardModifiers Modifiers, TKeyFocus Focus);
 
 // The modifiers held after a key event: a press or release of Shift, Ctrl
 // or Alt itself counts, whatever the event's own modifier flags say.

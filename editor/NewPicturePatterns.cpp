@@ -3,15 +3,20 @@
 #include "editor/FileTexts.h"
 
 #include "raster/KaPackages.h"
+#include "objects/RowCells.h"
+#include "settings/Global.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr int PackageNameCell = 14;
+// The pattern's title: this cell in Chinese, two further in English.
+constexpr int TitleCell = 2;
 constexpr int Tile = 16;
 
 TBitmap32 Drawn(const std::function<void(QPainter&)>& Draw)
@@ -62,13 +67,23 @@ std::vector<TPatternChoice> NewPicturePatterns(const QString& PackageFile)
     std::vector<TPatternChoice> Patterns = BuiltInPatterns();
     TDataTable Package;
     LoadPatternPackage(Package, PackageFile);
+    const auto Listed = [&Patterns](const QString& Name) {
+        return std::any_of(Patterns.begin(), Patterns.end(), [&](const TPatternChoice& P) {
+            return P.Name.compare(Name, Qt::CaseInsensitive) == 0;
+        });
+    };
     for (int i = 0; i < Package.ItemCount(); ++i) {
         const TRow& Row = *Package.Items(i);
         const TRowPictures* Pictures = RowPictures(Row);
         if (!Pictures || Pictures->Data.Empty())
             continue;
-        const QString Name = Row.ItemCount() > PackageNameCell ? Row.Items(PackageNameCell).Text() : QString();
-        Patterns.push_back({QFileInfo(Name).completeBaseName(), Pictures->Data});
+        // The name in the language shown, else the picture's file name.
+        QString Name = ka::ReadTextCell(Row, TitleCell + LangIndex);
+        if (Name.isEmpty())
+            Name = QFileInfo(ka::ReadTextCell(Row, PackageNameCell)).completeBaseName();
+        // A built-in pattern of the same name is shown once.
+        if (!Listed(Name))
+            Patterns.push_back({Name, Pictures->Data});
     }
     return Patterns;
 }

@@ -2,11 +2,17 @@
 
 #include "document/ImageDraw.h"
 
+bool DropCropFrame(TImageDraw& Doc)
+{
+    if (!Doc.DeleteCropShape())
+        return false;
+    Doc.SaveUndo();
+    Doc.Draw();
+    return true;
+}
+
 bool DropCropAndFindSticker(TImageDraw& Doc)
 {
-    if (Doc.DeleteCropShape()) {
-        Doc.SaveUndo();
-        Doc.Draw();
-    }
+    DropCropFrame(Doc);
     return Doc.ObjectSelectedCount() == 1 && Doc.GetSelectedKind() == TShapeType::shSmall;
 }

@@ -60,19 +60,23 @@ QString TooLargeText(QSize Size)
            QString::number(Size.height()) + u" = "_s + QString::number(qint64(Size.width()) * Size.height()) + u'.';
 }
 
-// Why a picture file gave no pixels, with the format its content has.
-QString UnreadablePictureText(const TLoadedImage& Loaded)
+// Why a picture file gave no pixels, with the format its content has,
+// under the file's name.
+QString UnreadablePictureText(const QString& FileName, const TLoadedImage& Loaded)
 {
+    QString Why;
     switch (Loaded.Status) {
     case TImageLoadStatus::lsMissing:
-        return LangText(tx::PictureMissing);
+        Why = LangText(tx::PictureMissing);
+        break;
     case TImageLoadStatus::lsNotRegular:
-        return LangText(tx::PictureNotRegular);
+        Why = LangText(tx::PictureNotRegular);
+        break;
     default:
-        return Loaded.Format == TImageFormat::ifUnknown
-                   ? LangText(tx::PictureOfNoFormat)
-                   : LangText(tx::PictureDamaged).arg(ka::FormatName(Loaded.Format));
+        Why = Loaded.Format == TImageFormat::ifUnknown ? LangText(tx::PictureOfNoFormat)
+                                                       : LangText(tx::PictureDamaged).arg(ka::FormatName(Loaded.Format));
     }
+    return u'"' + QFileInfo(FileName).fileName() + u"\"\n"_s + Why;
 }
 
 bool IsTooLarge(QSize Size)
@@ -143,7 +147,11 @@ void TPictureFiles::FirstPicture(const QStringList& Args)
 
 bool TPictureFiles::ActivatePicture(const QString& FileName, bool IsNew, TPictureSource Source)
 {
-    return Guarded([&] { return Activate(FileName, IsNew, std::move(Source)); });
+    return Guarded([&] {
+        // The current picture keeps its objects, history and changed mark.
+        Park();
+        return Activate(FileName, IsNew, std::move(Source));
+    });
 }
 
 bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource Source)
@@ -177,7 +185,7 @@ bool TPictureFiles::Activate(const QString& FileName, bool IsNew, TPictureSource
                 return false;
             }
             if (Loaded.Bitmap.Empty()) {
-                FHost.Inform(UnreadablePictureText(Loaded));
+                FHost.Inform(UnreadablePictureText(FileName, Loaded));
                 return false;
             }
             From.Picture = std::move(Loaded.Bitmap);

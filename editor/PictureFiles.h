@@ -61,8 +61,9 @@ public:
     void FirstPicture(const QStringList& Args);
 
     // Makes a picture current: FileName, or a new picture for an empty
-    // name. IsNew: the entry's picture has no file yet. False when nothing
-    // changed (already current, refused, or the document could not be built).
+    // name. IsNew: the entry's picture has no file yet. The current picture
+    // is parked first. False when nothing changed (already current, refused,
+    // or the document could not be built).
     bool ActivatePicture(const QString& FileName, bool IsNew, TPictureSource Source = {});
     // Parks the current document in its entry.
     void SaveToStream();
@@ -129,6 +130,9 @@ private:
     TDocumentFileOutcome OpenDocumentFile(const TDocumentSource& From);
     bool SaveCurrent();
     bool SaveCurrentAs();
+    // Runs Write, which writes the picture Name; its failure is rethrown
+    // as a message that names the picture.
+    void Written(const QString& Name, const std::function<void()>& Write);
     // Adds the entry when missing and makes it current; its index.
     int AddOpenFileEntry(const QString& FileName);
     void AttachHistory(int Entry);

@@ -8,6 +8,7 @@
 #include "settings/LangText.h"
 #include "document/ImageDraw.h"
 #include "objects/RowCells.h"
+#include "raster/KaImageFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -131,7 +132,6 @@ bool TPictureFiles::MoveEntry(int From, int To)
 
 QStringList TPictureFiles::AcceptedDroppedFiles(const QList<QUrl>& Urls)
 {
-    static const QStringList PictureExtensions{u".bmp"_s, u".jpg"_s, u".jpe"_s, u".jpeg"_s, u".png"_s, u".gif"_s};
     QStringList Accepted;
     for (const QUrl& Url : Urls) {
         if (!Url.isLocalFile())
@@ -139,7 +139,7 @@ QStringList TPictureFiles::AcceptedDroppedFiles(const QList<QUrl>& Urls)
         const QFileInfo File(Url.toLocalFile());
         const QString Name = File.fileName();
         const qsizetype Dot = Name.lastIndexOf(u'.');
-        if (Dot >= 0 && PictureExtensions.contains(Name.mid(Dot)) && File.isFile())
+        if (Dot >= 0 && ka::ReadableExtensions().contains(Name.mid(Dot + 1)) && File.isFile())
             Accepted.append(File.absoluteFilePath());
     }
     return Accepted;

@@ -1,16 +1,19 @@
 #include "editor/PictureFilesFilters.h"
 
+#include "editor/FileTexts.h"
+
 #include "settings/LangText.h"
+#include "raster/KaImageFiles.h"
 
 using namespace Qt::StringLiterals;
 
 QString OpenPictureFilter()
 {
-    return LangText(1, 150) + u" (*.bmp *.jpg *.jpe *.jpeg *.png *.gif)"_s;
+    return LangText(1, 150) + u" (*."_s + ka::ReadableExtensions().join(u" *."_s) + u')';
 }
 
 QStringList SavePictureFilters()
 {
-    return {u"JPEG Image (*.jpg *.jpe *.jpeg)"_s, u"Portable Network Graphics (*.png)"_s,
-            u"CompuServ GIF Image (*.gif)"_s, u"Bitmap Image (*.bmp)"_s};
+    return {LangText(tx::SaveTypeJpeg) + u" (*.jpg *.jpe *.jpeg)"_s, LangText(tx::SaveTypePng) + u" (*.png)"_s,
+            LangText(tx::SaveTypeGif) + u" (*.gif)"_s, LangText(tx::SaveTypeBmp) + u" (*.bmp)"_s};
 }

@@ -7,6 +7,7 @@
 
 #include "settings/Global.h"
 #include "settings/LangText.h"
+#include "common/KaErrors.h"
 #include "common/KaFileUtils.h"
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
@@ -31,6 +32,7 @@ constexpr int OriginalNameProp = 4;
 // The extensions of the save dialog's type filters 1 to 4.
 const QString SaveFilterExtensions = u"jpg,png,gif,bmp"_s;
 constexpr int JpgFilter = 1;
+constexpr int PngFilter = 2;
 constexpr int BmpFilter = 4;
 
 // The save dialog's type filter that writes Format; 0 for none.
@@ -91,7 +93,7 @@ bool TPictureFiles::SaveCurrent()
         TPictureFilesBusyCursor Busy;
         FHost.EndEffectDrawing();
         FHost.DropSelectionOrObjectsForFiles(true);
-        FDocument->Save();
+        Written(FFileName, [this] { FDocument->Save(); });
         FileWritten();
         FHost.ImageSizeChanged();
     }
@@ -103,9 +105,18 @@ bool TPictureFiles::SaveCurrentAs()
 {
     TCell& Folder = Settings().Items(SaveFolderCell);
     // The picture's own type first; pictures without one start at JPEG.
-    const int OwnFilter = std::max(FilterOf(FDocument->FileType()), JpgFilter);
-    const auto Choice =
-        FHost.ChooseSaveFile(QDir(Folder.Text()).exists() ? Folder.Text() : QString(), QString(), OwnFilter);
+    int OwnFilter = std::max(FilterOf(FDocument->FileType()), JpgFilter);
+    QString StartFolder = QDir(Folder.Text()).exists() ? Folder.Text() : QString();
+    QString StartName;
+    // A file of a type we cannot write is saved beside it under its own
+    // name, as a PNG (lossless, with transparency).
+    if (!FDocument->Profile().isEmpty() && !ka::IsWritableFormat(FDocument->FileType())) {
+        const QFileInfo Own(FFileName);
+        StartFolder = Own.absolutePath();
+        StartName = Own.completeBaseName() + u".png"_s;
+        OwnFilter = PngFilter;
+    }
+    const auto Choice = FHost.ChooseSaveFile(StartFolder, StartName, OwnFilter);
     if (!Choice || Choice->FileName.isEmpty())
         return false;
     Folder.SetText(QFileInfo(Choice->FileName).absolutePath());
@@ -124,7 +135,7 @@ bool TPictureFiles::SaveCurrentAs()
         TPictureFilesBusyCursor Busy;
         FHost.EndEffectDrawing();
         FHost.DropSelectionOrObjectsForFiles(true);
-        FDocument->SaveAs(Name);
+        Written(Name, [&] { FDocument->SaveAs(Name); });
     }
     TRow& Entry = FList.Row(FList.CurrentIndex());
     Entry.Items(of::FileCell).SetText(Name);
@@ -135,6 +146,19 @@ bool TPictureFiles::SaveCurrentAs()
     FHost.ImageSizeChanged();
     Settings().Items(LastPictureCell).SetText(EscapeText(Name));
     return true;
+}
+
+void TPictureFiles::Written(const QString& Name, const std::function<void()>& Write)
+{
+    try {
+        Write();
+    } catch (const std::exception& Error) {
+        // The user hears of the picture in their language; the system's
+        // reason comes last, without the name of the file staged on the way.
+        const QString Reason = QString::fromUtf8(Error.what()).section(u": "_s, -1);
+        throw EInOutError((LangText(tx::PictureNotSaved).arg(QFileInfo(Name).fileName()) + u"\n\n"_s + Reason)
+                              .toStdString());
+    }
 }
 
 bool TPictureFiles::RefusedAsOpen(const QString& Name)
@@ -167,7 +191,7 @@ bool TPictureFiles::ExportOriginal()
         if (QFileInfo::exists(Name) && FHost.Ask(LangText(1, 152), TAskButtons::YesNo, TAnswer::No) != TAnswer::Yes)
             return false;
         TPictureFilesBusyCursor Busy;
-        FDocument->ExportOriBmpAs(Name);
+        Written(Name, [&] { FDocument->ExportOriBmpAs(Name); });
         return true;
     });
 }

@@ -9,6 +9,7 @@
 #include "settings/LangBinding.h"
 
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -88,6 +89,24 @@ void TRulerBar::paintEvent(QPaintEvent*)
         P.setPen(Qt::red);
         Line(FMark + RulerThickness, 0);
     }
+}
+
+void TRulerBar::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(Event);
+    // Dragged out onto the picture, a new guide; the cursor shows which way.
+    FDraggingGuide = true;
+    setCursor(FOrientation == Qt::Horizontal ? Qt::SplitVCursor : Qt::SplitHCursor);
+}
+
+void TRulerBar::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (!FDraggingGuide || Event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(Event);
+    FDraggingGuide = false;
+    unsetCursor();
+    Q_EMIT GuideDropped(Event->globalPosition().toPoint());
 }
 
 void TRulerBar::contextMenuEvent(QContextMenuEvent* Event)

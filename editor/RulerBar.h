@@ -23,16 +23,22 @@ public:
 Q_SIGNALS:
     // The ruler's menu: the unit was chosen (0 pixels, 1 inches, 2 millimetres).
     void UnitChosen(int Unit);
+    // A guide dragged out of the ruler was let go at Global (screen
+    // coordinates): lines along the ruler, horizontal from the top one.
+    void GuideDropped(QPoint Global);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void contextMenuEvent(QContextMenuEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
     Qt::Orientation FOrientation;
     TPictureView* FView;
     int FMark = -1;
     int FUnit = 0;
+    bool FDraggingGuide = false;
 };
 
 class TRulerReadout : public QFrame {

@@ -163,13 +163,23 @@ void TStylePanel::Arrange()
 {
     const styles::TTilePage Page = styles::PageOf(int(FTiles.size()), FColumns, PageRows, FPage);
     FPage = Page.Page;
-    for (const TTile& T : FTiles) {
-        FGrid->removeWidget(T.Button);
-        T.Button->hide();
-    }
+    // Only tiles that come or go are shown or hidden: each change under the
+    // pointer sends enter and leave events.
+    const auto OnPage = [&Page](int t) { return t >= Page.First && t < Page.First + Page.Count; };
+    for (int t = 0; t < int(FTiles.size()); ++t)
+        if (!OnPage(t)) {
+            FGrid->removeWidget(FTiles[size_t(t)].Button);
+            FTiles[size_t(t)].Button->hide();
+        }
     for (int i = 0; i < Page.Count; ++i) {
         QToolButton* B = FTiles[size_t(Page.First + i)].Button;
-        FGrid->addWidget(B, i / FColumns, i % FColumns);
+        int Row = -1, Column = -1, Rows = 0, Columns = 0;
+        if (const int At = FGrid->indexOf(B); At >= 0)
+            FGrid->getItemPosition(At, &Row, &Column, &Rows, &Columns);
+        if (Row != i / FColumns || Column != i % FColumns) {
+            FGrid->removeWidget(B);
+            FGrid->addWidget(B, i / FColumns, i % FColumns);
+        }
         B->show();
     }
     const bool Paged = Page.PageCount > 1;

@@ -3,6 +3,7 @@
 #include "editor/EditorTexts.h"
 #include "settings/LangBinding.h"
 #include "editor/Icons.h"
+#include "objects/ImageSelection.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -62,9 +63,10 @@ constexpr TToolSpec ToolSpecs[] = {
     {TToolGroup::tgSelection, 7, tx::SelectMove, true, true},
     {TToolGroup::tgSelection, 9, tx::SelectSingleRow, true, true},
     {TToolGroup::tgSelection, 10, tx::SelectSingleColumn, true, true},
-    {TToolGroup::tgSelection, 1, tx::SelectEllipse, false, true},
-    {TToolGroup::tgSelection, 4, tx::SelectNodeLasso, false, true},
-    {TToolGroup::tgSelection, 5, tx::SelectMagicWand, false, true},
+    {TToolGroup::tgSelection, ka::skRedact, tx::ToolRedact, true, true},
+    {TToolGroup::tgSelection, 1, tx::SelectEllipse, false, true, 0},
+    {TToolGroup::tgSelection, 4, tx::SelectNodeLasso, false, true, 3},
+    {TToolGroup::tgSelection, 5, tx::SelectMagicWand, false, true, 2},
     {TToolGroup::tgMagic, 0, tx::MagicMosaic, true, true},
     {TToolGroup::tgMagic, 1, tx::MagicColorize, true, true},
     {TToolGroup::tgMagic, 2, tx::MagicColoring, true, true},
@@ -90,9 +92,37 @@ struct TSlotSpec {
 };
 constexpr TSlotSpec SlotSpecs[] = {
     {TToolGroup::tgTools, {Tag(shHand), Tag(shRuler)}, {tx::ToolHand, tx::ToolRuler}},
+    {TToolGroup::tgSelection, {0, 1}, {tx::SelectRectangle, tx::SelectEllipse}},
+    {TToolGroup::tgSelection, {3, 4}, {tx::SelectLasso, tx::SelectNodeLasso}},
+    {TToolGroup::tgSelection, {2, 5}, {tx::SelectPolygonLasso, tx::SelectMagicWand}},
     {TToolGroup::tgMagic, {9, 12}, {tx::MagicBlurring, tx::MagicSharpening}},
     {TToolGroup::tgMagic, {10, 11}, {tx::MagicColorDodge, tx::MagicColorBurn}},
 };
+
+// The letter that chooses a tool while the picture has the keyboard focus.
+struct TToolKey {
+    TToolGroup Group;
+    int Tag;
+    char Key;
+};
+constexpr TToolKey ToolKeys[] = {
+    {TToolGroup::tgShape, Tag(shArrow), 'A'},     {TToolGroup::tgShape, Tag(shRectangle), 'R'},
+    {TToolGroup::tgShape, Tag(shEllipse), 'O'},   {TToolGroup::tgShape, Tag(shLine), 'L'},
+    {TToolGroup::tgShape, Tag(shHLRect), 'H'},    {TToolGroup::tgShape, Tag(shCallout), 'K'},
+    {TToolGroup::tgShape, Tag(shText), 'T'},      {TToolGroup::tgTools, Tag(shGradientFill), 'G'},
+    {TToolGroup::tgTools, Tag(shCrop), 'C'},      {TToolGroup::tgTools, Tag(shZoom), 'Z'},
+    {TToolGroup::tgTools, Tag(shPencil), 'P'},    {TToolGroup::tgTools, Tag(shBrush), 'B'},
+    {TToolGroup::tgTools, Tag(shEraser), 'E'},    {TToolGroup::tgTools, Tag(shCloneStamp), 'S'},
+    {TToolGroup::tgSelection, 0, 'M'},
+};
+
+char KeyOf(TToolGroup Group, int Tag)
+{
+    for (const TToolKey& K : ToolKeys)
+        if (K.Group == Group && K.Tag == Tag)
+            return K.Key;
+    return 0;
+}
 
 constexpr TTextId GroupCaption[] = {tx::GroupVectorTools, tx::GroupBasicTools, tx::GroupSelection, tx::GroupMagicTools};
 constexpr int ButtonsPerRow = 5;
@@ -135,8 +165,10 @@ TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
         Button->setFixedSize(ButtonSize, ButtonSize);
         Button->setIconSize(QSize(22, 22));
         Button->setIcon(IconOf(Spec));
-        BindText(Button, "toolTip", [Hint = Spec.Hint, Available = Spec.Available] {
-            return Available ? LangText(Hint) : LangText(Hint) + u' ' + LangText(tx::ToolNotYetAvailable);
+        BindText(Button, "toolTip", [Hint = Spec.Hint, Available = Spec.Available, Key = KeyOf(Spec.Group, Spec.Tag)] {
+            if (!Available)
+                return LangText(Hint) + u' ' + LangText(tx::ToolNotYetAvailable);
+            return Key ? LangText(Hint) + QStringLiteral(" (%1)").arg(QChar::fromLatin1(Key)) : LangText(Hint);
         });
         Button->setEnabled(Spec.Available);
         const int G = int(Spec.Group);
@@ -192,6 +224,26 @@ QWidget* TToolPanels::AddGroup(TToolGroup Group)
     return Box;
 }
 
+bool TToolPanels::ClickToolOfKey(int Key)
+{
+    for (const TToolKey& K : ToolKeys)
+        if (K.Key == Key) {
+            QToolButton* Button = ButtonOf(K.Group, K.Tag);
+            if (!Button || !Button->isEnabled())
+                return false;
+            // A tool sharing its slot comes forward first.
+            for (const TSlotSpec& Slot : SlotSpecs)
+                for (int i = 0; i < 2; ++i)
+                    if (Slot.Group == K.Group && Slot.Tags[i] == K.Tag && !Button->isVisibleTo(this)) {
+                        ChooseSlotButton(K.Group, K.Tag, Slot.Tags[1 - i]);
+                        return true;
+                    }
+            Button->click();
+            return true;
+        }
+    return false;
+}
+
 QToolButton* TToolPanels::ButtonOf(TToolGroup Group, int Tag) const
 {
     for (const TButton& B : FButtons)
@@ -220,6 +272,14 @@ void TToolPanels::SyncToolButtons(TShapeType Tool, int SelectionKind)
             B->setChecked(!NoToolButton && Group->id(B) == int(Tool) && B->isVisibleTo(this));
         Group->setExclusive(true);
     }
+    // A selection kind sharing its slot shows its own button there.
+    for (const TSlotSpec& Slot : SlotSpecs)
+        for (int i = 0; i < 2; ++i)
+            if (Slot.Group == TToolGroup::tgSelection && Slot.Tags[i] == SelectionKind &&
+                Tool == TShapeType::shSelection) {
+                ButtonOf(Slot.Group, Slot.Tags[1 - i])->setVisible(false);
+                ButtonOf(Slot.Group, Slot.Tags[i])->setVisible(true);
+            }
     QButtonGroup* Selection = FGroups[int(TToolGroup::tgSelection)];
     Selection->setExclusive(false);
     for (QAbstractButton* B : Selection->buttons())
@@ -287,8 +347,8 @@ void TToolPanels::OpenSlotMenu(int Slot)
 void TToolPanels::ChooseSlotButton(TToolGroup Group, int Tag, int Other)
 {
     QToolButton* Chosen = ButtonOf(Group, Tag);
-    if (Group == TToolGroup::tgMagic) {
-        if (Chosen->isVisibleTo(this) && Chosen->isChecked())
+    if (Group == TToolGroup::tgMagic || Group == TToolGroup::tgSelection) {
+        if (Group == TToolGroup::tgMagic && Chosen->isVisibleTo(this) && Chosen->isChecked())
             return;
         ButtonOf(Group, Other)->hide();
         Chosen->show();

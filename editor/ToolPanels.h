@@ -31,6 +31,9 @@ public:
     void ReleaseMagicTool(int Tag);
 
     QToolButton* ButtonOf(TToolGroup Group, int Tag) const;
+    // Chooses the tool of a letter key (its tip names the letter), as a
+    // click does; false when no tool has that key.
+    bool ClickToolOfKey(int Key);
 
     // How long a press on a shared slot is held before its menu opens.
     static constexpr int LongPressMs = 400;

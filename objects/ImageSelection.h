@@ -41,6 +41,7 @@ constexpr int skMagicWand = 5;
 constexpr int skMoveSelection = 7; // a tool, never a selection's kind
 constexpr int skSingleRow = 9;
 constexpr int skSingleColumn = 10;
+constexpr int skRedact = 11; // a tool: the dragged rectangle is redacted at once
 } // namespace ka
 
 // How a shape goes into an existing selection.

@@ -12,11 +12,11 @@
 QImage PrintedSlice(const TBitmap32& Picture, const TPrintSlice& Slice)
 {
     // Printers have no transparency: what shows through is the paper.
-    TBitmap32 Paper(Picture.Width(), Slice.RowCount, 0xFFFFFFFF);
+    TBitmap32 Paper(Slice.ColumnCount, Slice.RowCount, 0xFFFFFFFF);
     TBitmap32 Source = Picture;
     Source.SetDrawMode(TDrawMode::dmBlend);
     Source.SetCombineMode(TCombineMode::cmMerge);
-    ka::DrawBitmap(Source, QRect(0, Slice.FirstRow, Picture.Width(), Slice.RowCount), Paper, QPoint(0, 0));
+    ka::DrawBitmap(Source, Slice.Source(), Paper, QPoint(0, 0));
     return Paper.ToImage().convertToFormat(QImage::Format_RGB32);
 }
 

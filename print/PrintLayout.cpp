@@ -69,29 +69,42 @@ TPrintLayout ComputePrintLayout(QSize ImageSize, const TPrintPage& Page, const T
     L.PrintedSize = Size;
     L.Position = std::clamp(Settings.Position, 0, 8);
 
-    // The whole picture on one page: fitted, or short enough to start below
-    // the top margin (it may reach into the bottom one).
-    if (Settings.SizeMode == TPrintSizeMode::Automatic || PageH - L.MarginTop >= Size.height()) {
+    // The whole picture on one page: fitted, or small enough to start inside
+    // the top and left margins (it may reach into the bottom and right ones).
+    const bool CutDown = PageH - L.MarginTop < Size.height();
+    const bool CutAcross = PageW - L.MarginLeft < Size.width();
+    const qint64 ImageW = ImageSize.width(), ImageH = ImageSize.height();
+    if (Settings.SizeMode == TPrintSizeMode::Automatic || (!CutDown && !CutAcross)) {
         const int X = Place(L.Position % 3, PageW, L.MarginLeft, L.MarginRight, Size.width());
         const int Y = Place(L.Position / 3, PageH, L.MarginTop, L.MarginBottom, Size.height());
-        L.Pages.push_back({0, ImageSize.height(), QRect(QPoint(X, Y), Size)});
+        L.Pages.push_back({0, int(ImageH), QRect(QPoint(X, Y), Size), 0, int(ImageW)});
         return L;
     }
 
-    // Slices of whole picture rows: as many as fit in the area between the
-    // margins, the same number on every page but the last. Page count and
-    // slice heights both follow from the rows, so no row is lost or doubled
-    // and a height that divides evenly gives no empty last page.
+    // Pieces of whole picture rows and columns: as many as fit in the area
+    // between the margins, the same number on every page but the last of a
+    // band. Page count and piece sizes both follow from the pixels, so none
+    // is lost or doubled and a size that divides evenly gives no empty page.
     if (L.Position > 2)
         L.Position = 0;
-    const qint64 ImageH = ImageSize.height();
-    const int RowsPerPage = int(std::max<qint64>(1, qint64(AreaH) * ImageH / Size.height()));
-    const int X = Place(L.Position, PageW, L.MarginLeft, L.MarginRight, Size.width());
-    const auto DotOfRow = [&](qint64 Row) { return ka::RoundToInt(double(Row) * Size.height() / ImageH); };
-    for (int First = 0; First < ImageH; First += RowsPerPage) {
-        const int Count = int(std::min<qint64>(RowsPerPage, ImageH - First));
-        const int Height = DotOfRow(First + Count) - DotOfRow(First);
-        L.Pages.push_back({First, Count, QRect(X, L.MarginTop, Size.width(), std::max(1, Height))});
+    const auto PerPage = [](bool Cut, int Area, qint64 Pixels, int Dots) {
+        return Cut ? int(std::max<qint64>(1, qint64(Area) * Pixels / Dots)) : int(Pixels);
+    };
+    const int RowsPerPage = PerPage(CutDown, AreaH, ImageH, Size.height());
+    const int ColumnsPerPage = PerPage(CutAcross, AreaW, ImageW, Size.width());
+    const int X = CutAcross ? L.MarginLeft : Place(L.Position, PageW, L.MarginLeft, L.MarginRight, Size.width());
+    const auto Dot = [](qint64 Pixel, int Dots, qint64 Pixels) { return ka::RoundToInt(double(Pixel) * Dots / Pixels); };
+    for (int FirstRow = 0; FirstRow < ImageH; FirstRow += RowsPerPage) {
+        const int Rows = int(std::min<qint64>(RowsPerPage, ImageH - FirstRow));
+        const int Height = Dot(FirstRow + Rows, Size.height(), ImageH) - Dot(FirstRow, Size.height(), ImageH);
+        for (int FirstColumn = 0; FirstColumn < ImageW; FirstColumn += ColumnsPerPage) {
+            const int Columns = int(std::min<qint64>(ColumnsPerPage, ImageW - FirstColumn));
+            const int Width = CutAcross ? Dot(FirstColumn + Columns, Size.width(), ImageW) -
+                                              Dot(FirstColumn, Size.width(), ImageW)
+                                        : Size.width();
+            L.Pages.push_back({FirstRow, Rows, QRect(X, L.MarginTop, std::max(1, Width), std::max(1, Height)),
+                               FirstColumn, Columns});
+        }
     }
     return L;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where a picture goes on printed pages: its printed size, its position
-// inside the margins and, for a picture taller than a page, the horizontal
-// slices it is cut into. Everything is in printer dots; the preview scales
+// inside the margins and, for a picture taller or wider than a page, the
+// pieces it is cut into (down the picture, and across it when too wide). Everything is in printer dots; the preview scales
 // the same layout down, so what is shown is what is printed.
 
 #include <QtCore/QRect>
@@ -30,13 +30,18 @@ struct TPrintSettings {
     double ScreenDpi = 96; // what "original size" means: pixels at this density
 };
 
-// One printed page: the picture rows [FirstRow, FirstRow + RowCount) drawn
-// scaled into Target (physical page coordinates, before the printable
-// offset is taken off).
+// One printed page: the picture rows [FirstRow, FirstRow + RowCount) of
+// the columns [FirstColumn, FirstColumn + ColumnCount) drawn scaled into
+// Target (physical page coordinates, before the printable offset is taken
+// off). Pages go across a band of rows, then down to the next band.
 struct TPrintSlice {
     int FirstRow = 0;
     int RowCount = 0;
     QRect Target;
+    int FirstColumn = 0;
+    int ColumnCount = 0;
+
+    QRect Source() const { return {FirstColumn, FirstRow, ColumnCount, RowCount}; }
 };
 
 struct TPrintLayout {
@@ -59,5 +64,5 @@ int CmToDots(double Cm, int Dpi);
 TPrintLayout ComputePrintLayout(QSize ImageSize, const TPrintPage& Page, const TPrintSettings& Settings);
 
 // The custom height in centimetres at which a picture of ImageSize is cut
-// into at most Slices pages (rows are never split between pages).
+// into at most Slices bands of rows (rows are never split between pages).
 double HeightCmForSlices(QSize ImageSize, const TPrintPage& Page, const TPrintSettings& Settings, int Slices);

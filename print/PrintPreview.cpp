@@ -29,10 +29,10 @@ QImage DrawPrintPreview(const TBitmap32& Picture, const TPrintPage& Page, const 
         const QRect At(QPoint(ka::RoundToInt(T.x() * Sx), ka::RoundToInt(T.y() * Sy)),
                        QPoint(ka::RoundToInt((T.x() + T.width()) * Sx) - 1, ka::RoundToInt((T.y() + T.height()) * Sy) - 1));
         if (At.isValid()) {
-            TBitmap32 Rows(Picture.Width(), Slice.RowCount);
-            ka::CopyRect(Picture, QRect(0, Slice.FirstRow, Picture.Width(), Slice.RowCount), Rows, QPoint(0, 0));
+            TBitmap32 Piece(Slice.ColumnCount, Slice.RowCount);
+            ka::CopyRect(Picture, Slice.Source(), Piece, QPoint(0, 0));
             TBitmap32 Small;
-            StretchBitmap(Rows, Small, At.width(), At.height(), TResampler::Draft);
+            StretchBitmap(Piece, Small, At.width(), At.height(), TResampler::Draft);
             P.drawImage(At.topLeft(), Small.ToImage());
         }
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ka {
 
@@ -51,6 +52,16 @@ TGeometryRefusal CheckPictureSize(double Width, double Height)
     if (Width * Height > double(MaxImagePixels))
         return TGeometryRefusal::grTooLarge;
     return TGeometryRefusal::grNone;
+}
+
+QTransform QuarterTurnMap(QSizeF Size, int Mode)
+{
+    const double W = Size.width(), H = Size.height();
+    switch (Mode) {
+    case 0: return {0, -1, 1, 0, 0, W};  // (x, y) to (y, W - x)
+    case 1: return {0, 1, -1, 0, H, 0};  // to (H - y, x)
+    default: return {-1, 0, 0, -1, W, H}; // to (W - x, H - y)
+    }
 }
 
 TBitmap32 QuarterTurned(const TBitmap32& Src, int Mode)
@@ -113,53 +124,72 @@ void FlipBitmap(TBitmap32& Bitmap, int Mode)
     }, qsizetype(W) * 2);
 }
 
-TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
+namespace {
+
+// Degrees as a turn from 0 up to 360.
+double NormalTurn(double Degrees)
 {
-    if (Src.Empty())
-        return Refused(TGeometryRefusal::grEmpty);
+    const double Turn = std::fmod(Degrees, 360.0);
+    return Turn < 0 ? Turn + 360.0 : Turn;
+}
+
+// The QuarterTurned mode of a whole quarter or half turn; none for others.
+std::optional<int> QuarterTurnMode(double Turn)
+{
+    if (Turn == 90)
+        return 0;
+    if (Turn == 270)
+        return 1;
+    if (Turn == 180)
+        return 2;
+    return std::nullopt;
+}
+
+} // namespace
+
+TGeometryMap RotationMap(QSizeF Size, double Degrees)
+{
+    if (Size.isEmpty())
+        return {{}, {}, TGeometryRefusal::grEmpty};
     if (!std::isfinite(Degrees))
-        return Refused(TGeometryRefusal::grDegenerate);
-    double Turn = std::fmod(Degrees, 360.0);
-    if (Turn < 0)
-        Turn += 360.0;
-    // Whole quarter turns move whole pixels: no sampling, no blur.
+        return {{}, {}, TGeometryRefusal::grDegenerate};
+    const double Turn = NormalTurn(Degrees);
     if (Turn == 0)
-        return {Src};
-    if (Turn == 90 || Turn == 180 || Turn == 270)
-        return {QuarterTurned(Src, Turn == 90 ? 0 : Turn == 270 ? 1 : 2)};
-    const double W = Src.Width(), H = Src.Height();
+        return {QTransform(), Size};
+    if (const std::optional<int> Mode = QuarterTurnMode(Turn))
+        return {QuarterTurnMap(Size, *Mode), *Mode == 2 ? Size : Size.transposed()};
+    const double W = Size.width(), H = Size.height();
     const double Rad = Turn * M_PI / 180.0;
     const double C = std::abs(std::cos(Rad)), S = std::abs(std::sin(Rad));
-    const double NW = W * C + H * S, NH = W * S + H * C;
-    const int OutW = std::max(1, RoundToInt(NW)), OutH = std::max(1, RoundToInt(NH));
+    const int OutW = std::max(1, RoundToInt(W * C + H * S)), OutH = std::max(1, RoundToInt(W * S + H * C));
     // Qt turns clockwise on the screen for positive angles.
     const QTransform Map = QTransform::fromTranslate(-W / 2, -H / 2) * QTransform().rotate(-Turn) *
                            QTransform::fromTranslate(OutW / 2.0, OutH / 2.0);
-    return MappedBitmap(Src, Map, OutW, OutH);
+    return {Map, QSizeF(OutW, OutH)};
 }
 
-TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY)
+TGeometryMap SkewMap(QSizeF Size, int SkewX, int SkewY)
 {
-    if (Src.Empty())
-        return Refused(TGeometryRefusal::grEmpty);
+    if (Size.isEmpty())
+        return {{}, {}, TGeometryRefusal::grEmpty};
     const double SX = SkewX / 100.0, SY = SkewY / 100.0;
     // Shearing both ways by reciprocal amounts flattens the picture to a line.
     if (std::abs(1 - SX * SY) < 1e-6)
-        return Refused(TGeometryRefusal::grDegenerate);
+        return {{}, {}, TGeometryRefusal::grDegenerate};
     const QTransform Shear(1, SY, SX, 1, 0, 0);
-    const QRectF Box = Shear.mapRect(QRectF(0, 0, Src.Width(), Src.Height()));
-    return MappedBitmap(Src, Shear * QTransform::fromTranslate(-Box.left(), -Box.top()), Box.width(), Box.height());
+    const QRectF Box = Shear.mapRect(QRectF(QPointF(0, 0), Size));
+    return {Shear * QTransform::fromTranslate(-Box.left(), -Box.top()), Box.size()};
 }
 
-TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY)
+TGeometryMap PerspectiveMap(QSizeF Size, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY)
 {
-    if (Src.Empty() || ScaleX <= 0 || ScaleY <= 0)
-        return Refused(TGeometryRefusal::grEmpty);
+    if (Size.isEmpty() || ScaleX <= 0 || ScaleY <= 0)
+        return {{}, {}, TGeometryRefusal::grEmpty};
     std::array<QPointF, 4> P;
     for (size_t i = 0; i < 4; ++i)
-        P[i] = QPointF(Corners[i].x() * Src.Width(), Corners[i].y() * Src.Height());
+        P[i] = QPointF(Corners[i].x() * Size.width(), Corners[i].y() * Size.height());
     if (!IsConvexQuad(P))
-        return Refused(TGeometryRefusal::grDegenerate);
+        return {{}, {}, TGeometryRefusal::grDegenerate};
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
     for (const QPointF& C : P) {
         Left = std::min(Left, C.x());
@@ -169,13 +199,48 @@ TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF
     }
     for (QPointF& C : P)
         C -= QPointF(Left, Top);
-    const std::optional<QTransform> Map = CornersTransform(QSizeF(Src.Width(), Src.Height()), P);
+    const std::optional<QTransform> Map = CornersTransform(Size, P);
     if (!Map)
-        return Refused(TGeometryRefusal::grDegenerate);
+        return {{}, {}, TGeometryRefusal::grDegenerate};
     // The scale is part of the one mapping: the picture is sampled once.
     const double FX = ScaleX / 100.0, FY = ScaleY / 100.0;
-    const double W = std::max(1, RoundToInt(Right - Left)) * FX, H = std::max(1, RoundToInt(Bottom - Top)) * FY;
-    return MappedBitmap(Src, *Map * QTransform::fromScale(FX, FY), W, H);
+    return {*Map * QTransform::fromScale(FX, FY),
+            QSizeF(std::max(1, RoundToInt(Right - Left)) * FX, std::max(1, RoundToInt(Bottom - Top)) * FY)};
+}
+
+namespace {
+
+TGeometryResult MappedBitmap(const TBitmap32& Src, const TGeometryMap& Map)
+{
+    if (!Map.Ok())
+        return Refused(Map.Refusal);
+    return MappedBitmap(Src, Map.Map, Map.Size.width(), Map.Size.height());
+}
+
+} // namespace
+
+TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
+{
+    const TGeometryMap Map = RotationMap(QSizeF(Src.Width(), Src.Height()), Degrees);
+    if (!Map.Ok())
+        return Refused(Map.Refusal);
+    // Whole quarter turns (0 included) move whole pixels: no sampling, no blur.
+    const double Turn = NormalTurn(Degrees);
+    if (Turn == 0)
+        return {Src};
+    if (const std::optional<int> Mode = QuarterTurnMode(Turn))
+        return {QuarterTurned(Src, *Mode)};
+    return MappedBitmap(Src, Map);
+}
+
+TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY)
+{
+    return MappedBitmap(Src, SkewMap(QSizeF(Src.Width(), Src.Height()), SkewX, SkewY));
+}
+
+TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY)
+{
+    return MappedBitmap(Src, PerspectiveMap(QSizeF(Src.Width(), Src.Height()), Corners, ScaleX, ScaleY));
 }
 
 // No fold and no three corners in a line: the map keeps the whole picture

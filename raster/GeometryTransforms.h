@@ -14,6 +14,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QSize>
+#include <QtGui/QTransform>
 
 #include <array>
 
@@ -33,6 +34,19 @@ struct TGeometryResult {
     bool Ok() const { return Refusal == TGeometryRefusal::grNone; }
 };
 
+// Where free rotation, skew or perspective takes a point of a picture of
+// Size, without drawing anything (what objects over the picture follow),
+// and the size of the layer the bitmap functions below make by it.
+struct TGeometryMap {
+    QTransform Map;
+    QSizeF Size;
+    TGeometryRefusal Refusal = TGeometryRefusal::grNone;
+    bool Ok() const { return Refusal == TGeometryRefusal::grNone; }
+};
+TGeometryMap RotationMap(QSizeF Size, double Degrees);
+TGeometryMap SkewMap(QSizeF Size, int SkewX, int SkewY);
+TGeometryMap PerspectiveMap(QSizeF Size, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY);
+
 // Width x Height is a size a picture may have: at least 1 x 1 and within
 // the picture limit; grNone when it is.
 TGeometryRefusal CheckPictureSize(double Width, double Height);
@@ -40,6 +54,8 @@ TGeometryRefusal CheckPictureSize(double Width, double Height);
 // Src turned by a quarter: Mode 0 counter-clockwise, 1 clockwise, any other
 // value half a turn. Pixels move unchanged.
 TBitmap32 QuarterTurned(const TBitmap32& Src, int Mode);
+// Where a point of a picture of Size lands in QuarterTurned(Mode).
+QTransform QuarterTurnMap(QSizeF Size, int Mode);
 // Mirrors the pixels in place: Mode 0 left to right, any other top to bottom.
 void FlipBitmap(TBitmap32& Bitmap, int Mode);
 

@@ -67,6 +67,13 @@ TImageFormat ImageFormatOf(const QString& FileName)
     return TImageFormat::ifUnknown;
 }
 
+const QStringList& ReadableExtensions()
+{
+    static const QStringList Extensions{u"bmp"_s, u"jpg"_s, u"jpe"_s, u"jpeg"_s, u"png"_s,
+                                        u"gif"_s, u"tif"_s, u"tiff"_s, u"emf"_s};
+    return Extensions;
+}
+
 QString FormatExtension(TImageFormat Format)
 {
     switch (Format) {

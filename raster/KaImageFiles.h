@@ -16,6 +16,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 
 class QIODevice;
@@ -55,6 +56,9 @@ constexpr qint64 MaxImagePixels = 30'000'000;
 // By the extension in any case: .bmp, .png, .jpg/.jpe/.jpeg, .gif, .emf,
 // .tif/.tiff; anything else (.wmf and .ico included) is ifUnknown.
 TImageFormat ImageFormatOf(const QString& FileName);
+// The extensions (without dot, lower case) of the formats the program
+// opens: the one list every file dialog, drop and hand-over goes by.
+const QStringList& ReadableExtensions();
 // Without the dot; empty for ifUnknown.
 QString FormatExtension(TImageFormat Format);
 // The name people know the format by ("JPEG", "TIFF"); empty for ifUnknown.

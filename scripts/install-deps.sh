@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # toolkit
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
+  # Qt's own texts (file dialogs, Yes/No/Cancel, colour and page dialogs) in Chinese
+  qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   # X11 services (key grabs, window list)
   libxcb1-dev libxcb-xfixes0-dev

@@ -1,5 +1,6 @@
 #include "settings/Global.h"
 
+#include "settings/LangBinding.h"
 #include "settings/LangText.h"
 
 #include "common/ProgramFilesDir.h"
@@ -144,6 +145,7 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
 
     LangIndex = StoredLanguageIndex();
     AppTitle = LangText(0, 160);
+    ApplyToolkitLanguage();
 }
 
 // The code page kept in the configuration chooses the language.

@@ -2,7 +2,12 @@
 
 #include "settings/Global.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
 #include <QtCore/QVariant>
+
+#include <memory>
 
 namespace {
 
@@ -39,11 +44,29 @@ void WhenLanguageChanges(QObject* Owner, std::function<void()> Action)
     QObject::connect(&LanguageSignal(), &TLanguageSignal::Changed, Owner, std::move(Action));
 }
 
+void ApplyToolkitLanguage()
+{
+    // Qt's own texts (file and colour dialogs, Yes, No, Cancel, page setup)
+    // come from its translations; English needs none.
+    static std::unique_ptr<QTranslator> Installed;
+    if (Installed) {
+        QCoreApplication::removeTranslator(Installed.get());
+        Installed.reset();
+    }
+    if (LangIndex != 0 || !QCoreApplication::instance())
+        return;
+    auto Chinese = std::make_unique<QTranslator>();
+    if (Chinese->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(Chinese.get()))
+        Installed = std::move(Chinese);
+}
+
 void ApplyLanguage(int Index)
 {
     LangIndex = Index == 0 ? 0 : 2;
     StoreLanguageIndex(LangIndex);
     AppTitle = LangText(0, 160);
+    ApplyToolkitLanguage();
     Q_EMIT LanguageSignal().Changed();
 }
 

@@ -22,5 +22,9 @@ void BindText(QObject* Object, const char* Property, TTextId Id, bool WithColon 
 void WhenLanguageChanges(QObject* Owner, std::function<void()> Action);
 
 // Switches every bound text to the language Index (0 Chinese, 2 English)
-// and keeps the choice for the next start; AppTitle follows.
+// and keeps the choice for the next start; AppTitle and Qt's own texts
+// follow.
 void ApplyLanguage(int Index);
+// Qt's own texts in the language of LangIndex (Qt's translations, when
+// installed; English otherwise).
+void ApplyToolkitLanguage();

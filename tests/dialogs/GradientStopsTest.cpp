@@ -82,7 +82,8 @@ TEST(GradientStrip, PressAddsDragMovesAndDeleteKeepsTwo)
     ASSERT_GE(W, 200);
     const auto At = [W](double Position) { return TGradientStrip::Edge + int(std::lround(W * Position)); };
 
-    // A press in the band adds a stop there, selected, and drags it at once.
+    // A press in the band adds a stop there, selected, and drags it at once;
+    // it takes the colour shown for the selected stop, not black.
     QTest::mousePress(&Strip, Qt::LeftButton, {}, QPoint(At(0.25), BandY));
     EXPECT_EQ(Strip.List.Count(), 3);
     EXPECT_EQ(Strip.Selected, 1);
@@ -96,12 +97,12 @@ TEST(GradientStrip, PressAddsDragMovesAndDeleteKeepsTwo)
     QTest::mouseMove(&Strip, QPoint(At(0) - 30, BandY));
     QTest::mouseRelease(&Strip, Qt::LeftButton, {}, QPoint(At(0) - 30, BandY));
     EXPECT_EQ(Strip.Selected, 1);
-    EXPECT_EQ(Strip.List.ColorCell(), u"1/2/0"_s);
+    EXPECT_EQ(Strip.List.ColorCell(), u"1/2/1"_s);
     EXPECT_EQ(Strip.List.OpacityCell(), u"100/100/100"_s);
     EXPECT_DOUBLE_EQ(Strip.List.Position(1), 0);
 
     Editor.btnDeletePoint->click();
-    EXPECT_EQ(Strip.List.ColorCell(), u"1/0"_s);
+    EXPECT_EQ(Strip.List.ColorCell(), u"1/1"_s);
     EXPECT_EQ(Strip.Selected, 0);
     EXPECT_FALSE(Editor.btnDeletePoint->isEnabled());
 }

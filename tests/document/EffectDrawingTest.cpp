@@ -81,6 +81,23 @@ TEST(EffectDrawing, AStrokeIsOneUndoStepAndDabsOutsideThePictureDoNothing)
     EXPECT_EQ(F.Doc.UndoIndex(), Steps + 1);
 }
 
+// A fast stroke arrives as a press and one far move: the dabs are spaced
+// along the way, so no stretch between them is left as it was.
+TEST(EffectDrawing, AFastStrokeLeavesNoGapsBetweenItsDabs)
+{
+    TEffectDrawingFixture F;
+    const TBitmap32 Before = F.Doc.SrcBmp();
+    F.Begin(TEffectMode::emMosaic, 8);
+    F.Doc.EffectDrawPrepare(true, false, 20, 72);
+    F.Doc.EffectDrawDo(true, true, false, 20, 72);
+    F.Doc.EffectDrawDo(true, true, false, 180, 72);
+    F.Doc.EffectDrawEnd();
+    int Untouched = 0;
+    for (int X = 20; X <= 180; ++X)
+        Untouched += F.Doc.SrcBmp().Pixel(X, 72) == Before.Pixel(X, 72);
+    EXPECT_LT(Untouched, 16);
+}
+
 TEST(EffectDrawing, LeavingColouringOrBokehUnpaintedGivesThePictureAndTheHistoryBack)
 {
     for (TEffectMode Mode : {TEffectMode::emColoring, TEffectMode::emBokeh}) {

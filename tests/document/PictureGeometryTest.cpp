@@ -6,6 +6,7 @@
 #include "ObjectsFixture.h"
 #include "objects/ImageLine.h"
 #include "objects/ImgShape.h"
+#include "raster/GeometryTransforms.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,49 @@ TEST(PictureGeometry, QuarterTurnClockwiseTurnsPixelsAndCarriesObjects)
     EXPECT_EQ(F.Doc.Width(), 100);
     for (int X = 0; X < 200; X += 37)
         EXPECT_EQ(F.Doc.SrcBmp().Pixel(99, X), Before.Pixel(X, 0)) << X;
-    // The box's centre (20, 9) is now at (100 - 9, 20); the box keeps its
-    // own shape.
+    // The box's centre (20, 9) is now at (100 - 9, 20), and the box is
+    // turned too: it frames the same pixels.
     const TRect R = F.RectOf(Id);
     EXPECT_EQ((R.Left + R.Right) / 2, 91);
     EXPECT_EQ((R.Top + R.Bottom) / 2, 20);
-    EXPECT_EQ(R.Right - R.Left, 20);
+    EXPECT_EQ(R.Right - R.Left, 10);
+    EXPECT_EQ(R.Bottom - R.Top, 20);
     EXPECT_TRUE(F.Doc.Modified());
+}
+
+// A new image size scales every object with the picture, and a free
+// rotation, skew or perspective carries arrows by both ends and other
+// objects by their centres to where their pixels went.
+TEST(PictureGeometry, ObjectsFollowANewSizeAndFreeTurnsByTheirAnchors)
+{
+    TGeometryFixture F;
+    const int Box = F.Add({10, 4, 30, 14});
+    const int Arrow = F.Add({10, 20, 51, 31}, TShapeType::shArrow);
+    const auto Ends = [&] {
+        const auto& P = static_cast<TImgLine&>(F.ShapeOfId(Arrow)).Points();
+        return std::pair(P[0], P[3]);
+    };
+    ASSERT_TRUE(F.Doc.ResizeImage(400, 300));
+    EXPECT_EQ(F.RectOf(Box), (TRect{20, 12, 60, 42}));
+    EXPECT_EQ(Ends(), std::pair(TPoint(20, 61), TPoint(100, 91)));
+
+    // A half turn by the effect cycle: each pixel goes to (W - x, H - y).
+    const auto Pixel = [](TPoint P) { return TPoint(399 - P.x(), 299 - P.y()); };
+    const auto [From, To] = Ends();
+    F.Doc.SetEffectMode(TEffectMode::emRotate);
+    ASSERT_TRUE(F.Doc.EffectBegin());
+    ASSERT_EQ(F.Doc.EffectDoRotate(180), ka::TGeometryRefusal::grNone);
+    F.Doc.EffectEnd(true);
+    EXPECT_EQ(Ends(), std::pair(Pixel(From), Pixel(To)));
+    const TRect R = F.RectOf(Box);
+    EXPECT_EQ(QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2), QPoint(360, 273));
+
+    // Cancelled, a turn leaves the objects where they are.
+    F.Doc.SetEffectMode(TEffectMode::emRotate);
+    ASSERT_TRUE(F.Doc.EffectBegin());
+    ASSERT_EQ(F.Doc.EffectDoRotate(30), ka::TGeometryRefusal::grNone);
+    F.Doc.EffectEnd(false);
+    EXPECT_EQ(F.RectOf(Box), R);
 }
 
 TEST(PictureGeometry, ArrowsTurnAndMirrorWithThePicture)

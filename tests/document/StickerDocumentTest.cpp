@@ -7,6 +7,7 @@
 #include "objects/ImageSmall.h"
 
 #include "common/Color32.h"
+#include "raster/Redaction.h"
 #include "platform/Clipboard.h"
 
 #include <QtCore/QtEndian>
@@ -199,6 +200,44 @@ TEST(StickerDocument, UndoGivesBackAStickersPicture)
     F.Doc.Undo();
     F.Doc.Undo();
     EXPECT_EQ(StickerCount(F.Doc), 0);
+}
+
+// Redacting a selected sticker covers its own picture, in what is shown and
+// in the stream the picture is parked or saved with; one step undoes it.
+TEST(StickerDocument, RedactingASelectedStickerCoversItsOwnPicture)
+{
+    TStickerFixture F;
+    F.Doc.SaveUndoFirst();
+    const TBitmap32 Secret = test::Gradient(20, 10);
+    F.Doc.Paste(50, 40, &Secret, false, true);
+    F.Doc.SetCurrentShapeId(StickerAt(F.Doc, 0)->Id());
+    F.Step();
+    const TColor32 Cover = ka::Color32(1, 2, 3);
+    const ka::TRedactParams Params{ka::TRedactStyle::Solid, Cover, 16};
+    ASSERT_TRUE(F.Doc.RedactSelectedSticker(Params));
+    F.Step();
+    const auto AllCovered = [&](const TBitmap32& B) {
+        for (int Y = 0; Y < B.Height(); ++Y)
+            for (int X = 0; X < B.Width(); ++X)
+                if (B.Pixel(X, Y) != Cover)
+                    return false;
+        return !B.Empty();
+    };
+    EXPECT_TRUE(AllCovered(StickerAt(F.Doc, 0)->SrcBmp()));
+    F.Doc.Draw();
+    EXPECT_EQ(F.Doc.Bitmap().Pixel(45, 38), Cover);
+
+    TDocumentSource Source;
+    Source.DocumentStream = F.Doc.SaveToStream();
+    TImageDraw Back(std::move(Source));
+    ASSERT_EQ(StickerCount(Back), 1);
+    EXPECT_TRUE(AllCovered(StickerAt(Back, 0)->SrcBmp()));
+
+    F.Doc.Undo();
+    EXPECT_TRUE(test::SamePixels(StickerAt(F.Doc, 0)->SrcBmp(), Secret));
+    // Nothing selected, or a plain object: no sticker to cover.
+    F.Doc.SelectShape(TSelectMode::selNone, -1);
+    EXPECT_FALSE(F.Doc.RedactSelectedSticker(Params));
 }
 
 TEST(StickerDocument, StickerShiftDragKeepsItsRatio)

@@ -8,6 +8,8 @@
 #include "ObjectsFixture.h"
 #include "objects/ImgShape.h"
 #include "platform/Memory.h"
+#include "raster/PixelRegion.h"
+#include "raster/Redaction.h"
 
 #include <gtest/gtest.h>
 
@@ -168,20 +170,55 @@ TEST(Undo, PaintedPixelsStayWhenAnObjectStepIsUndone)
     EXPECT_NE(F.Doc.SrcBmp().Pixel(2, 3), Painted);
 }
 
-TEST(Undo, OriginalImageFollowsTheSteps)
+// A redaction's original follows the steps; a replaced original stays
+// whatever is undone or redone afterwards.
+TEST(Undo, OriginalImageFollowsTheStepsUnlessReplaced)
 {
     TUndoFixture F;
     F.Doc.SaveUndoFirst();
     const TBitmap32 Opened = F.Doc.OriBmp();
-    F.Paint(4, 4);
-    F.Doc.SrcBmpToOriBmp();
+    ASSERT_TRUE(F.Doc.Redact(TPixelRegion::FromRect(QRect(4, 4, 1, 1)), {ka::TRedactStyle::Solid, Painted, 16}));
     F.Snapshot();
     EXPECT_TRUE(F.Step(1).Original);
-
     F.Doc.Undo();
     EXPECT_TRUE(test::SamePixels(F.Doc.OriBmp(), Opened));
     F.Doc.Redo();
     EXPECT_EQ(F.Doc.OriBmp().Pixel(4, 4), Painted);
+
+    F.Paint(6, 6);
+    F.Snapshot();
+    F.Doc.SrcBmpToOriBmp();
+    const TBitmap32 Replaced = F.Doc.OriBmp();
+    F.Paint(8, 8); // an effect after the replacement
+    F.Snapshot();
+    for (int Steps = 0; Steps < 3; ++Steps) {
+        F.Doc.Undo();
+        EXPECT_TRUE(test::SamePixels(F.Doc.OriBmp(), Replaced)) << Steps;
+    }
+    F.Doc.Redo();
+    EXPECT_TRUE(test::SamePixels(F.Doc.OriBmp(), Replaced));
+}
+
+// Undoing or redoing back to the step the files hold leaves nothing to
+// save; any other step does.
+TEST(Undo, BackAtTheSavedStepThePictureIsUnchanged)
+{
+    TUndoFixture F;
+    F.Doc.SetUnchanged(); // as read from its file
+    F.Doc.SaveUndoFirst();
+    ASSERT_FALSE(F.Doc.Changed());
+    F.Paint(1, 1);
+    F.Doc.SetChanged(true);
+    F.Doc.SaveUndo();
+    F.Doc.Undo();
+    EXPECT_FALSE(F.Doc.Changed());
+    F.Doc.Redo();
+    EXPECT_TRUE(F.Doc.Changed());
+    F.Doc.SetUnchanged(); // saved here
+    F.Doc.Undo();
+    EXPECT_TRUE(F.Doc.Changed());
+    F.Doc.Redo();
+    EXPECT_FALSE(F.Doc.Changed());
 }
 
 TEST(Undo, SelectionComesBackOnlyUnderTheSameTool)

@@ -113,4 +113,27 @@ TEST(Watermark, TheLayerFollowsThePictureAndShowsInTheView)
     EXPECT_EQ(F.Doc.WMBmp().Height(), 40);
 }
 
+// Applied, the watermark is the picture's own pixels: it is one step of
+// this picture's history and no longer a layer over it.
+TEST(Watermark, AnAppliedWatermarkIsPartOfThePictureInOneStep)
+{
+    TWatermarkFixture F(40, 30);
+    TDataTable History;
+    F.Doc.SetUndoDT(&History);
+    F.Doc.SaveUndoFirst();
+    EXPECT_FALSE(F.Doc.ApplyWatermark());
+    F.Add(F.MarkFile(10, 10), 0, 0);
+    ASSERT_TRUE(F.Doc.ApplyWatermark());
+    EXPECT_FALSE(F.Doc.WMEnabled());
+    EXPECT_TRUE(F.Doc.WMBmp().Empty());
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(2, 2), Blue);
+    EXPECT_TRUE(F.Doc.Changed());
+    F.Doc.SaveUndo();
+    ASSERT_EQ(F.Doc.UndoCount(), 2);
+    F.Doc.Undo();
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(2, 2), 0xFFFFFFFFu);
+    F.Doc.Redo();
+    EXPECT_EQ(F.Doc.SrcBmp().Pixel(2, 2), Blue);
+}
+
 } // namespace

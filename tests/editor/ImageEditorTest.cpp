@@ -17,8 +17,11 @@
 #include "editor/SelectionOptionsPanel.h"
 #include "editor/GeometryTexts.h"
 #include "editor/ImageTransformDialog.h"
+#include "editor/ImageWatermarkDialog.h"
+#include "editor/StylePanel.h"
 #include "editor/InPlaceText.h"
 #include "editor/PictureView.h"
+#include "editor/RulerBar.h"
 #include "editor/TextPanel.h"
 #include "editor/ToolPanels.h"
 #include "raster/GradientFill.h"
@@ -34,6 +37,7 @@
 #include "objects/RowCells.h"
 #include "objects/ShapeRows.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -45,6 +49,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFontComboBox>
 #include <QtGui/QInputMethodEvent>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QSpinBox>
@@ -394,6 +399,80 @@ TEST_F(ImageEditorTest, TheTextPanelFollowsUndoAndRedo)
     EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).StyleId(), TImgText::csBalloon);
 }
 
+// A turn or a new size is a step of its own: text typed in the panel
+// before it belongs to the step before, and undoing the turn keeps it.
+TEST_F(ImageEditorTest, UndoingATurnOrResizeKeepsTextTypedInThePanel)
+{
+    auto* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_NE(Image, nullptr);
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    Window.TextPanel()->TextBox()->setPlainText(u"typed"_s);
+    Trigger(*Image, [](const QAction& Item) { return Item.text() == LangText(tx::RotateRight90); });
+    ASSERT_EQ(Doc()->SrcBmp().Width(), 300);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->SrcBmp().Width(), 400);
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    EXPECT_EQ(static_cast<const TImgText&>(ShapeAt(0)).Attributes().Text, u"typed"_s);
+}
+
+// A watermark is applied to the picture it was chosen for, as one step;
+// pictures opened later do not get it.
+TEST_F(ImageEditorTest, AWatermarkBelongsToItsPictureAndIsOneStep)
+{
+    auto* Image = FindButton(LangText(tx::CmdImage));
+    ASSERT_NE(Image, nullptr);
+    const QString Mark = Globals.Data.filePath(u"mark.png"_s);
+    QImage MarkImage(20, 20, QImage::Format_RGB32);
+    MarkImage.fill(Qt::blue);
+    ASSERT_TRUE(MarkImage.save(Mark));
+    const int Steps = Doc()->UndoCount();
+    QTimer::singleShot(0, [Mark] {
+        auto* Dialog = qobject_cast<TfrmImageWatermark*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dialog, nullptr);
+        ASSERT_TRUE(Dialog->TakePicture(Mark));
+        Dialog->chkEnable->setChecked(true);
+        Dialog->accept();
+    });
+    Trigger(*Image, [](const QAction& Item) { return Item.text() == LangText(tx::MenuWatermark); });
+    EXPECT_EQ(Doc()->UndoCount(), Steps + 1);
+    EXPECT_FALSE(Doc()->WMEnabled());
+    const auto Marked = [this] {
+        for (int Y = 0; Y < Doc()->SrcBmp().Height(); ++Y)
+            for (int X = 0; X < Doc()->SrcBmp().Width(); ++X)
+                if (Doc()->SrcBmp().Pixel(X, Y) != 0xFFC8D2DCu)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(Marked());
+
+    const QString Other = Globals.Data.filePath(u"other.png"_s);
+    ASSERT_TRUE(QFile::copy(Picture, Other));
+    ASSERT_TRUE(Window.Files().OpenImageFile(Other));
+    EXPECT_FALSE(Doc()->WMEnabled());
+    EXPECT_FALSE(Marked());
+    ASSERT_TRUE(Window.Files().SwitchTo(Window.Files().List().IndexOf(Picture)));
+    EXPECT_TRUE(Marked());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(Marked());
+}
+
+// Drawing, then one pointer move straight onto a style tile (a tablet, a
+// remote desktop, a fast flick): the panels refresh once and the window
+// goes on.
+TEST_F(ImageEditorTest, ThePointerJumpingOntoAStyleTileLeavesTheWindowWorking)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({50, 50}, {150, 120});
+    const std::vector<QToolButton*> Tiles = Window.StylePanel()->VisibleTiles();
+    ASSERT_FALSE(Tiles.empty());
+    QToolButton* Tile = Tiles.back();
+    QTest::mouseMove(Port(), ViewOf({100, 100}));
+    QTest::mouseMove(Tile, Tile->rect().center());
+    QTest::mouseClick(Tile, Qt::LeftButton);
+    EXPECT_EQ(ShapeAt(0).StyleId(), Window.StylePanel()->StyleOf(Tile));
+}
+
 TEST_F(ImageEditorTest, AFrameChosenForAFramelessTextBoxShowsInOneStep)
 {
     ChooseTool(TShapeType::shText);
@@ -614,7 +693,7 @@ TEST_F(ImageEditorTest, ChoosingALanguageRelabelsTheOpenWindowAndIsKept)
     EXPECT_EQ(StoredLanguageIndex(), 0); // and so at the next start
     EXPECT_EQ(MenuButton->text(), LangText(tx::CmdMenu));
     EXPECT_NE(MenuButton->text(), EnglishMenu);
-    EXPECT_EQ(Arrow->toolTip(), LangText(tx::ToolArrow));
+    EXPECT_EQ(Arrow->toolTip(), LangText(tx::ToolArrow) + u" (A)"_s); // with its key
     EXPECT_NE(Arrow->toolTip(), EnglishHint);
     EXPECT_EQ(Window.windowHandle()->title(), u"shot.png "_s + TitleSuffix());
     EXPECT_TRUE(TitleSuffix().contains(u"免费版"_s));
@@ -862,6 +941,73 @@ TEST_F(ImageEditorTest, ACropAsksToDropTheCutAwayPartOfTheOriginal)
     EXPECT_TRUE(Doc()->CutAwayQuestionAsked());
 }
 
+// Esc, or another tool, takes the crop frame away (as a step), so it no
+// longer darkens what is painted outside it.
+TEST_F(ImageEditorTest, EscOrAnotherToolRemovesTheCropFrame)
+{
+    QToolButton* Crop = Window.ToolPanels()->ButtonOf(TToolGroup::tgTools, int(TShapeType::shCrop));
+    for (const bool ByKey : {true, false}) {
+        Crop->click();
+        Drag({20, 20}, {120, 90});
+        ASSERT_TRUE(Doc()->CropExists());
+        const int Steps = Doc()->UndoIndex();
+        if (ByKey)
+            Key(Qt::Key_Escape);
+        else
+            ChooseTool(TShapeType::shRectangle);
+        EXPECT_FALSE(Doc()->CropExists()) << ByKey;
+        EXPECT_EQ(Doc()->UndoIndex(), Steps + 1) << ByKey;
+        EXPECT_EQ(Doc()->SrcBmp().Width(), 400);
+    }
+}
+
+// The redact tool covers a dragged rectangle at once, in one step, and
+// leaves no selection behind.
+TEST_F(ImageEditorTest, TheRedactToolCoversADraggedRectangleInOneStep)
+{
+    QToolButton* Redact = Window.ToolPanels()->ButtonOf(TToolGroup::tgSelection, ka::skRedact);
+    ASSERT_NE(Redact, nullptr);
+    ASSERT_TRUE(Redact->isVisibleTo(&Window));
+    Redact->click();
+    const TColor32 Before = Doc()->SrcBmp().Pixel(60, 60);
+    const int Steps = Doc()->UndoIndex();
+    Drag({40, 40}, {120, 90});
+    EXPECT_NE(Doc()->SrcBmp().Pixel(60, 60), Before);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(200, 200), Before);
+    EXPECT_FALSE(Doc()->SelectionExists());
+    EXPECT_EQ(Doc()->UndoIndex(), Steps + 1);
+    EXPECT_TRUE(Redact->isChecked());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->SrcBmp().Pixel(60, 60), Before);
+}
+
+// A guide is dragged out of a ruler: from the top one a horizontal guide
+// where it is let go over the picture, nothing where it is let go elsewhere.
+TEST_F(ImageEditorTest, AGuideIsDraggedOutOfARuler)
+{
+    QToolButton* Menu = FindButton(LangText(tx::CmdMenu));
+    ASSERT_NE(Menu, nullptr);
+    Trigger(*Menu, [](const QAction& Item) { return Item.text() == LangText(tx::MoreShowRulers); });
+    QApplication::processEvents();
+    std::vector<TRulerBar*> Rulers;
+    for (TRulerBar* Ruler : Window.findChildren<TRulerBar*>())
+        Rulers.push_back(Ruler);
+    ASSERT_EQ(Rulers.size(), 2u);
+    for (TRulerBar* Ruler : Rulers) {
+        const bool Top = Ruler->height() < Ruler->width();
+        const QPoint Over = Ruler->mapFromGlobal(Port()->mapToGlobal(ViewOf({150, 80})));
+        QTest::mousePress(Ruler, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(Ruler, Qt::LeftButton, {}, Over);
+        if (Top)
+            EXPECT_EQ(Doc()->HorzGuides(), std::vector<int>{80});
+        else
+            EXPECT_EQ(Doc()->VertGuides(), std::vector<int>{150});
+    }
+    QTest::mousePress(Rulers[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Rulers[0], Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(Doc()->HorzGuides().size() + Doc()->VertGuides().size(), 2u);
+}
+
 // --- tools, keys and the menu over the picture
 
 // Ctrl+C or Ctrl+X with nothing selected leaves the copied objects alone.
@@ -897,6 +1043,68 @@ TEST_F(ImageEditorTest, KeysGoToTheViewOnlyWhileItHasTheFocus)
     QTest::keyClick(Box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Box, Qt::Key_C);
     EXPECT_EQ(Box->toPlainText(), u"c"_s);
+}
+
+// Undo and redo act whatever control has the focus (a tool button just
+// clicked, here), while a text field keeps Ctrl+Z for its own text.
+TEST_F(ImageEditorTest, UndoAndRedoKeysActAwayFromTheView)
+{
+    ChooseTool(TShapeType::shRectangle);
+    Drag({100, 100}, {200, 160});
+    ASSERT_EQ(Doc()->ShapeCount(), 1);
+    QToolButton* Tool = Window.ToolPanels()->ButtonOf(TToolGroup::tgShape, int(TShapeType::shRectangle));
+    Tool->setFocus();
+    ASSERT_TRUE(Tool->hasFocus());
+    QTest::keyClick(Tool, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 0);
+    QTest::keyClick(Tool, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+    QTest::keyClick(Tool, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 1); // nothing left to redo
+
+    ChooseTool(TShapeType::shText);
+    QPlainTextEdit* Box = Window.TextPanel()->TextBox();
+    Box->setFocus();
+    QTest::keyClick(Box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Doc()->ShapeCount(), 1);
+}
+
+// The wheel passing over a drop-down of the pane scrolls the pane and
+// changes neither the drop-down nor the picture's history.
+TEST_F(ImageEditorTest, TheWheelOverThePaneLeavesItsDropDownsAlone)
+{
+    ChooseTool(TShapeType::shText);
+    Drag({100, 50}, {250, 120});
+    auto* Font = Window.TextPanel()->findChild<QFontComboBox*>();
+    ASSERT_NE(Font, nullptr);
+    const QString Before = Font->currentText();
+    const int Steps = Doc()->UndoCount();
+    for (int Turn = 0; Turn < 8; ++Turn) {
+        const QPointF At = Font->rect().center();
+        QWheelEvent Wheel(At, Font->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Font, &Wheel);
+    }
+    EXPECT_EQ(Font->currentText(), Before);
+    EXPECT_EQ(Doc()->UndoCount(), Steps);
+}
+
+// Help and the website are addresses kept as settings; one that is no
+// web address, or that no browser takes, is named in a message.
+TEST_F(ImageEditorTest, HelpTellsWhenNoBrowserOpensItsAddress)
+{
+    QToolButton* Menu = FindButton(LangText(tx::CmdMenu));
+    ASSERT_NE(Menu, nullptr);
+    ConfigDT->Items(1)->Items(36).SetText(u"/usr/bin/true"_s);
+    QString Told;
+    QTimer::singleShot(0, [&Told] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Told = Box->text();
+        Box->accept();
+    });
+    Trigger(*Menu, [](const QAction& Item) { return Item.text() == LangText(tx::MenuHelp); });
+    EXPECT_EQ(Told, LangText(tx::NoBrowser).arg(u"/usr/bin/true"_s));
 }
 
 TEST_F(ImageEditorTest, UndoAtTheFirstStepAndRedoAtTheLastDoNothing)

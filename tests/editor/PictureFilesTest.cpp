@@ -55,10 +55,11 @@ public:
         return A;
     }
     std::optional<QString> ChooseOpenFile(const QString&) override { return OpenChoice; }
-    std::optional<TSaveChoice> ChooseSaveFile(const QString&, const QString&, int Filter) override
+    std::optional<TSaveChoice> ChooseSaveFile(const QString& Folder, const QString& Name, int Filter) override
     {
         ++SaveDialogs;
         OfferedFilters << Filter;
+        OfferedPlace = QDir(Folder).filePath(Name);
         return SaveChoice;
     }
     std::optional<TNewPicture> AskNewPicture() override { return TNewPicture{}; }
@@ -84,6 +85,7 @@ public:
     std::optional<TSaveChoice> SaveChoice;
     int SaveDialogs = 0;
     QList<int> OfferedFilters;
+    QString OfferedPlace;
     QList<int> JpgAskedWith;
     std::optional<TJpgChoice> JpgChoice;
     std::optional<int> BmpBits = 24;
@@ -213,7 +215,7 @@ TEST_F(PictureFilesTest, PictureSizeIsCheckedBeforeDecodingAndARefusedPictureCha
         // Only a header: a decoder would fail, so the size alone refuses it.
         {6000, 5001, LangText(1, 385) + u'\n' + LangText(1, 384) + u" 6000 × 5001 = 30006000."_s},
         // Within the limit, it gets as far as decoding the missing pixels.
-        {6000, 5000, LangText(tx::PictureDamaged).arg(u"BMP"_s)},
+        {6000, 5000, u"\"big5000.bmp\"\n"_s + LangText(tx::PictureDamaged).arg(u"BMP"_s)},
     };
     for (const auto& Case : Cases) {
         const QString Big = Path(u"big%1.bmp"_s.arg(Case.Height));
@@ -243,8 +245,10 @@ TEST_F(PictureFilesTest, AnUnreadablePictureSaysWhyWithTheFormatOfItsContent)
         QByteArray Bytes;
         QString Message;
     } Cases[] = {
-        {"text.png", "just some text", LangText(tx::PictureOfNoFormat)},
-        {"cut.jpg", JpegBytes.left(JpegBytes.size() / 2), LangText(tx::PictureDamaged).arg(u"JPEG"_s)},
+        // The message names the file first.
+        {"text.png", "just some text", u"\"text.png\"\n"_s + LangText(tx::PictureOfNoFormat)},
+        {"cut.jpg", JpegBytes.left(JpegBytes.size() / 2),
+         u"\"cut.jpg\"\n"_s + LangText(tx::PictureDamaged).arg(u"JPEG"_s)},
     };
     for (const auto& Case : Cases) {
         const QString File = Path(QString::fromLatin1(Case.Name));
@@ -347,12 +351,30 @@ TEST_F(PictureFilesTest, APictureOfAFormatThatCannotBeWrittenGoesToSaveAs)
     EXPECT_FALSE(Files->Save());
     EXPECT_EQ(Host.SaveDialogs, 1);
     EXPECT_TRUE(Host.Saved.isEmpty());
+    // Offered beside the picture under its own name, as a PNG.
+    EXPECT_EQ(Host.OfferedPlace, Path(u"odd.png"_s));
+    EXPECT_EQ(Host.OfferedFilters.last(), 2);
 
     Host.SaveChoice = TSaveChoice{Path(u"odd"_s), 2};
     EXPECT_TRUE(Files->Save());
     EXPECT_EQ(Host.Saved, QStringList{Path(u"odd.png"_s)});
     EXPECT_EQ(Files->FileName(), Path(u"odd.png"_s));
     EXPECT_EQ(QImage(Path(u"odd.png"_s)).size(), QSize(8, 6));
+}
+
+// A save that fails names the picture, in the user's language, and no
+// file the save went through on its way.
+TEST_F(PictureFilesTest, AFailedSaveNamesThePicture)
+{
+    ASSERT_TRUE(Files->OpenImageFile(Picture(u"a.png"_s)));
+    Host.SaveChoice = TSaveChoice{Path(u"gone/b.png"_s), 2};
+    Host.Messages.clear();
+    EXPECT_FALSE(Files->SaveAs());
+    ASSERT_EQ(Host.Messages.size(), 1);
+    EXPECT_TRUE(Host.Messages[0].startsWith(LangText(tx::PictureNotSaved).arg(u"b.png"_s) + u"\n\n"_s))
+        << qPrintable(Host.Messages[0]);
+    EXPECT_FALSE(Host.Messages[0].contains(u".staged"_s)) << qPrintable(Host.Messages[0]);
+    EXPECT_EQ(Files->FileName(), Path(u"a.png"_s));
 }
 
 TEST_F(PictureFilesTest, JpegOptionsAreAskedUnlessReusedOrAlwaysQuality9)
@@ -485,6 +507,29 @@ TEST_F(PictureFilesTest, ParkingKeepsUnsavedChangesTheHistoryPositionAndTheView)
     EXPECT_EQ(Doc().SrcBmp().Pixel(0, 0), Original);
 }
 
+// A capture or the clipboard's picture made current parks the picture
+// before it, as New and Open do: its edits, history and mark come back.
+TEST_F(PictureFilesTest, APictureMadeFromPixelsParksTheCurrentOneFirst)
+{
+    const QString A = Picture(u"a.png"_s);
+    ASSERT_TRUE(Files->OpenImageFile(A));
+    for (const bool FromClipboard : {false, true}) {
+        const TColor32 Edited = FromClipboard ? 0xFF445566u : 0xFF112233u;
+        Doc().SrcBmp().SetPixel(0, 0, Edited);
+        Doc().SetSrcBmpChanged(true);
+        Doc().SetChanged(true);
+        Doc().SaveUndo();
+        const int Steps = Doc().UndoCount();
+        ASSERT_TRUE(Files->ActivatePicture(QString(), false, {TBitmap32(4, 4, 0xFF00FF00u), {}, FromClipboard}));
+        ASSERT_TRUE(Files->SwitchTo(Files->List().IndexOf(A)));
+        EXPECT_TRUE(Doc().Changed());
+        EXPECT_TRUE(Entry(Files->List().CurrentIndex()).Items(15).AsBool());
+        EXPECT_EQ(Doc().UndoCount(), Steps);
+        EXPECT_EQ(Doc().UndoIndex(), Steps - 1);
+        EXPECT_EQ(Doc().SrcBmp().Pixel(0, 0), Edited);
+    }
+}
+
 TEST_F(PictureFilesTest, ARestartDropsNewPicturesAndMissingFilesAndForgetsZoomAndChanges)
 {
     const QString A = Picture(u"a.png"_s), B = Picture(u"b.png"_s);
@@ -579,6 +624,9 @@ TEST_F(PictureFilesTest, DroppedFilesNeedAnExactPictureExtensionAndALocalFile)
     for (const QString& Other : {Photo, Jp, Text})
         WriteFile(Other, "not looked at");
     const QString Y = Picture(u"y.png"_s);
+    // Every format the program opens may be dropped, TIFF included.
+    const QString Tiff = Path(u"t.tif"_s);
+    ASSERT_TRUE(QImage(Y).save(Tiff, "TIFF"));
     ASSERT_TRUE(QDir(Pictures.path()).mkdir(u"folder.png"_s));
     const auto Url = [](const QString& P) { return QUrl::fromLocalFile(P); };
     struct {
@@ -588,6 +636,7 @@ TEST_F(PictureFilesTest, DroppedFilesNeedAnExactPictureExtensionAndALocalFile)
         {{Url(Photo)}, {}},
         {{Url(Jp)}, {}},
         {{Url(Text), Url(Y)}, {Y}},
+        {{Url(Tiff)}, {Tiff}},
         {{Url(Path(u"folder.png"_s))}, {}},
         {{QUrl(u"https://example.org/y.png"_s)}, {}},
         {{Url(Path(u"gone.png"_s))}, {}},
@@ -599,6 +648,8 @@ TEST_F(PictureFilesTest, DroppedFilesNeedAnExactPictureExtensionAndALocalFile)
     EXPECT_EQ(Host.Messages, QStringList{LangText(1, 253)});
     EXPECT_TRUE(Files->OpenDroppedFiles({Url(Text), Url(Y)}));
     EXPECT_EQ(Files->FileName(), Y);
+    EXPECT_TRUE(Files->OpenDroppedFiles({Url(Tiff)}));
+    EXPECT_EQ(Files->FileName(), Tiff);
 }
 
 TEST_F(PictureFilesTest, ADamagedDocumentFileIsKeptAsideAndThePictureOpensWithoutObjects)

@@ -58,6 +58,23 @@ TEST(PrintJob, EveryPageGetsItsSliceAtThePrintableOffset)
     }
 }
 
+TEST(PrintJob, APageAcrossPrintsItsOwnColumns)
+{
+    TFakePrintTarget Printer(Sheet);
+    TBitmap32 Picture(2000, 10);
+    for (int x = 0; x < Picture.Width(); ++x)
+        for (int y = 0; y < Picture.Height(); ++y)
+            Picture.SetPixel(x, y, 0xFF000000u | TColor32(x / 8));
+    const TPrintLayout Layout = ComputePrintLayout(SizeOf(Picture), Sheet, OneDotPerPixel());
+    ASSERT_EQ(Layout.PageCount(), 3);
+    PrintPicture(Printer, Picture, Layout);
+    ASSERT_EQ(Printer.Pages.size(), 3u);
+    const auto& Last = Printer.Pages[2][0];
+    EXPECT_EQ(Last.Image.size(), QSize(400, 10));
+    EXPECT_EQ(qBlue(Last.Image.pixel(0, 0)), 1600 / 8);
+    EXPECT_EQ(qBlue(Last.Image.pixel(399, 0)), 1999 / 8);
+}
+
 TEST(PrintJob, TransparentPixelsPrintAsPaper)
 {
     TFakePrintTarget Printer(Sheet);

@@ -77,6 +77,36 @@ TEST(PrintLayout, TallPictureIsCutIntoSlicesOfWholeRows)
     }
 }
 
+// A picture wider than the page is cut across as well as down, so no
+// part of it is left off; pages go across a band of rows, then down.
+TEST(PrintLayout, WidePictureIsCutAcrossPagesToo)
+{
+    struct {
+        QSize Image;
+        std::vector<int> Columns; // of the pages across one band
+        int Bands;
+    } Cases[] = {
+        {QSize(2000, 300), {800, 800, 400}, 1},
+        {QSize(1700, 2000), {800, 800, 100}, 3},
+        {QSize(900, 300), {900}, 1}, // starts inside the left margin and fits the sheet
+    };
+    for (const auto& C : Cases) {
+        const TPrintLayout L = ComputePrintLayout(C.Image, Sheet(), InchMargins(TPrintSizeMode::Original));
+        ASSERT_EQ(L.PageCount(), int(C.Columns.size()) * C.Bands) << C.Image.width();
+        qint64 Pixels = 0;
+        for (int i = 0; i < L.PageCount(); ++i) {
+            const TPrintSlice& Page = L.Pages[size_t(i)];
+            const int Across = i % int(C.Columns.size());
+            EXPECT_EQ(Page.ColumnCount, C.Columns[size_t(Across)]) << i;
+            EXPECT_EQ(Page.FirstColumn, Across * 800) << i;
+            EXPECT_EQ(Page.Target.width(), Page.ColumnCount) << i; // one dot a pixel
+            EXPECT_LE(Page.Target.right(), C.Columns.size() > 1 ? 899 : 999) << i;
+            Pixels += qint64(Page.ColumnCount) * Page.RowCount;
+        }
+        EXPECT_EQ(Pixels, qint64(C.Image.width()) * C.Image.height());
+    }
+}
+
 TEST(PrintLayout, ScaledSlicesStayInsideTheArea)
 {
     // 7 dots for every 3 rows: slices of whole rows never reach the bottom

@@ -13,7 +13,7 @@ packages=(
   # X11 services (key grabs, window list)
   libxcb1-dev libxcb-xfixes0-dev
   # file formats, ciphers
-  zlib1g-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
+  zlib1g-dev libdeflate-dev libjpeg-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
   # fonts
   fonts-noto-cjk fonts-dejavu-core
   # virtual display for the editor and its end-to-end tests

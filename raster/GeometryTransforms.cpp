@@ -28,12 +28,15 @@ TGeometryResult Refused(TGeometryRefusal Why)
 }
 
 // Src drawn by Map into a transparent Width x Height layer.
-TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double Width, double Height)
+TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double Width, double Height,
+                             qint64 PixelLimit)
 {
+    // Checked while still in floats: a far-flung size never reaches an int.
+    if (const TGeometryRefusal Why = CheckPictureSize(std::max(1.0, Width), std::max(1.0, Height), PixelLimit);
+        Why != TGeometryRefusal::grNone)
+        return Refused(Why);
     const int W = std::max(1, RoundToInt(Width));
     const int H = std::max(1, RoundToInt(Height));
-    if (const TGeometryRefusal Why = CheckPictureSize(W, H); Why != TGeometryRefusal::grNone)
-        return Refused(Why);
     TGeometryResult Result{TBitmap32(W, H, TransparentWhite)};
     // The source is sampled, never blended, whatever its own draw settings.
     TBitmap32 Source = Src;
@@ -44,13 +47,20 @@ TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double
 
 } // namespace
 
-TGeometryRefusal CheckPictureSize(double Width, double Height)
+TGeometryRefusal CheckPictureSize(double Width, double Height, qint64 Limit)
 {
     if (!(Width >= 1 && Height >= 1))
         return TGeometryRefusal::grEmpty;
-    if (Width * Height > double(MaxImagePixels))
+    if (Width * Height > double(Limit))
         return TGeometryRefusal::grTooLarge;
     return TGeometryRefusal::grNone;
+}
+
+qint64 GeometryPixelLimit(std::uint64_t AvailableBytes)
+{
+    constexpr std::uint64_t BytesPerPixel = 4 * sizeof(TColor32);
+    return std::clamp(qint64(std::min<std::uint64_t>(AvailableBytes / BytesPerPixel, MaxGeometryPixels)),
+                      MaxImagePixels, MaxGeometryPixels);
 }
 
 TBitmap32 QuarterTurned(const TBitmap32& Src, int Mode)
@@ -113,7 +123,7 @@ void FlipBitmap(TBitmap32& Bitmap, int Mode)
     }, qsizetype(W) * 2);
 }
 
-TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
+TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees, qint64 PixelLimit)
 {
     if (Src.Empty())
         return Refused(TGeometryRefusal::grEmpty);
@@ -135,10 +145,10 @@ TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
     // Qt turns clockwise on the screen for positive angles.
     const QTransform Map = QTransform::fromTranslate(-W / 2, -H / 2) * QTransform().rotate(-Turn) *
                            QTransform::fromTranslate(OutW / 2.0, OutH / 2.0);
-    return MappedBitmap(Src, Map, OutW, OutH);
+    return MappedBitmap(Src, Map, OutW, OutH, PixelLimit);
 }
 
-TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY)
+TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY, qint64 PixelLimit)
 {
     if (Src.Empty())
         return Refused(TGeometryRefusal::grEmpty);
@@ -148,10 +158,12 @@ TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY)
         return Refused(TGeometryRefusal::grDegenerate);
     const QTransform Shear(1, SY, SX, 1, 0, 0);
     const QRectF Box = Shear.mapRect(QRectF(0, 0, Src.Width(), Src.Height()));
-    return MappedBitmap(Src, Shear * QTransform::fromTranslate(-Box.left(), -Box.top()), Box.width(), Box.height());
+    return MappedBitmap(Src, Shear * QTransform::fromTranslate(-Box.left(), -Box.top()), Box.width(), Box.height(),
+                        PixelLimit);
 }
 
-TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY)
+TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY,
+                                  qint64 PixelLimit)
 {
     if (Src.Empty() || ScaleX <= 0 || ScaleY <= 0)
         return Refused(TGeometryRefusal::grEmpty);
@@ -175,7 +187,7 @@ TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF
     // The scale is part of the one mapping: the picture is sampled once.
     const double FX = ScaleX / 100.0, FY = ScaleY / 100.0;
     const double W = std::max(1, RoundToInt(Right - Left)) * FX, H = std::max(1, RoundToInt(Bottom - Top)) * FY;
-    return MappedBitmap(Src, *Map * QTransform::fromScale(FX, FY), W, H);
+    return MappedBitmap(Src, *Map * QTransform::fromScale(FX, FY), W, H, PixelLimit);
 }
 
 // No fold and no three corners in a line: the map keeps the whole picture

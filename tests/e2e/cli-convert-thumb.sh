@@ -51,6 +51,23 @@ if command -v pngcheck >/dev/null; then
   pngcheck -q "$tmp/tj.png" "$tmp/t.png" "$tmp/out.png" || fail "pngcheck refused our PNGs"
 fi
 
+# Batches: many inputs into one folder, named by a pattern.
+convert -size 320x200 gradient:green-yellow "$tmp/b1.jpg"
+mkdir "$tmp/sub"; cp "$tmp/in.png" "$tmp/b2.png"; cp "$tmp/in.png" "$tmp/sub/b2.png"
+"$cli" thumb "$tmp/b1.jpg" "$tmp/b2.png" --out "$tmp/thumbs" 64 64
+[ "$(describe "$tmp/thumbs/b1.png")" = "PNG 64x40" ] || fail "batch thumb b1 is $(describe "$tmp/thumbs/b1.png")"
+[ "$(describe "$tmp/thumbs/b2.png")" = "PNG 64x48" ] || fail "batch thumb b2 is $(describe "$tmp/thumbs/b2.png")"
+"$cli" convert "$tmp/b1.jpg" "$tmp/b2.png" --out "$tmp/conv" --name '{name}-c.jpg'
+[ "$(describe "$tmp/conv/b1-c.jpg")" = "JPEG 320x200" ] || fail "batch convert b1"
+[ "$(describe "$tmp/conv/b2-c.jpg")" = "JPEG 400x300" ] || fail "batch convert b2"
+expect_error 2 'would both be written' "$cli" thumb "$tmp/b2.png" "$tmp/sub/b2.png" --out "$tmp/dup" 64 64
+[ ! -e "$tmp/dup" ] || fail "a refused batch made its folder"
+expect_error 2 'no plain file name' "$cli" convert "$tmp/b1.jpg" --out "$tmp/conv" --name '../{name}.png'
+expect_error 2 'must end in' "$cli" convert "$tmp/b1.jpg" --out "$tmp/conv" --name '{name}.xyz'
+printf 'not a picture' >"$tmp/bad.png"
+expect_error 1 'cannot read' "$cli" thumb "$tmp/bad.png" "$tmp/b1.jpg" --out "$tmp/mixed" 64 64
+[ "$(describe "$tmp/mixed/b1.png")" = "PNG 64x40" ] || fail "one bad input stopped the others"
+
 # A PNG header claiming 40000 x 40000 pixels, with no pixels behind it.
 printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x9c\x40\x00\x00\x9c\x40\x08\x06\x00\x00\x00\x51\x0c\x0e\x05\x00\x00\x00\x00\x49\x44\x41\x54\x35\xaf\x06\x1e\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82' >"$tmp/huge.png"
 printf 'not a picture' >"$tmp/garbage.png"

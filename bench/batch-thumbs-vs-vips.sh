@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Thumbnails of many photos in one call: quillet-cli thumb with --out
-# against one vipsthumbnail call over the same files (and, for reference,
-# a shell loop of single quillet-cli calls), in one hyperfine run.
+# against one vipsthumbnail call over the same files, in one hyperfine run;
+# with LOOP=1 also a shell loop of single quillet-cli calls (the way before
+# batches), for reference.
 # Usage: bench/batch-thumbs-vs-vips.sh [quillet-cli] [COUNT] [SIZE]
 #        (defaults: build/bin/quillet-cli, 200 photos, 256 pixels)
 set -euo pipefail
@@ -19,10 +20,11 @@ for i in $(seq -w 1 "$count"); do
   cp "$tmp/base.jpg" "$tmp/in/p$i.jpg"
 done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-hyperfine --style basic --warmup 1 --runs "${RUNS:-5}" \
-  -n "quillet-cli thumb --out" "'$cli' thumb $tmp/in/*.jpg --out '$tmp/q' $size $size" \
-  -n "vipsthumbnail" "vipsthumbnail $tmp/in/*.jpg -s $size -o '$tmp/v/%s.png'" \
-  -n "quillet-cli thumb loop" "for f in $tmp/in/*.jpg; do '$cli' thumb \"\$f\" '$tmp/l/'\$(basename \"\$f\" .jpg).png $size $size; done"
+runs=(-n "quillet-cli thumb --out" "'$cli' thumb $tmp/in/*.jpg --out '$tmp/q' $size $size"
+      -n "vipsthumbnail" "vipsthumbnail $tmp/in/*.jpg -s $size -o '$tmp/v/%s.png'")
+[ -z "${LOOP:-}" ] || runs+=(-n "quillet-cli thumb loop"
+  "for f in $tmp/in/*.jpg; do '$cli' thumb \"\$f\" '$tmp/l/'\$(basename \"\$f\" .jpg).png $size $size; done")
+hyperfine --style basic --warmup "${WARMUP:-1}" --runs "${RUNS:-5}" "${runs[@]}"
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 ls "$tmp/q" | wc -l | sed 's/^/quillet outputs: /'
 ls "$tmp/v" | wc -l | sed 's/^/vips outputs: /'

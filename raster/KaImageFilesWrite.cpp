@@ -11,6 +11,7 @@
 #include <QtCore/QBuffer>
 
 #include <algorithm>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,11 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
         return ka::EncodeBmp(Bitmap, listed ? Option : 32);
     }
     case TImageFormat::ifPng:
-        return ka::EncodePng(Bitmap, Option == -1);
+        try {
+            return ka::EncodePng(Bitmap, Option == -1);
+        } catch (const std::bad_alloc&) {
+            ThrowWriteError(FileName, u"not enough memory to encode the picture"_s);
+        }
     case TImageFormat::ifJpg: {
         QByteArray bytes;
         QBuffer buffer(&bytes);

@@ -14,8 +14,8 @@ namespace ka {
 enum class TPngColorType : std::uint8_t { pcGrey = 0, pcRgb = 2, pcPalette = 3, pcGreyAlpha = 4, pcRgba = 6 };
 
 // A PNG file of the bitmap; reading it back gives the same pixels. Without
-// WithAlpha every pixel is written opaque with its colour kept. Throws
-// std::bad_alloc when memory runs out.
+// WithAlpha every pixel is written opaque with its colour kept. Bitmap must
+// not be empty. Throws std::bad_alloc when memory runs out.
 QByteArray EncodePng(const TBitmap32& Bitmap, bool WithAlpha);
 
 } // namespace ka

@@ -27,6 +27,9 @@ for target in out.bmp:BMP out.png:PNG out.jpg:JPEG out.jpeg:JPEG out.gif:GIF; do
   [ "$(describe "$tmp/$name")" = "$format 400x300" ] || fail "$name is $(describe "$tmp/$name")"
 done
 png_has_alpha "$tmp/out.png" || fail "alpha of the input was dropped"
+# A PNG with alpha, whatever form it took, becomes a BMP that keeps alpha.
+"$cli" convert "$tmp/out.png" "$tmp/alpha.bmp"
+[ "$(u16_at "$tmp/alpha.bmp" 28)" = 32 ] || fail "PNG with alpha became a $(u16_at "$tmp/alpha.bmp" 28)-bit BMP"
 for bits in 1 4 8 16 24 32; do
   "$cli" convert "$tmp/in.png" "$tmp/d$bits.bmp" --option "$bits"
   [ "$(u16_at "$tmp/d$bits.bmp" 28)" = "$bits" ] || fail "--option $bits wrote $(u16_at "$tmp/d$bits.bmp" 28) bits"

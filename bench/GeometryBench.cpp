@@ -54,7 +54,7 @@ void BM_QuarterTurn(benchmark::State& State)
 
 void BM_Rotate45(benchmark::State& State)
 {
-    Run(State, [](const TBitmap32& P) { return ka::RotatedBitmap(P, 45).Bitmap; });
+    Run(State, [](const TBitmap32& P) { return ka::RotatedBitmap(P, 45, ka::MaxGeometryPixels).Bitmap; });
 }
 
 void BM_Perspective(benchmark::State& State)
@@ -62,7 +62,7 @@ void BM_Perspective(benchmark::State& State)
     // The same map the comparison gives the other tools: the right edge
     // narrowed to its middle half.
     Run(State, [](const TBitmap32& P) {
-        return ka::PerspectiveBitmap(P, {QPointF(0, 0), QPointF(1, 0.25), QPointF(1, 0.75), QPointF(0, 1)}, 100, 100)
+        return ka::PerspectiveBitmap(P, {QPointF(0, 0), QPointF(1, 0.25), QPointF(1, 0.75), QPointF(0, 1)}, 100, 100, ka::MaxGeometryPixels)
             .Bitmap;
     });
 }

@@ -1,6 +1,7 @@
 #include "cli/ImageCommands.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/PictureBatch.h"
 #include "cli/PictureOutput.h"
 #include "cli/PictureRefusal.h"
 #include "raster/KaImageFiles.h"
@@ -18,7 +19,11 @@ using cli::UsageCode;
 int Usage(QTextStream& err)
 {
     err << "usage: quillet-cli convert IN OUT [--option N]\n"
-           "       quillet-cli thumb IN OUT WIDTH HEIGHT [--exact]\n";
+           "       quillet-cli convert IN... --out DIR [--name PATTERN] [--option N]\n"
+           "       quillet-cli thumb IN OUT WIDTH HEIGHT [--exact]\n"
+           "       quillet-cli thumb IN... --out DIR WIDTH HEIGHT [--name PATTERN] [--exact]\n"
+           "  PATTERN: the output file name, {name} standing for the input's name without\n"
+           "  its extension; its extension gives the format (default {name}.png)\n";
     return UsageCode;
 }
 
@@ -29,48 +34,99 @@ std::optional<int> ToInt(const QString& Text)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+// Removes "Name VALUE" from Args: the value, nothing when the option is
+// absent, false when its value is missing.
+bool TakeOption(QStringList& Args, const QString& Name, std::optional<QString>& Value)
+{
+    const qsizetype at = Args.indexOf(Name);
+    if (at < 0)
+        return true;
+    if (at + 1 >= Args.size())
+        return false;
+    Value = Args[at + 1];
+    Args.remove(at, 2);
+    return true;
+}
+
+// Where a batch writes: --out DIR and --name PATTERN.
+struct TBatchOptions {
+    std::optional<QString> Folder, Pattern;
+};
+
+bool TakeBatchOptions(QStringList& Args, TBatchOptions& Options)
+{
+    return TakeOption(Args, u"--out"_s, Options.Folder) && TakeOption(Args, u"--name"_s, Options.Pattern) &&
+           (Options.Folder || !Options.Pattern);
+}
+
+int ConvertOne(const QString& In, const QString& Out, std::optional<int> Option, QTextStream& err)
+{
+    const TImageFormat format = ka::ImageFormatOf(Out);
+    if (!ka::IsWritableFormat(format))
+        return cli::RefuseOutputFormat(Out, err);
+    const TLoadedImage picture = ka::ReadImageFile(In);
+    if (picture.Status != TImageLoadStatus::lsOk)
+        return Fail(err, cli::PictureRefusal(In, picture));
+    return cli::SavePicture(picture.Bitmap, Out, format, Option.value_or(cli::DefaultSaveOption(format, picture)), err);
+}
+
 int Convert(QStringList Args, QTextStream& err)
 {
+    std::optional<QString> optionText;
+    TBatchOptions batch;
+    if (!TakeOption(Args, u"--option"_s, optionText) || !TakeBatchOptions(Args, batch))
+        return Usage(err);
     std::optional<int> option;
-    if (const qsizetype at = Args.indexOf(u"--option"_s); at >= 0) {
-        option = at + 1 < Args.size() ? ToInt(Args[at + 1]) : std::nullopt;
-        if (!option)
-            return Usage(err);
-        Args.remove(at, 2);
-    }
+    if (optionText && !(option = ToInt(*optionText)))
+        return Usage(err);
+    if (batch.Folder)
+        return cli::RunBatch(Args, *batch.Folder, batch.Pattern.value_or(cli::DefaultBatchPattern),
+                             [&](const QString& In, const QString& Out, QTextStream& Err) {
+                                 return ConvertOne(In, Out, option, Err);
+                             }, err);
     if (Args.size() != 2)
         return Usage(err);
-    const QString &in = Args[0], &out = Args[1];
-    const TImageFormat format = ka::ImageFormatOf(out);
-    if (!ka::IsWritableFormat(format))
-        return cli::RefuseOutputFormat(out, err);
-    const TLoadedImage picture = ka::ReadImageFile(in);
-    if (picture.Status != TImageLoadStatus::lsOk)
-        return Fail(err, cli::PictureRefusal(in, picture));
-    return cli::SavePicture(picture.Bitmap, out, format, option.value_or(cli::DefaultSaveOption(format, picture)), err);
+    return ConvertOne(Args[0], Args[1], option, err);
+}
+
+int ThumbOne(const QString& In, const QString& Out, QSize Box, bool Exact, QTextStream& err)
+{
+    TBitmap32 thumb;
+    int width = 0, height = 0;
+    if (!ka::LoadThumbnail(In, thumb, Box.width(), Box.height(), Exact, width, height)) {
+        // The header tells why; a header that reads well means damaged pixels.
+        TLoadedImage why = ka::ReadImageHeader(In);
+        if (why.Status == TImageLoadStatus::lsOk)
+            why.Status = TImageLoadStatus::lsUnreadable;
+        return Fail(err, cli::PictureRefusal(In, why));
+    }
+    const TImageFormat format = ka::ImageFormatOf(Out);
+    // A name of no format the program writes still gets PNG, as it always did.
+    return cli::SavePicture(thumb, Out, ka::IsWritableFormat(format) ? format : TImageFormat::ifPng,
+                            format == TImageFormat::ifJpg ? 9 : -1, err);
 }
 
 int Thumb(QStringList Args, QTextStream& err)
 {
     const bool exact = Args.removeAll(u"--exact"_s) > 0;
-    if (Args.size() != 4)
+    TBatchOptions batch;
+    if (!TakeBatchOptions(Args, batch))
         return Usage(err);
-    const QString &in = Args[0], &out = Args[1];
-    const std::optional<int> boxWidth = ToInt(Args[2]), boxHeight = ToInt(Args[3]);
+    if (batch.Folder ? Args.size() < 3 : Args.size() != 4)
+        return Usage(err);
+    const std::optional<int> boxWidth = ToInt(Args[Args.size() - 2]), boxHeight = ToInt(Args.back());
     if (!boxWidth || !boxHeight || *boxWidth < 1 || *boxHeight < 1 ||
         qint64(*boxWidth) * *boxHeight > ka::MaxImagePixels)
         return Fail(err, u"WIDTH and HEIGHT must be positive, with at most %1 pixels together"_s.arg(ka::MaxImagePixels),
                     UsageCode);
-    TBitmap32 thumb;
-    int width = 0, height = 0;
-    if (!ka::LoadThumbnail(in, thumb, *boxWidth, *boxHeight, exact, width, height)) {
-        // The header tells why; a header that reads well means damaged pixels.
-        TLoadedImage why = ka::ReadImageHeader(in);
-        if (why.Status == TImageLoadStatus::lsOk)
-            why.Status = TImageLoadStatus::lsUnreadable;
-        return Fail(err, cli::PictureRefusal(in, why));
-    }
-    return cli::SavePicture(thumb, out, TImageFormat::ifPng, -1, err);
+    const QSize box(*boxWidth, *boxHeight);
+    Args.resize(Args.size() - 2);
+    if (batch.Folder)
+        return cli::RunBatch(Args, *batch.Folder, batch.Pattern.value_or(cli::DefaultBatchPattern),
+                             [&](const QString& In, const QString& Out, QTextStream& Err) {
+                                 return ThumbOne(In, Out, box, exact, Err);
+                             }, err);
+    return ThumbOne(Args[0], Args[1], box, exact, err);
 }
 
 } // namespace

@@ -13,6 +13,9 @@ int DefaultSaveOption(TImageFormat Format, const TLoadedImage& Picture)
 {
     switch (Format) {
     case TImageFormat::ifBmp:
+        // Only 32 bits keep alpha, which palette files (GIF, small PNGs) carry too.
+        if (Picture.HasAlpha)
+            return 32;
         return Picture.BitsPerPixel > 0 ? Picture.BitsPerPixel : 24;
     case TImageFormat::ifPng:
         return Picture.HasAlpha ? -1 : 0;

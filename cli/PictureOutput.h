@@ -9,8 +9,8 @@
 
 namespace cli {
 
-// As the editor saves: BMP keeps the picture's own depth, PNG its alpha,
-// JPEG uses quality level 9.
+// As the editor saves: BMP keeps the picture's own depth (32 bits when it
+// has alpha), PNG its alpha, JPEG uses quality level 9.
 int DefaultSaveOption(TImageFormat Format, const TLoadedImage& Picture);
 
 // Saves Bitmap; 0, or the failure code after telling why.

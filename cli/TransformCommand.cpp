@@ -3,6 +3,7 @@
 #include "cli/CommandOutput.h"
 #include "cli/PictureRefusal.h"
 #include "cli/PictureOutput.h"
+#include "platform/Memory.h"
 #include "raster/GeometryTransforms.h"
 #include "raster/KaImageFiles.h"
 
@@ -38,13 +39,13 @@ std::optional<QSize> ParseSize(const QString& Text)
     return Size.width() > 0 && Size.height() > 0 ? std::optional(Size) : std::nullopt;
 }
 
-QString RefusalText(ka::TGeometryRefusal Why)
+QString RefusalText(ka::TGeometryRefusal Why, qint64 PixelLimit)
 {
     switch (Why) {
     case ka::TGeometryRefusal::grEmpty:
         return u"the result would have no pixels"_s;
     case ka::TGeometryRefusal::grTooLarge:
-        return u"the result would have more than %1 pixels"_s.arg(ka::MaxImagePixels);
+        return u"the result would have more than %1 pixels"_s.arg(PixelLimit);
     default:
         return u"the operation folds or flattens the picture"_s;
     }
@@ -84,8 +85,12 @@ int RunTransformCommand(const QStringList& Args, QTextStream& err)
     for (qsizetype i = 2; i < Args.size(); i += 2) {
         const QString &option = Args[i], &value = Args[i + 1];
         ka::TGeometryResult result;
+        // Turns add corners to a picture that opened fine: they may pass the
+        // limit of pictures the program opens, up to what memory holds.
+        qint64 limit = ka::MaxImagePixels;
         if (option == u"--rotate") {
-            result = ka::RotatedBitmap(bitmap, value.toDouble());
+            limit = ka::GeometryPixelLimit(ka::AvailableMemory());
+            result = ka::RotatedBitmap(bitmap, value.toDouble(), limit);
         } else if (option == u"--flip") {
             ka::FlipBitmap(bitmap, value == u"h" ? 0 : 1);
             continue;
@@ -97,7 +102,7 @@ int RunTransformCommand(const QStringList& Args, QTextStream& err)
                                             ka::CentredOffset(bitmap.BoundsRect().size(), size), canvas);
         }
         if (!result.Ok())
-            return Fail(err, u"%1 %2: %3"_s.arg(option, value, RefusalText(result.Refusal)));
+            return Fail(err, u"%1 %2: %3"_s.arg(option, value, RefusalText(result.Refusal, limit)));
         bitmap = std::move(result.Bitmap);
     }
     return cli::SaveMadePicture(bitmap, std::move(picture), out, format, err);

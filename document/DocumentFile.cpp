@@ -5,6 +5,7 @@
 #include "common/KaFileWrite.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
+#include "raster/GeometryTransforms.h"
 #include "raster/KaBmp32.h"
 #include "raster/KaImageFiles.h"
 #include "storage/KaCrypUtils.h"
@@ -28,9 +29,12 @@ namespace {
 
 constexpr QByteArrayView SelectionOpen = "<Selection>";
 constexpr QByteArrayView SelectionClose = "</Selection>";
-// A bitmap stream of the largest picture the program opens, with room for
-// the longer headers a bitmap reader accepts.
-constexpr qint64 MaxBitmapStreamSize = MaxImagePixels * 4 + 1024;
+// A bitmap stream of the largest picture a document may hold, with room for
+// the longer headers a bitmap reader accepts: a turn or skew of a picture
+// that opened fine may pass the limit of pictures the program opens, and
+// its document (saved, or parked while another picture is shown) must read
+// back.
+constexpr qint64 MaxBitmapStreamSize = MaxGeometryPixels * 4 + 1024;
 
 void AppendInt32(QByteArray& Out, qint64 Value)
 {
@@ -109,7 +113,7 @@ TBitmap32 DecodeBitmapBlock(QByteArrayView Block, bool Compressed, const char* W
     } else {
         Stream = Block.toByteArray();
     }
-    std::optional<TBitmap32> Bitmap = DecodeBmp32WithAlpha(Stream);
+    std::optional<TBitmap32> Bitmap = DecodeBmp32WithAlpha(Stream, MaxGeometryPixels);
     if (!Bitmap)
         Damaged(What);
     return std::move(*Bitmap);

@@ -3,6 +3,7 @@
 #include "document/EffectKinds.h"
 
 #include "common/KaMath.h"
+#include "platform/Memory.h"
 #include "raster/Resample.h"
 
 #include <algorithm>
@@ -34,11 +35,12 @@ bool operator==(const TEffectJob& A, const TEffectJob& B)
 
 ka::TGeometryResult GeometryJobResult(const TBitmap32& Work, const TEffectJob& Job)
 {
+    const auto Limit = [] { return ka::GeometryPixelLimit(ka::AvailableMemory()); };
     switch (Job.Mode) {
-    case TEffectMode::emRotate: return ka::RotatedBitmap(Work, Job.Angle);
-    case TEffectMode::emSkew: return ka::SkewedBitmap(Work, Job.Params.Value, Job.Params.Value2);
+    case TEffectMode::emRotate: return ka::RotatedBitmap(Work, Job.Angle, Limit());
+    case TEffectMode::emSkew: return ka::SkewedBitmap(Work, Job.Params.Value, Job.Params.Value2, Limit());
     case TEffectMode::emTransform:
-        return ka::PerspectiveBitmap(Work, Job.Corners, Job.Params.Value, Job.Params.Value2);
+        return ka::PerspectiveBitmap(Work, Job.Corners, Job.Params.Value, Job.Params.Value2, Limit());
     default: return {Work, ka::TGeometryRefusal::grNone};
     }
 }

@@ -61,5 +61,6 @@ inline constexpr TTextId MenuCustomAngle{1, 10150};
 inline constexpr TTextId MenuSkew{1, 10151};
 inline constexpr TTextId MenuTransform{1, 10152};
 inline constexpr TTextId SkewTitle{1, 10153};
+inline constexpr TTextId GeometryResultTooLarge{1, 10154};
 
 } // namespace tx

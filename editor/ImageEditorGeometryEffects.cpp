@@ -26,7 +26,8 @@ constexpr int TransformCellCount = 35;
 TTextId RefusalText(ka::TGeometryRefusal Refusal)
 {
     switch (Refusal) {
-    case ka::TGeometryRefusal::grTooLarge: return tx::PictureTooLarge;
+    // Turns may pass the limit of pictures that open, up to what memory holds.
+    case ka::TGeometryRefusal::grTooLarge: return tx::GeometryResultTooLarge;
     case ka::TGeometryRefusal::grDegenerate: return tx::CornersDegenerate;
     default: return tx::ScaleZero;
     }

@@ -29,12 +29,15 @@ TGeometryResult Refused(TGeometryRefusal Why)
 }
 
 // Src drawn by Map into a transparent Width x Height layer.
-TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double Width, double Height)
+TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double Width, double Height,
+                             qint64 PixelLimit)
 {
+    // Checked while still in floats: a far-flung size never reaches an int.
+    if (const TGeometryRefusal Why = CheckPictureSize(std::max(1.0, Width), std::max(1.0, Height), PixelLimit);
+        Why != TGeometryRefusal::grNone)
+        return Refused(Why);
     const int W = std::max(1, RoundToInt(Width));
     const int H = std::max(1, RoundToInt(Height));
-    if (const TGeometryRefusal Why = CheckPictureSize(W, H); Why != TGeometryRefusal::grNone)
-        return Refused(Why);
     TGeometryResult Result{TBitmap32(W, H, TransparentWhite)};
     // The source is sampled, never blended, whatever its own draw settings.
     TBitmap32 Source = Src;
@@ -45,13 +48,20 @@ TGeometryResult MappedBitmap(const TBitmap32& Src, const QTransform& Map, double
 
 } // namespace
 
-TGeometryRefusal CheckPictureSize(double Width, double Height)
+TGeometryRefusal CheckPictureSize(double Width, double Height, qint64 Limit)
 {
     if (!(Width >= 1 && Height >= 1))
         return TGeometryRefusal::grEmpty;
-    if (Width * Height > double(MaxImagePixels))
+    if (Width * Height > double(Limit))
         return TGeometryRefusal::grTooLarge;
     return TGeometryRefusal::grNone;
+}
+
+qint64 GeometryPixelLimit(std::uint64_t AvailableBytes)
+{
+    constexpr std::uint64_t BytesPerPixel = 4 * sizeof(TColor32);
+    return std::clamp(qint64(std::min<std::uint64_t>(AvailableBytes / BytesPerPixel, MaxGeometryPixels)),
+                      MaxImagePixels, MaxGeometryPixels);
 }
 
 QTransform QuarterTurnMap(QSizeF Size, int Mode)
@@ -210,16 +220,16 @@ TGeometryMap PerspectiveMap(QSizeF Size, const std::array<QPointF, 4>& Corners, 
 
 namespace {
 
-TGeometryResult MappedBitmap(const TBitmap32& Src, const TGeometryMap& Map)
+TGeometryResult MappedBitmap(const TBitmap32& Src, const TGeometryMap& Map, qint64 PixelLimit)
 {
     if (!Map.Ok())
         return Refused(Map.Refusal);
-    return MappedBitmap(Src, Map.Map, Map.Size.width(), Map.Size.height());
+    return MappedBitmap(Src, Map.Map, Map.Size.width(), Map.Size.height(), PixelLimit);
 }
 
 } // namespace
 
-TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
+TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees, qint64 PixelLimit)
 {
     const TGeometryMap Map = RotationMap(QSizeF(Src.Width(), Src.Height()), Degrees);
     if (!Map.Ok())
@@ -230,17 +240,18 @@ TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees)
         return {Src};
     if (const std::optional<int> Mode = QuarterTurnMode(Turn))
         return {QuarterTurned(Src, *Mode)};
-    return MappedBitmap(Src, Map);
+    return MappedBitmap(Src, Map, PixelLimit);
 }
 
-TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY)
+TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY, qint64 PixelLimit)
 {
-    return MappedBitmap(Src, SkewMap(QSizeF(Src.Width(), Src.Height()), SkewX, SkewY));
+    return MappedBitmap(Src, SkewMap(QSizeF(Src.Width(), Src.Height()), SkewX, SkewY), PixelLimit);
 }
 
-TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY)
+TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY,
+                                  qint64 PixelLimit)
 {
-    return MappedBitmap(Src, PerspectiveMap(QSizeF(Src.Width(), Src.Height()), Corners, ScaleX, ScaleY));
+    return MappedBitmap(Src, PerspectiveMap(QSizeF(Src.Width(), Src.Height()), Corners, ScaleX, ScaleY), PixelLimit);
 }
 
 // No fold and no three corners in a line: the map keeps the whole picture

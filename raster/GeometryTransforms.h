@@ -5,11 +5,15 @@
 // Free rotation, skew and perspective draw through the one bilinear sampler
 // with transparent edges (raster/Transform.h) into a layer cleared to
 // transparent white, sized to hold the whole result. Every function that
-// makes a new size refuses a result that would be empty or beyond the
-// picture limit (ka::MaxImagePixels), and a map that folds or flattens the
-// picture, instead of making a 0-pixel or multi-gigabyte layer.
+// makes a new size refuses a result that would be empty or beyond its pixel
+// limit, and a map that folds or flattens the picture, instead of making a
+// 0-pixel or multi-gigabyte layer. Sizes the user picks (resize, canvas)
+// keep the limit of pictures the program opens (ka::MaxImagePixels); turns,
+// skews and perspective maps add corners to a picture that opened fine and
+// may reach GeometryPixelLimit, set by the memory available.
 
 #include "raster/Bitmap32.h"
+#include "raster/KaImageFiles.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
@@ -17,6 +21,7 @@
 #include <QtGui/QTransform>
 
 #include <array>
+#include <cstdint>
 
 namespace ka {
 
@@ -47,9 +52,19 @@ TGeometryMap RotationMap(QSizeF Size, double Degrees);
 TGeometryMap SkewMap(QSizeF Size, int SkewX, int SkewY);
 TGeometryMap PerspectiveMap(QSizeF Size, const std::array<QPointF, 4>& Corners, int ScaleX, int ScaleY);
 
-// Width x Height is a size a picture may have: at least 1 x 1 and within
-// the picture limit; grNone when it is.
-TGeometryRefusal CheckPictureSize(double Width, double Height);
+// The largest picture a turn, skew or perspective map of a picture that
+// opened may make, and so the largest a document holds.
+constexpr qint64 MaxGeometryPixels = 8 * MaxImagePixels;
+
+// Width x Height is a size a picture may have: at least 1 x 1 and at most
+// Limit pixels; grNone when it is.
+TGeometryRefusal CheckPictureSize(double Width, double Height, qint64 Limit = MaxImagePixels);
+
+// The most pixels a turned, skewed or perspective result may have with
+// AvailableBytes of free memory: room for four copies of it (result, undo,
+// the view and a working copy), never below MaxImagePixels and never above
+// MaxGeometryPixels.
+qint64 GeometryPixelLimit(std::uint64_t AvailableBytes);
 
 // Src turned by a quarter: Mode 0 counter-clockwise, 1 clockwise, any other
 // value half a turn. Pixels move unchanged.
@@ -62,18 +77,19 @@ void FlipBitmap(TBitmap32& Bitmap, int Mode);
 // Src turned by Degrees about its centre, counter-clockwise on the screen,
 // centred in its turned bounding box rounded to whole pixels. Whole quarter
 // turns (0 included) move the pixels unchanged.
-TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees);
+TGeometryResult RotatedBitmap(const TBitmap32& Src, double Degrees, qint64 PixelLimit);
 // Src sheared by x' = x + SkewX / 100 * y, y' = y + SkewY / 100 * x, moved
 // so that its sheared bounding box starts at (0, 0): nothing is cut.
-TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY);
+TGeometryResult SkewedBitmap(const TBitmap32& Src, int SkewX, int SkewY, qint64 PixelLimit);
 // Src mapped so that its corners (top-left, top-right, bottom-right,
 // bottom-left) land on Corners given as fractions of its width and height,
 // then scaled by ScaleX / 100 and ScaleY / 100. The layer reaches from
 // (0, 0), or from the leftmost and topmost corner when that is further out,
 // to the rightmost and lowest corner: space before the mapped shape is kept.
 // Corners that make no convex four-sided shape are refused (grDegenerate).
+// Each of the three refuses a result above PixelLimit pixels (grTooLarge).
 TGeometryResult PerspectiveBitmap(const TBitmap32& Src, const std::array<QPointF, 4>& Corners, int ScaleX,
-                                  int ScaleY);
+                                  int ScaleY, qint64 PixelLimit);
 
 // Corners (in any unit) that make a strictly convex four-sided shape, in
 // either turning direction: what PerspectiveBitmap maps onto.

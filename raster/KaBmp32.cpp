@@ -27,7 +27,7 @@ template <typename T> void Put(QByteArray& b, qsizetype at, T v)
 
 } // namespace
 
-std::optional<TBitmap32> DecodeBmp32WithAlpha(const QByteArray& File)
+std::optional<TBitmap32> DecodeBmp32WithAlpha(const QByteArray& File, qint64 MaxPixels)
 {
     if (File.size() < FileHeaderSize + InfoHeaderSize || !File.startsWith("BM"))
         return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<TBitmap32> DecodeBmp32WithAlpha(const QByteArray& File)
             return std::nullopt;
     }
     const qint64 rows = height < 0 ? -qint64(height) : height;
-    if (width <= 0 || rows <= 0 || qint64(width) * rows > MaxImagePixels)
+    if (width <= 0 || rows <= 0 || qint64(width) * rows > MaxPixels)
         return std::nullopt;
     const qint64 rowBytes = qint64(width) * 4;
     if (dataOffset > quint32(File.size()) || File.size() - qint64(dataOffset) < rowBytes * rows)

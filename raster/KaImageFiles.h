@@ -104,7 +104,9 @@ bool LoadThumbnail(const QString& FileName, TBitmap32& Dst, int BoxWidth, int Bo
 bool IsWritableFormat(TImageFormat Format);
 // Writes the bitmap as Format with Option:
 //   ifBmp  bits per pixel 1, 4, 8, 16 (5-5-5) or 24; any other value 32 (with alpha)
-//   ifPng  -1 RGBA (colour type 6), any other value RGB (colour type 2)
+//   ifPng  -1 with alpha, any other value without; either way stored in the
+//          smallest PNG form that reads back as the same pixels (palette,
+//          grey, RGB; alpha only when some pixel is not opaque)
 //   ifJpg  quality Option x 10 (Option 1 to 10), alpha dropped
 //   ifGif  MakeGif(Bitmap, 32, white)
 // Other formats write nothing. Throws EInOutError when the file cannot be
@@ -115,8 +117,8 @@ void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat
 // there a transparent palette entry (coloured TransparentColor). Throws
 // EInOutError when the bitmap cannot be made a GIF (too large, no memory).
 QByteArray MakeGif(const TBitmap32& Bitmap, int AlphaLimit, TColor32 TransparentColor);
-// JPEG of the bitmap (alpha dropped) with Qt's encoder at Quality 0 to 100
-// into Stream; false when encoding fails.
+// JPEG of the bitmap (alpha dropped) at Quality 0 to 100 into Stream, as
+// EncodeJpegBytes (raster/JpegEncode.h) makes it; false when encoding fails.
 bool EncodeJpeg(const TBitmap32& Bitmap, int Quality, QIODevice& Stream);
 
 } // namespace ka

@@ -40,9 +40,6 @@ bool IsEnhancedMetafile(const QByteArray& Head);
 // is valid; Size and Status as for ReadImageFile.
 TLoadedImage ReadEnhancedMetafile(QIODevice& File, QSize Box);
 
-// The picture as opaque 24-bit colour: alpha dropped, colours kept as stored.
-QImage OpaqueImage(const TBitmap32& Bitmap);
-
 // A picture reduced to at most MaxColors colours (alpha ignored) with
 // Floyd-Steinberg dithering: one palette index per pixel, row by row.
 struct TPalettedImage {

@@ -5,11 +5,13 @@
 
 #include "common/KaErrors.h"
 #include "common/KaFileWrite.h"
+#include "raster/JpegEncode.h"
+#include "raster/PngEncode.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QImageWriter>
 
 #include <algorithm>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -23,22 +25,6 @@ constexpr int GifAlphaLimit = 32;
     throw EInOutError(u"cannot write \"%1\": %2"_s.arg(FileName, Reason).toStdString());
 }
 
-QByteArray EncodePng(const TBitmap32& Bitmap, bool WithAlpha, const QString& FileName)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Qt maps 50 to zlib level 4, the first with lazy matching: on photos
-    // four times faster than the default level 6 at the same size, on
-    // screenshots within 1 % of its size.
-    writer.setCompression(50);
-    // Qt writes Format_ARGB32 as colour type 6 and Format_RGB32 as type 2.
-    if (!writer.write(WithAlpha ? Bitmap.ConstView() : ka::OpaqueImage(Bitmap)))
-        ThrowWriteError(FileName, writer.errorString());
-    return bytes;
-}
-
 QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, const QString& FileName)
 {
     switch (Format) {
@@ -47,7 +33,11 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
         return ka::EncodeBmp(Bitmap, listed ? Option : 32);
     }
     case TImageFormat::ifPng:
-        return EncodePng(Bitmap, Option == -1, FileName);
+        try {
+            return ka::EncodePng(Bitmap, Option == -1);
+        } catch (const std::bad_alloc&) {
+            ThrowWriteError(FileName, u"not enough memory to encode the picture"_s);
+        }
     case TImageFormat::ifJpg: {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -77,28 +67,11 @@ bool IsWritableFormat(TImageFormat Format)
            Format == TImageFormat::ifGif;
 }
 
-QImage OpaqueImage(const TBitmap32& Bitmap)
-{
-    QImage image(Bitmap.Width(), Bitmap.Height(), QImage::Format_RGB32);
-    if (image.isNull()) // empty, or more than QImage can hold: the encoder then fails
-        return image;
-    for (int y = 0; y < Bitmap.Height(); ++y) {
-        const TColor32* src = Bitmap.ScanLine(y);
-        auto* dst = reinterpret_cast<TColor32*>(image.scanLine(y));
-        for (int x = 0; x < Bitmap.Width(); ++x)
-            dst[x] = src[x] | 0xFF000000;
-    }
-    return image;
-}
-
 bool EncodeJpeg(const TBitmap32& Bitmap, int Quality, QIODevice& Stream)
 {
     try {
-        if (Bitmap.Empty())
-            return false;
-        QImageWriter writer(&Stream, "jpeg");
-        writer.setQuality(std::clamp(Quality, 0, 100));
-        return writer.write(OpaqueImage(Bitmap));
+        const std::optional<QByteArray> bytes = EncodeJpegBytes(Bitmap, Quality);
+        return bytes && Stream.write(*bytes) == bytes->size();
     } catch (...) {
         return false;
     }

@@ -15,7 +15,7 @@ packages=(
   # X11 services (key grabs, window list)
   libxcb1-dev libxcb-xfixes0-dev
   # file formats, ciphers
-  zlib1g-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
+  zlib1g-dev libdeflate-dev libjpeg-dev libcrypto++-dev libgif-dev libimagequant-dev libemf2svg-dev
   # text recognition (the library and its English and Chinese data)
   libtesseract-dev tesseract-ocr-eng tesseract-ocr-chi-sim
   # fonts

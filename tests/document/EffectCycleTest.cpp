@@ -263,7 +263,7 @@ TEST(EffectCycle, AGeometryResultThePictureCannotTakeChangesNothing)
     } Cases[] = {
         {0, 0, 100, ka::TGeometryRefusal::grDegenerate},     // the right edge onto the left one
         {1, 1, 0, ka::TGeometryRefusal::grEmpty},            // scaled to nothing
-        {1, 1, 200000, ka::TGeometryRefusal::grTooLarge},    // past the picture limit
+        {1, 1, 2000000, ka::TGeometryRefusal::grTooLarge},   // past what any memory holds
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(F.Doc.EffectDoTransform(0, 0, C.X1, 0, C.X2, 1, 0, 1, C.ScaleX, 100), C.Refusal) << C.ScaleX;

@@ -33,6 +33,12 @@ convert -size 100x100 xc:red -size 100x100 xc:blue +append "$tmp/in.png"
 [ "$(convert "$tmp/in.png" "$tmp/same.png" -metric AE -compare -format '%[distortion]' info:)" = 0 ] \
   || fail "a turn by 0 changed pixels"
 
+# A photo of 6000 x 4000 turned by 10 degrees has 33 megapixels, more than
+# a picture may have to open, but it opened: the turn is not refused.
+convert -size 6000x4000 xc:'#336699' "$tmp/photo.png"
+"$cli" transform "$tmp/photo.png" "$tmp/turned.png" --rotate 10
+[ "$(size "$tmp/turned.png")" = 6603x4981 ] || fail "--rotate 10 of 6000 x 4000 gave $(size "$tmp/turned.png")"
+
 expect_error 1 "more than 30000000 pixels" "$cli" transform "$tmp/in.png" "$tmp/x.png" --resize 30000x30000
 expect_error 2 "not a valid value" "$cli" transform "$tmp/in.png" "$tmp/x.png" --resize 0x10
 expect_error 2 "not a valid value" "$cli" transform "$tmp/in.png" "$tmp/x.png" --flip diagonal

@@ -10,6 +10,9 @@ using ka::TGeometryRefusal;
 
 namespace {
 
+// The limit of pictures the program opens; turns may be given more.
+constexpr qint64 Limit = ka::MaxImagePixels;
+
 // Every pixel different, all opaque.
 TBitmap32 Numbered(int Width, int Height)
 {
@@ -75,18 +78,18 @@ TEST(FreeRotation, WholeTurnsMoveWholePixels)
 {
     const TBitmap32 Src = Numbered(30, 20);
     for (const double Degrees : {0.0, 360.0, -720.0}) {
-        const ka::TGeometryResult R = ka::RotatedBitmap(Src, Degrees);
+        const ka::TGeometryResult R = ka::RotatedBitmap(Src, Degrees, Limit);
         ASSERT_TRUE(R.Ok());
         EXPECT_TRUE(SamePixels(R.Bitmap, Src)) << Degrees;
     }
-    EXPECT_TRUE(SamePixels(ka::RotatedBitmap(Src, 90).Bitmap, ka::QuarterTurned(Src, 0)));
-    EXPECT_TRUE(SamePixels(ka::RotatedBitmap(Src, -90).Bitmap, ka::QuarterTurned(Src, 1)));
+    EXPECT_TRUE(SamePixels(ka::RotatedBitmap(Src, 90, Limit).Bitmap, ka::QuarterTurned(Src, 0)));
+    EXPECT_TRUE(SamePixels(ka::RotatedBitmap(Src, -90, Limit).Bitmap, ka::QuarterTurned(Src, 1)));
 }
 
 TEST(FreeRotation, FortyFiveDegreesGrowsTheBoxWithTransparentCorners)
 {
     const TBitmap32 Src(100, 100, 0xFF2040C0);
-    const ka::TGeometryResult R = ka::RotatedBitmap(Src, 45);
+    const ka::TGeometryResult R = ka::RotatedBitmap(Src, 45, Limit);
     ASSERT_TRUE(R.Ok());
     EXPECT_EQ(R.Bitmap.Width(), 141);
     EXPECT_EQ(R.Bitmap.Height(), 141);
@@ -105,7 +108,7 @@ TEST(FreeRotation, PositiveAnglesTurnCounterClockwise)
     for (int Y = 0; Y < 20; ++Y)
         for (int X = 70; X < 80; ++X)
             Src.SetPixel(X, Y, 0xFFFF0000);
-    const TBitmap32 Out = ka::RotatedBitmap(Src, 10).Bitmap;
+    const TBitmap32 Out = ka::RotatedBitmap(Src, 10, Limit).Bitmap;
     double SumY = 0;
     int Count = 0;
     for (int Y = 0; Y < Out.Height(); ++Y)
@@ -122,7 +125,7 @@ TEST(FreeRotation, PositiveAnglesTurnCounterClockwise)
 TEST(Skew, NegativeSkewShiftsTheTopRowRight)
 {
     const TBitmap32 Src(100, 100, 0xFF00FF00);
-    const ka::TGeometryResult R = ka::SkewedBitmap(Src, -50, 0);
+    const ka::TGeometryResult R = ka::SkewedBitmap(Src, -50, 0, Limit);
     ASSERT_TRUE(R.Ok());
     EXPECT_EQ(R.Bitmap.Width(), 150);
     EXPECT_EQ(R.Bitmap.Height(), 100);
@@ -131,7 +134,7 @@ TEST(Skew, NegativeSkewShiftsTheTopRowRight)
     EXPECT_EQ(R.Bitmap.Pixel(2, 99), 0xFF00FF00u);
     EXPECT_EQ(AlphaAt(R.Bitmap, 149, 99), 0);
     // Skewed up as well as sideways: shifted down, never cut at the top.
-    const ka::TGeometryResult Up = ka::SkewedBitmap(Src, 0, -20);
+    const ka::TGeometryResult Up = ka::SkewedBitmap(Src, 0, -20, Limit);
     ASSERT_TRUE(Up.Ok());
     EXPECT_EQ(Up.Bitmap.Height(), 120);
     EXPECT_EQ(Up.Bitmap.Pixel(99, 22), 0xFF00FF00u);
@@ -142,7 +145,7 @@ TEST(Perspective, ATrapezoidKeepsItsSizeAndNarrowsItsRightEdge)
     // The right edge spans the middle half of the height.
     const TBitmap32 Src(40, 40, 0xFF0000FF);
     const ka::TGeometryResult R =
-        ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 0.25), QPointF(1, 0.75), QPointF(0, 1)}, 100, 100);
+        ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 0.25), QPointF(1, 0.75), QPointF(0, 1)}, 100, 100, Limit);
     ASSERT_TRUE(R.Ok());
     EXPECT_EQ(R.Bitmap.Width(), 40);
     EXPECT_EQ(R.Bitmap.Height(), 40);
@@ -157,12 +160,12 @@ TEST(Perspective, SpaceBeforeTheShapeIsKeptAndScalesApply)
     const TBitmap32 Src(40, 20, 0xFF0000FF);
     // A quarter of the width empty on the left.
     const std::array<QPointF, 4> Right{QPointF(0.25, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0.25, 1)};
-    const ka::TGeometryResult R = ka::PerspectiveBitmap(Src, Right, 100, 100);
+    const ka::TGeometryResult R = ka::PerspectiveBitmap(Src, Right, 100, 100, Limit);
     ASSERT_TRUE(R.Ok());
     EXPECT_EQ(R.Bitmap.Width(), 40);
     EXPECT_EQ(AlphaAt(R.Bitmap, 5, 10), 0);
     EXPECT_EQ(R.Bitmap.Pixel(20, 10), 0xFF0000FFu);
-    const ka::TGeometryResult Scaled = ka::PerspectiveBitmap(Src, Right, 50, 200);
+    const ka::TGeometryResult Scaled = ka::PerspectiveBitmap(Src, Right, 50, 200, Limit);
     ASSERT_TRUE(Scaled.Ok());
     EXPECT_EQ(Scaled.Bitmap.Width(), 20);
     EXPECT_EQ(Scaled.Bitmap.Height(), 40);
@@ -178,26 +181,26 @@ TEST(GeometryRefusals, BadInputMakesNoPicture)
         ka::TGeometryResult Result;
         TGeometryRefusal Expected;
     } Cases[] = {
-        {"scale 0", ka::PerspectiveBitmap(Src, Square, 0, 100), TGeometryRefusal::grEmpty},
-        {"bow tie", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 1), QPointF(1, 0), QPointF(0, 1)}, 100, 100),
+        {"scale 0", ka::PerspectiveBitmap(Src, Square, 0, 100, Limit), TGeometryRefusal::grEmpty},
+        {"bow tie", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 1), QPointF(1, 0), QPointF(0, 1)}, 100, 100, Limit),
          TGeometryRefusal::grDegenerate},
-        {"concave", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 0), QPointF(0.2, 0.2), QPointF(0, 1)}, 100, 100),
+        {"concave", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1, 0), QPointF(0.2, 0.2), QPointF(0, 1)}, 100, 100, Limit),
          TGeometryRefusal::grDegenerate},
-        {"corners in a line", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(0.5, 0), QPointF(1, 0), QPointF(0, 1)}, 100, 100),
+        {"corners in a line", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(0.5, 0), QPointF(1, 0), QPointF(0, 1)}, 100, 100, Limit),
          TGeometryRefusal::grDegenerate},
-        {"all in one point", ka::PerspectiveBitmap(Src, {QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5)}, 100, 100),
+        {"all in one point", ka::PerspectiveBitmap(Src, {QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5)}, 100, 100, Limit),
          TGeometryRefusal::grDegenerate},
-        {"not a number", ka::PerspectiveBitmap(Src, {QPointF(qQNaN(), 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}, 100, 100),
+        {"not a number", ka::PerspectiveBitmap(Src, {QPointF(qQNaN(), 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)}, 100, 100, Limit),
          TGeometryRefusal::grDegenerate},
-        {"far corner", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1e6, 0), QPointF(1e6, 1e6), QPointF(0, 1)}, 100, 100),
+        {"far corner", ka::PerspectiveBitmap(Src, {QPointF(0, 0), QPointF(1e6, 0), QPointF(1e6, 1e6), QPointF(0, 1)}, 100, 100, Limit),
          TGeometryRefusal::grTooLarge},
-        {"huge scale", ka::PerspectiveBitmap(Src, Square, 100000, 100000), TGeometryRefusal::grTooLarge},
-        {"flattening shear", ka::SkewedBitmap(Src, 100, 100), TGeometryRefusal::grDegenerate},
-        {"angle not a number", ka::RotatedBitmap(Src, qQNaN()), TGeometryRefusal::grDegenerate},
+        {"huge scale", ka::PerspectiveBitmap(Src, Square, 100000, 100000, Limit), TGeometryRefusal::grTooLarge},
+        {"flattening shear", ka::SkewedBitmap(Src, 100, 100, Limit), TGeometryRefusal::grDegenerate},
+        {"angle not a number", ka::RotatedBitmap(Src, qQNaN(), Limit), TGeometryRefusal::grDegenerate},
         {"resize to 0", ka::ResizedBitmap(Src, 0, 10), TGeometryRefusal::grEmpty},
         {"resize past the limit", ka::ResizedBitmap(Src, 30000, 30000), TGeometryRefusal::grTooLarge},
         {"canvas past the limit", ka::CanvasBitmap(Src, 6000, 6000, QPoint(), 0), TGeometryRefusal::grTooLarge},
-        {"empty source", ka::RotatedBitmap(TBitmap32(), 30), TGeometryRefusal::grEmpty},
+        {"empty source", ka::RotatedBitmap(TBitmap32(), 30, Limit), TGeometryRefusal::grEmpty},
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(C.Result.Refusal, C.Expected) << C.Case;
@@ -206,6 +209,28 @@ TEST(GeometryRefusals, BadInputMakesNoPicture)
     // Exactly at the limit is allowed.
     EXPECT_EQ(ka::CheckPictureSize(6000, 5000), TGeometryRefusal::grNone);
     EXPECT_EQ(ka::CheckPictureSize(6000, 5001), TGeometryRefusal::grTooLarge);
+}
+
+TEST(GeometryRefusals, TurnsAreHeldToTheirOwnLimit)
+{
+    // 100 x 100 turned by 45 degrees: 141 x 141 = 19881 pixels.
+    const TBitmap32 Src(100, 100, 0xFF0000FF);
+    EXPECT_EQ(ka::RotatedBitmap(Src, 45, 19880).Refusal, TGeometryRefusal::grTooLarge);
+    EXPECT_EQ(ka::RotatedBitmap(Src, 45, 19881).Bitmap.Width(), 141);
+    EXPECT_EQ(ka::SkewedBitmap(Src, 50, 0, 14999).Refusal, TGeometryRefusal::grTooLarge);
+    EXPECT_EQ(ka::SkewedBitmap(Src, 50, 0, 15000).Bitmap.Width(), 150);
+}
+
+TEST(GeometryRefusals, TurnLimitFollowsFreeMemoryBetweenTheOpeningLimitAndTheCap)
+{
+    constexpr std::uint64_t GiB = std::uint64_t(1) << 30;
+    EXPECT_EQ(ka::GeometryPixelLimit(0), ka::MaxImagePixels);
+    EXPECT_EQ(ka::GeometryPixelLimit(GiB / 4), ka::MaxImagePixels);
+    // Four copies of 4 bytes per pixel.
+    EXPECT_EQ(ka::GeometryPixelLimit(2 * GiB), qint64(2 * GiB / 16));
+    EXPECT_EQ(ka::GeometryPixelLimit(64 * GiB), ka::MaxGeometryPixels);
+    // A 6000 x 4000 photo turned by 10 degrees (6603 x 4981) fits with 2 GiB free.
+    EXPECT_EQ(ka::CheckPictureSize(6603, 4981, ka::GeometryPixelLimit(2 * GiB)), TGeometryRefusal::grNone);
 }
 
 TEST(Resize, HalvingAveragesPixelsInsteadOfPickingThem)

@@ -55,25 +55,21 @@ protected:
     QTemporaryDir FDir;
 };
 
-TEST_F(KaImageFilesWrite, PngColourTypeFollowsOption)
+// The form of the file follows the pixels (raster/PngEncode.h); the option
+// only says whether alpha is kept.
+TEST_F(KaImageFilesWrite, PngOptionKeepsOrDropsAlpha)
 {
     TBitmap32 picture = TwoColourPicture();
     picture.SetPixel(1, 1, 0x80102030);
     picture.SetPixel(2, 1, 0x00ABCDEF);
-    const struct {
-        int Option;
-        char ColourType;
-    } cases[] = {{-1, 6}, {0, 2}, {24, 2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Option);
-        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, c.Option);
+    for (const int option : {-1, 0, 24}) {
+        SCOPED_TRACE(option);
+        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, option);
         const QByteArray bytes = ReadAll(Path(u"a.png"_s));
         ASSERT_EQ(bytes.mid(12, 4), "IHDR");
-        EXPECT_EQ(bytes[24], 8); // bits per channel
-        EXPECT_EQ(bytes[25], c.ColourType);
         const QImage back = DecodeWithQt(bytes, "PNG");
         ASSERT_EQ(back.size(), QSize(13, 3));
-        const bool alphaKept = c.Option == -1;
+        const bool alphaKept = option == -1;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 13; ++x)
                 EXPECT_EQ(back.pixel(x, y), alphaKept ? picture.Pixel(x, y) : picture.Pixel(x, y) | 0xFF000000);
@@ -120,27 +116,47 @@ TEST_F(KaImageFilesWrite, SixteenBitBmpIsFiveFiveFive)
     EXPECT_EQ(LittleEndian(bytes, int(offset), 2), 0x7C00u);
 }
 
-TEST_F(KaImageFilesWrite, JpegIsThreeComponentsWithQualityFromOption)
+// The components of a JPEG's frame header: their count, and the
+// sampling factors of the first (luma): 0x11 full resolution, 0x22 chroma
+// halved both ways.
+struct TJpegFrame {
+    int Components = 0;
+    int LumaSampling = 0;
+};
+
+TJpegFrame JpegFrameOf(const QByteArray& Bytes)
+{
+    const qsizetype sof = Bytes.indexOf("\xFF\xC0");
+    if (sof < 0)
+        return {};
+    return {Bytes[sof + 9], uchar(Bytes[sof + 11])};
+}
+
+TEST_F(KaImageFilesWrite, JpegQualityFromOptionAndChromaByQuality)
 {
     TBitmap32 picture(64, 48);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
             picture.SetPixel(x, y, ka::Color32(uchar(x * 4), uchar(y * 5), uchar((x * y) & 0xFF), uchar(x)));
-    qint64 sizes[2] = {};
-    const int options[2] = {1, 10};
-    for (int i = 0; i < 2; ++i) {
+    const struct {
+        int Option;
+        int LumaSampling;
+    } cases[] = {{1, 0x22}, {8, 0x22}, {9, 0x11}, {10, 0x11}};
+    qint64 lastSize = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Option);
         const QString file = Path(u"a.jpg"_s);
-        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, options[i]);
+        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, c.Option);
         const QByteArray bytes = ReadAll(file);
-        sizes[i] = bytes.size();
-        const qsizetype sof = bytes.indexOf("\xFF\xC0");
-        ASSERT_GE(sof, 0);
-        EXPECT_EQ(bytes[sof + 9], 3); // components: 24-bit colour
+        EXPECT_GT(bytes.size(), lastSize);
+        lastSize = bytes.size();
+        const TJpegFrame frame = JpegFrameOf(bytes);
+        EXPECT_EQ(frame.Components, 3);
+        EXPECT_EQ(frame.LumaSampling, c.LumaSampling);
         const QImage back = DecodeWithQt(bytes, "JPEG");
         EXPECT_EQ(back.size(), QSize(64, 48));
         EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
     }
-    EXPECT_LT(sizes[0], sizes[1]);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -148,6 +164,24 @@ TEST_F(KaImageFilesWrite, JpegIsThreeComponentsWithQualityFromOption)
     EXPECT_TRUE(ka::EncodeJpeg(picture, 75, buffer));
     EXPECT_TRUE(bytes.startsWith("\xFF\xD8"));
     EXPECT_FALSE(ka::EncodeJpeg(TBitmap32(), 75, buffer));
+}
+
+TEST_F(KaImageFilesWrite, GreyJpegHasOneComponent)
+{
+    TBitmap32 picture(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.SetPixel(x, y, ka::Color32(uchar(x * 6), uchar(x * 6), uchar(x * 6), uchar(y * 8)));
+    ka::SaveBitmap32(picture, Path(u"g.jpg"_s), TImageFormat::ifJpg, 9);
+    const QByteArray bytes = ReadAll(Path(u"g.jpg"_s));
+    EXPECT_EQ(JpegFrameOf(bytes).Components, 1);
+    const QImage back = DecodeWithQt(bytes, "JPEG");
+    ASSERT_EQ(back.size(), QSize(40, 30));
+    EXPECT_NEAR(qGray(back.pixel(30, 10)), 180, 3);
+
+    picture.SetPixel(5, 5, 0xFF102030); // one coloured pixel: three components
+    ka::SaveBitmap32(picture, Path(u"c.jpg"_s), TImageFormat::ifJpg, 9);
+    EXPECT_EQ(JpegFrameOf(ReadAll(Path(u"c.jpg"_s))).Components, 3);
 }
 
 // The colour table and the graphic control extension, read from the bytes.

@@ -70,8 +70,10 @@ void TInstanceChannel::Accept()
     }
 }
 
-// Every whole frame received so far is answered and delivered. A receiver
-// may run an event loop in which the peer leaves and its socket goes.
+// Every whole frame received so far is answered, then delivered from the
+// event loop: a receiver may show a message and run an event loop in which
+// the peer leaves and its socket is deleted, which must not happen while
+// the socket is still inside its own signal.
 void TInstanceChannel::Read(QLocalSocket* socket)
 {
     const QPointer<QLocalSocket> alive(socket);
@@ -90,7 +92,8 @@ void TInstanceChannel::Read(QLocalSocket* socket)
         socket->skip(used);
         socket->write(&Ack, 1);
         socket->flush();
-        Q_EMIT MessageReceived(data);
+        QMetaObject::invokeMethod(
+            this, [this, data] { Q_EMIT MessageReceived(data); }, Qt::QueuedConnection);
     }
 }
 

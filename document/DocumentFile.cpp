@@ -1,7 +1,6 @@
 #include "document/DocumentFile.h"
 
 #include "common/KaErrors.h"
-#include "common/KaFileWrite.h"
 #include "objects/RowCells.h"
 #include "objects/ShapeFactory.h"
 #include "raster/KaBmp32.h"
@@ -285,11 +284,6 @@ QString SetDocumentFileAside(const QString& DocumentFile)
                               File.errorString().toStdString());
     }
     throw EInOutError("Cannot find a free name to keep the document file " + DocumentFile.toStdString() + " aside.");
-}
-
-void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
-{
-    ka::WriteFileAtomically(FileName, Bytes);
 }
 
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)

@@ -2,6 +2,7 @@
 
 #include "common/KaErrors.h"
 #include "common/KaFileUtils.h"
+#include "common/KaFileWrite.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GalleryLock.h"
 #include "storage/KaDataTable.h"
@@ -74,7 +75,7 @@ ka::TPackResult MakeBackup(const QString& Folder)
         TDataTable list(QString(), MakeColumnSet({1}));
         for (const QString& name : *tables)
             list.AddItem(std::make_unique<TRow>())->Init(QStringList{{}, name, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
-        return ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list);
+        return ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list, ka::TWriteTarget::wtOwnFile);
     });
 }
 
@@ -110,6 +111,14 @@ ka::TPackResult RestoreBackup(const QString& Folder)
         if (ka::TPackResult unpack = ka::UnpackFiles(BackupFile(folder), staging, QString()); !unpack.Ok())
             return unpack;
         const qint64 counter = CounterOf(CatalogFile(folder));
+        // Only tables (or links at their names) are replaced, never a
+        // folder, FIFO or device put there; then nothing is.
+        try {
+            for (const ka::TPackEntry& entry : entries)
+                ka::SaveTargetOf(folder + entry.RelativePath, ka::TWriteTarget::wtOwnFile);
+        } catch (const EInOutError& e) {
+            return {QString::fromStdString(e.what())};
+        }
         for (const ka::TPackEntry& entry : entries) {
             const QString target = folder + entry.RelativePath;
             if (std::rename(QFile::encodeName(staging + entry.RelativePath).constData(),

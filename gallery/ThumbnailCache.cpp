@@ -120,7 +120,7 @@ bool TThumbnailCache::Store(const QString& FileName, const QImage& Thumbnail, QS
     if (!writer.write(tagged))
         return false;
     try {
-        ka::WriteFileAtomically(PathFor(FileName, Size), png.data());
+        ka::WriteFileAtomically(PathFor(FileName, Size), png.data(), ka::TWriteTarget::wtOwnFile);
     } catch (const std::exception&) {
         return false; // a full disk or a read-only cache: made again next time
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr TColor32 OpaqueWhite = 0xFFFFFFFF;
 constexpr int GifAlphaLimit = 32;
 
-[[noreturn]] void ThrowWriteError(const QString& FileName, const QString& Reason)
+[[noreturn]] void ThrowEncodeError(const QString& FileName, const QString& Reason)
 {
     throw EInOutError(u"cannot write \"%1\": %2"_s.arg(FileName, Reason).toStdString());
 }
@@ -35,7 +35,7 @@ QByteArray EncodePng(const TBitmap32& Bitmap, bool WithAlpha, const QString& Fil
     writer.setCompression(50);
     // Qt writes Format_ARGB32 as colour type 6 and Format_RGB32 as type 2.
     if (!writer.write(WithAlpha ? Bitmap.ConstView() : ka::OpaqueImage(Bitmap)))
-        ThrowWriteError(FileName, writer.errorString());
+        ThrowEncodeError(FileName, writer.errorString());
     return bytes;
 }
 
@@ -53,14 +53,14 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!ka::EncodeJpeg(Bitmap, std::clamp(Option, 1, 10) * 10, buffer))
-            ThrowWriteError(FileName, u"the JPEG encoder failed"_s);
+            ThrowEncodeError(FileName, u"the JPEG encoder failed"_s);
         return bytes;
     }
     case TImageFormat::ifGif:
         try {
             return ka::MakeGif(Bitmap, GifAlphaLimit, OpaqueWhite);
         } catch (const EInOutError& e) {
-            ThrowWriteError(FileName, QString::fromUtf8(e.what()));
+            ThrowEncodeError(FileName, QString::fromUtf8(e.what()));
         }
     default:
         return {};
@@ -104,13 +104,20 @@ bool EncodeJpeg(const TBitmap32& Bitmap, int Quality, QIODevice& Stream)
     }
 }
 
-void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option)
+QByteArray EncodeBitmap32(const TBitmap32& Bitmap, TImageFormat Format, int Option, const QString& FileName)
 {
     if (!IsWritableFormat(Format))
-        return;
+        return {};
     if (Bitmap.Empty())
-        ThrowWriteError(FileName, u"the picture is empty"_s);
-    WriteFileAtomically(FileName, Encode(Bitmap, Format, Option, FileName));
+        ThrowEncodeError(FileName, u"the picture is empty"_s);
+    return Encode(Bitmap, Format, Option, FileName);
+}
+
+void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option,
+                  TWriteTarget Kind)
+{
+    if (IsWritableFormat(Format))
+        WriteFileAtomically(FileName, EncodeBitmap32(Bitmap, Format, Option, FileName), Kind);
 }
 
 } // namespace ka

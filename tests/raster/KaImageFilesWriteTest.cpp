@@ -16,6 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The files of these tests are named by their user.
+constexpr auto UserFile = ka::TWriteTarget::wtUserFile;
+
 // Two colours whose channels are multiples of 8, so that every depth from
 // 1 to 32 bits holds them exactly; red and blue differ to catch swapped
 // channels. Odd width for row padding and bit packing.
@@ -66,7 +69,7 @@ TEST_F(KaImageFilesWrite, PngColourTypeFollowsOption)
     } cases[] = {{-1, 6}, {0, 2}, {24, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
-        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, c.Option);
+        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, c.Option, UserFile);
         const QByteArray bytes = ReadAll(Path(u"a.png"_s));
         ASSERT_EQ(bytes.mid(12, 4), "IHDR");
         EXPECT_EQ(bytes[24], 8); // bits per channel
@@ -91,7 +94,7 @@ TEST_F(KaImageFilesWrite, BmpHasTheChosenDepthAndItsColours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
         const QString file = Path(u"a.bmp"_s);
-        ka::SaveBitmap32(picture, file, TImageFormat::ifBmp, c.Option);
+        ka::SaveBitmap32(picture, file, TImageFormat::ifBmp, c.Option, UserFile);
         const QByteArray bytes = ReadAll(file);
         ASSERT_TRUE(bytes.startsWith("BM"));
         EXPECT_EQ(LittleEndian(bytes, 2, 4), quint32(bytes.size()));
@@ -130,7 +133,7 @@ TEST_F(KaImageFilesWrite, JpegIsThreeComponentsWithQualityFromOption)
     const int options[2] = {1, 10};
     for (int i = 0; i < 2; ++i) {
         const QString file = Path(u"a.jpg"_s);
-        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, options[i]);
+        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, options[i], UserFile);
         const QByteArray bytes = ReadAll(file);
         sizes[i] = bytes.size();
         const qsizetype sof = bytes.indexOf("\xFF\xC0");
@@ -179,7 +182,7 @@ TEST_F(KaImageFilesWrite, GifWithoutTransparentPixelsHasNoControlExtension)
 {
     TBitmap32 picture = TwoColourPicture();
     picture.SetPixel(3, 0, 0x20102030); // alpha 32: not below the limit
-    ka::SaveBitmap32(picture, Path(u"a.gif"_s), TImageFormat::ifGif, 0);
+    ka::SaveBitmap32(picture, Path(u"a.gif"_s), TImageFormat::ifGif, 0, UserFile);
     const QByteArray bytes = ReadAll(Path(u"a.gif"_s));
     EXPECT_TRUE(bytes.startsWith("GIF8"));
     EXPECT_FALSE(bytes.contains("\x21\xF9"));
@@ -236,20 +239,21 @@ TEST_F(KaImageFilesWrite, FailedSaveKeepsTheEarlierFile)
         f.write("earlier");
     }
     const TBitmap32 tooWideForGif(65536, 1, 0xFF000000);
-    EXPECT_THROW(ka::SaveBitmap32(tooWideForGif, file, TImageFormat::ifGif, 0), EInOutError);
-    EXPECT_THROW(ka::SaveBitmap32(TBitmap32(), file, TImageFormat::ifPng, -1), EInOutError);
+    EXPECT_THROW(ka::SaveBitmap32(tooWideForGif, file, TImageFormat::ifGif, 0, UserFile), EInOutError);
+    EXPECT_THROW(ka::SaveBitmap32(TBitmap32(), file, TImageFormat::ifPng, -1, UserFile), EInOutError);
     EXPECT_EQ(ReadAll(file), "earlier");
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{u"keep.gif"_s});
 
-    EXPECT_THROW(ka::SaveBitmap32(TwoColourPicture(), Path(u"no/such/folder/a.png"_s), TImageFormat::ifPng, -1),
-                 EInOutError);
+    EXPECT_THROW(
+        ka::SaveBitmap32(TwoColourPicture(), Path(u"no/such/folder/a.png"_s), TImageFormat::ifPng, -1, UserFile),
+        EInOutError);
 }
 
 TEST_F(KaImageFilesWrite, FormatsWithoutWriterWriteNothing)
 {
     for (const TImageFormat format : {TImageFormat::ifUnknown, TImageFormat::ifTiff, TImageFormat::ifEmf,
                                       TImageFormat::ifWmf, TImageFormat::ifIco}) {
-        ka::SaveBitmap32(TwoColourPicture(), Path(u"a.x"_s), format, 0);
+        ka::SaveBitmap32(TwoColourPicture(), Path(u"a.x"_s), format, 0, UserFile);
         EXPECT_FALSE(QFile::exists(Path(u"a.x"_s)));
     }
 }

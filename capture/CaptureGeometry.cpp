@@ -8,6 +8,15 @@ QRect DragRect(QPoint Start, QPoint End)
                  QPoint(std::max(Start.x(), End.x()), std::max(Start.y(), End.y())));
 }
 
+std::optional<QRect> RectOfNumbers(qint64 X, qint64 Y, qint64 Width, qint64 Height)
+{
+    const auto within = [](qint64 V) { return V >= -MaxCaptureCoordinate && V <= MaxCaptureCoordinate; };
+    if (!within(X) || !within(Y) || Width < 1 || Height < 1 || Width > MaxCaptureCoordinate ||
+        Height > MaxCaptureCoordinate)
+        return std::nullopt;
+    return QRect(int(X), int(Y), int(Width), int(Height));
+}
+
 QRect CutDock(const QRect& Window, const ka::TDock& Dock)
 {
     if (!Window.intersects(Dock.Area))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Later starts hand their picture to the running editor: one that is not a
-# picture gets a message there, which must not break the next hand-over.
+# picture gets a message there, which must not break the next hand-over;
+# one that names a missing file is told so, not silently dropped.
 set -euo pipefail
 quillet=$1
 cli=$2
@@ -40,4 +41,8 @@ timeout 20 "$quillet" "$tmp/b.png" || fail "the start after the message did not 
 timeout 20 xdotool search --sync --onlyvisible --name "b.png" >/dev/null || fail "b.png was not opened"
 kill -0 "$pid" || fail "the editor died on the hand-over after a message"
 
-echo "hand-overs after a message work"
+timeout 20 "$quillet" "$tmp/missing.png" || fail "the start with a missing file did not end by itself"
+wait_box "a missing file"
+kill -0 "$pid" || fail "the editor died on a missing file"
+close_box
+echo "hand-overs after a message and of a missing file work"

@@ -249,6 +249,9 @@ TEST(ChannelLoad, IdleConnectionsAndFailedAcceptsDoNotCloseTheServer)
     getrlimit(RLIMIT_NOFILE, &old);
     rlimit tight = old;
     tight.rlim_cur = 16; // far below what is open: every accept fails
+    for (int i = 0; i < 8; ++i)
+        if (const int fd = IdleConnection(name); fd >= 0)
+            idle.push_back(fd);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
     const QDeadlineTimer starved(1000);
     while (!starved.hasExpired())

@@ -63,8 +63,9 @@ int main(int argc, char* argv[])
         QStringList Args = CommandLineArguments(argc, argv, Refused);
         const bool ShowGallery = Args.removeAll(GallerySwitch) > 0;
         if (ActivateRunningInstance(TitleSuffix())) {
-            // The running editor opens the picture this start was given.
-            if (!Args.isEmpty() && QFileInfo(Args[0]).isFile())
+            // The running editor opens the picture this start was given, or
+            // says why it cannot.
+            if (!Args.isEmpty())
                 ka::TInstanceChannel::Send(InstanceChannelName(),
                                            {ka::TInstanceMessage::HandOver,
                                             Args.size() > 1 ? ParseCallerId(Args[1]).value_or(0) : 0,
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
         editor.showMaximized();
         if (!Refused.isEmpty())
             QMessageBox::information(&editor, AppTitle, LangText(0, 9800).arg(Refused));
+        if (!StartProblem.isEmpty())
+            QMessageBox::warning(&editor, AppTitle, StartProblem);
         editor.OpenFirstPicture(Args);
         if (ShowGallery)
             editor.ShowGalleryCommand();

@@ -51,6 +51,13 @@ QRect DragGrip(const QRect& Rect, TRectGrip Grip, QPoint Delta, const QRect& Bou
     }
     const QRect Turned = DragRect(QPoint(Left, Top), QPoint(Right, Bottom)).intersected(Bounds);
     return Turned.isEmpty() ? Rect : Turned;
+std::optional<QRect> RectOfNumbers(qint64 X, qint64 Y, qint64 Width, qint64 Height)
+{
+    const auto within = [](qint64 V) { return V >= -MaxCaptureCoordinate && V <= MaxCaptureCoordinate; };
+    if (!within(X) || !within(Y) || Width < 1 || Height < 1 || Width > MaxCaptureCoordinate ||
+        Height > MaxCaptureCoordinate)
+        return std::nullopt;
+    return QRect(int(X), int(Y), int(Width), int(Height));
 }
 
 QRect CutDock(const QRect& Window, const ka::TDock& Dock)

@@ -8,6 +8,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 
+#include <optional>
 #include <span>
 
 // The rectangle a drag from Start to End covers; it holds both end points,
@@ -26,6 +27,14 @@ TRectGrip GripAt(const QRect& Rect, QPoint Point, int Reach);
 // dragged across the opposite one turns the rectangle over; a rectangle
 // never becomes smaller than one pixel.
 QRect DragGrip(const QRect& Rect, TRectGrip Grip, QPoint Delta, const QRect& Bounds);
+// Coordinates and sizes a capture rectangle may have: far beyond any
+// screen, far from where integer sums wrap round.
+inline constexpr qint64 MaxCaptureCoordinate = qint64(1) << 24;
+
+// The rectangle at X, Y of Width x Height, numbers that come from outside;
+// nullopt when a side is below 1 or a number lies beyond
+// MaxCaptureCoordinate (a corner would wrap round and name another area).
+std::optional<QRect> RectOfNumbers(qint64 X, qint64 Y, qint64 Width, qint64 Height);
 
 // Window with the strip of Dock cut away from the dock's side. The cut
 // only ever shrinks Window: a window that does not reach under the dock

@@ -3,6 +3,7 @@
 #include "cli/CommandOutput.h"
 #include "cli/PictureOutput.h"
 
+#include "capture/CaptureGeometry.h"
 #include "capture/ScreenCaptures.h"
 #include "platform/X11ClipboardOwner.h"
 #include "platform/X11ScreenGrab.h"
@@ -46,17 +47,20 @@ std::optional<TCaptured> Capture(const QStringList& Args)
             Result.Image = ka::GrabScreenRect(*Window, false);
     } else if (What == u"rect" && Args.size() >= 5) {
         Result.Used = 5;
-        int Values[4];
+        qint64 Values[4];
         for (int i = 0; i < 4; ++i) {
             bool Ok = false;
-            Values[i] = Args[i + 1].toInt(&Ok);
+            Values[i] = Args[i + 1].toLongLong(&Ok);
             if (!Ok)
                 return std::nullopt;
         }
+        const std::optional<QRect> Rect = RectOfNumbers(Values[0], Values[1], Values[2], Values[3]);
         if (Values[2] < 1 || Values[3] < 1)
             Result.Failure = u"the rectangle's width and height must be at least 1"_s;
+        else if (!Rect)
+            Result.Failure = u"the rectangle's numbers must lie within -%1 and %1"_s.arg(MaxCaptureCoordinate);
         else
-            Result.Image = ka::GrabScreenRect(QRect(Values[0], Values[1], Values[2], Values[3]), false);
+            Result.Image = ka::GrabScreenRect(*Rect, false);
     } else {
         return std::nullopt;
     }

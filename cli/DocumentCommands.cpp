@@ -90,7 +90,7 @@ int Render(const QStringList& Args, QTextStream& err)
     if (const QString Error = cli::OpenPicture(in, Opened); !Error.isEmpty())
         return Fail(err, Error);
     try {
-        ka::SaveBitmap32(Opened.Doc->Bitmap(), out, format, OptionFor(format));
+        ka::SaveBitmap32(Opened.Doc->Bitmap(), out, format, OptionFor(format), ka::TWriteTarget::wtUserFile);
     } catch (const EInOutError& e) {
         return Fail(err, QString::fromUtf8(e.what()));
     }

@@ -26,7 +26,7 @@ int Create(const QString& packName, const QString& baseFolder, const QStringList
         list.AddItem(std::make_unique<TRow>())
             ->Init({path.left(slash + 1), path.mid(slash + 1), u"0"_s, u"0"_s, u"0"_s, u"0"_s});
     }
-    return Report(ka::PackFiles(packName, baseFolder, QString(), QString(), list), err);
+    return Report(ka::PackFiles(packName, baseFolder, QString(), QString(), list, ka::TWriteTarget::wtUserFile), err);
 }
 
 int List(const QString& packName, QTextStream& out, QTextStream& err)

@@ -34,7 +34,7 @@ int Usage(QTextStream& err)
 int Build(const QString& dir, const QString& out, TPackageKind kind, QTextStream& err)
 {
     try {
-        ka::WriteFileAtomically(out, BuildPackage(dir, kind));
+        ka::WriteFileAtomically(out, BuildPackage(dir, kind), ka::TWriteTarget::wtUserFile);
     } catch (const EInOutError& e) {
         err << "quillet-cli: " << e.what() << '\n';
         return 1;

@@ -29,7 +29,7 @@ int DefaultSaveOption(TImageFormat Format, const TLoadedImage& Picture)
 int SavePicture(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option, QTextStream& err)
 {
     try {
-        ka::SaveBitmap32(Bitmap, FileName, Format, Option);
+        ka::SaveBitmap32(Bitmap, FileName, Format, Option, ka::TWriteTarget::wtUserFile);
     } catch (const EInOutError& e) {
         return Fail(err, QString::fromUtf8(e.what()));
     }

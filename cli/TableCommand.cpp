@@ -54,6 +54,7 @@ int Write(const QString& path, bool verify, QTextStream& err)
         text.chop(1);
     const auto t = MakeTable(verify);
     t->Init(text);
+    t->SetWriteTarget(ka::TWriteTarget::wtUserFile);
     try {
         t->SaveAs(path);
     } catch (const EInOutError& e) {

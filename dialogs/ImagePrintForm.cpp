@@ -5,6 +5,7 @@
 #include "dialogs/PrintTexts.h"
 #include "dialogs/PrinterChoice.h"
 
+#include "settings/ErrorText.h"
 #include "settings/Global.h"
 #include "print/PrintJob.h"
 #include "print/PrintPreview.h"
@@ -95,7 +96,7 @@ void TfrmImagePrint::Guarded(const std::function<void()>& Action)
     try {
         Action();
     } catch (const std::exception& e) {
-        ka::ShowInfo(LangText(tx::PrintFailed) + u' ' + QString::fromUtf8(e.what()));
+        ka::ShowInfo(LangText(tx::PrintFailed) + u' ' + ErrorText(e));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "document/DocumentFile.h"
 
 #include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 #include "raster/KaImageFiles.h"
 
 #include <QtCore/QBuffer>
@@ -82,9 +83,9 @@ void TImageDraw::ExportOriBmpAs(const QString& FileName) const
 {
     const TImageFormat Format = ExportFormatOf(FileName);
     if (!FOriBmpFileMS.isEmpty() && FormatOfBytes(FOriBmpFileMS) == Format)
-        ka::WriteWholeFile(FileName, FOriBmpFileMS);
+        ka::WriteFileAtomically(FileName, FOriBmpFileMS, ka::TWriteTarget::wtUserFile);
     else
-        ka::SaveBitmap32(FOriBmp, FileName, Format, ExportOption(Format));
+        ka::SaveBitmap32(FOriBmp, FileName, Format, ExportOption(Format), ka::TWriteTarget::wtUserFile);
 }
 
 qint64 TImageDraw::CalcJpgFileSize(int Quality) const

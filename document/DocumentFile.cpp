@@ -277,11 +277,6 @@ QString SetDocumentFileAside(const QString& DocumentFile)
     return SetFileAside(DocumentFile);
 }
 
-void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
-{
-    ka::WriteFileAtomically(FileName, Bytes);
-}
-
 TDocumentPictures ReadDocument(const QByteArray& Bytes, const TDocumentTables& Tables, TDocumentLayout Layout)
 {
     const bool IsFile = Layout == TDocumentLayout::File;

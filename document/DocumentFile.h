@@ -108,8 +108,4 @@ QString SetDocumentFileAside(const QString& DocumentFile);
 // The name SetDocumentFileAside would give DocumentFile now.
 QString DocumentFileAsideName(const QString& DocumentFile);
 
-// Writes Bytes to FileName through a temporary file that replaces it only
-// when complete; throws EInOutError.
-void WriteWholeFile(const QString& FileName, const QByteArray& Bytes);
-
 } // namespace ka

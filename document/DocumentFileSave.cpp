@@ -9,6 +9,7 @@
 #include "common/KaErrors.h"
 #include "common/KaStagedFile.h"
 #include "raster/BitmapDraw.h"
+#include "raster/KaImageFiles.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -97,7 +98,7 @@ void TImageDraw::Save()
     Info.Items(ka::FileBitsPerPixelCell).SetValue(BitsPerPixel);
     FSrcBmpBitsPixelPer = BitsPerPixel;
     if (FNotSaveDataFile) {
-        ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option);
+        ka::SaveBitmap32(FlattenForSaving(), FFileName, FFileType, Option, ka::TWriteTarget::wtUserFile);
         // Left in place it would bring the earlier picture back on the next open.
         if (QFile::exists(FProfile) && !QFile::remove(FProfile))
             throw EInOutError("The picture was saved, but the old document file " + FProfile.toStdString()
@@ -132,16 +133,15 @@ void TImageDraw::SaveAs(const QString& FileName)
 // older than it, which is how opening tells a picture changed since.
 void TImageDraw::SavePictureWithDocument(int Option)
 {
-    const QString Folder = QFileInfo(FFileName).absolutePath() + u'/';
-    ka::TStagedFile Picture(Folder);
-    ka::SaveBitmap32(FlattenForSaving(), Picture.Name(), FFileType, Option);
+    ka::TStagedFile Picture(FFileName, ka::TWriteTarget::wtUserFile);
+    Picture.Write(ka::EncodeBitmap32(FlattenForSaving(), FFileType, Option, FFileName));
     ShapesToRows();
     StampFirstSave(*FFileDT.Items(0));
-    ka::TStagedFile Document(Folder);
+    ka::TStagedFile Document(FProfile, ka::TWriteTarget::wtUserFile);
     Document.Write(ka::WriteDocument({FDT, FFileDT, FSelectionDT}, FOriBmp, FOriBmpFileMS, FSrcBmp, StickerImages(),
                                      ka::TDocumentLayout::File));
-    Document.MoveTo(FProfile);
-    Picture.MoveTo(FFileName);
+    Document.Commit();
+    Picture.Commit();
 }
 
 QByteArray TImageDraw::SaveToStream()

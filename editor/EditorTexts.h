@@ -199,6 +199,7 @@ inline constexpr TTextId CropSaveSize{1, 9705};      // "保存大小"
 
 // Messages of the window.
 inline constexpr TTextId MsgCommandFailed{1, 1190}; // an operation failed; its reason follows
+inline constexpr TTextId MsgHandedOverMissing{0, 11310}; // a later start named a missing file; %1 the file
 
 // Polygon styles, in the order the polygon tool's menu lists them, and the pencil options.
 inline constexpr TTextId PolygonClosed{1, 9600};

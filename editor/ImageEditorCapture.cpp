@@ -16,6 +16,7 @@
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
 #include "platform/X11ScreenGrab.h"
+#include "settings/ErrorText.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 
@@ -202,7 +203,7 @@ void TfrmImageEditor::DeliverCapture(const QImage& Capture)
                 SetMainVisible(true);
         } catch (const std::exception& e) {
             OpenCapture(Capture);
-            Inform(LangText(tx::CaptureGalleryFailed).arg(QString::fromUtf8(e.what())));
+            Inform(LangText(tx::CaptureGalleryFailed).arg(ErrorText(e)));
         }
         return;
     }
@@ -257,7 +258,7 @@ QString TfrmImageEditor::SaveCaptureToGallery(const QImage& Capture, TImageForma
     const QString File = Scratch.filePath(Name + u'.' + ka::FormatExtension(Format));
     // As a capture is kept in the gallery: 24-bit BMP, JPEG at quality 9.
     const int Option = Format == TImageFormat::ifBmp ? 24 : Format == TImageFormat::ifJpg ? 9 : 0;
-    ka::SaveBitmap32(TBitmap32::FromImage(Capture), File, Format, Option);
+    ka::SaveBitmap32(TBitmap32::FromImage(Capture), File, Format, Option, ka::TWriteTarget::wtOwnFile);
     TGalleryCatalog Gallery(GalleryDir, DefaultCategoryNames());
     const int Category = Gallery.FindOrCreateCategory(LangText(gtx::CategoryCaptures));
     const TAddedPicture Added = Gallery.AddPicture(File, Category, 0);

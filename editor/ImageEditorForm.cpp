@@ -8,6 +8,7 @@
 
 #include "capture/CountdownWindow.h"
 #include "capture/KaImageSnap.h"
+#include "settings/ErrorText.h"
 #include "settings/Global.h"
 #include "settings/HandOver.h"
 #include "settings/Hotkeys.h"
@@ -111,7 +112,7 @@ void TfrmImageEditor::Guarded(const std::function<void()>& Command)
         Command();
     } catch (const std::exception& e) {
         qWarning("quillet: %s", e.what());
-        QMessageBox::warning(this, AppTitle, LangText(tx::MsgCommandFailed) + u"\n\n"_s + QString::fromUtf8(e.what()));
+        QMessageBox::warning(this, AppTitle, LangText(tx::MsgCommandFailed) + u"\n\n"_s + ErrorText(e));
     }
     UpdateCommandState();
 }
@@ -143,7 +144,12 @@ void TfrmImageEditor::RegisterMainWindow()
     MainHandle = winId();
     if (AppShareRow && AppShareRow->ItemCount() > ShareCellGallery)
         GalleryDir = AppShareRow->Items(ShareCellGallery).Text();
-    SetShareCell(AppKey, ShareCellHandle, QString::number(MainHandle));
+    // Without it later starts open editors of their own; this one works on.
+    try {
+        SetShareCell(AppKey, ShareCellHandle, QString::number(MainHandle));
+    } catch (const EInOutError& e) {
+        qWarning("quillet: cannot leave the window id for later starts: %s", e.what());
+    }
 }
 
 void TfrmImageEditor::HandleInstanceMessage(const ka::TInstanceMessageData& Message)

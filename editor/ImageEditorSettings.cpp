@@ -69,7 +69,8 @@ void TfrmImageEditor::CreateSettings()
     FSnap = std::make_unique<TKaImageSnap>();
 
     WhenLanguageChanges(this, [this] { SetPictureCaption(FPictureCaption); });
-    // A scheme file that cannot be read leaves the built-in look.
+    // A scheme file that is gone or cannot be used leaves the built-in look
+    // for this run; the stored choice stays for when the file is back.
     if (!ApplySkin(StoredSkinIndex(AppDir)))
         ApplySkin(DawnSkin);
 }
@@ -120,8 +121,8 @@ void TfrmImageEditor::AddSettingsMenuItems(QMenu& Menu)
         Action->setData(i);
         connect(Action, &QAction::triggered, this, [this, i] {
             Guarded([&] {
-                if (i != CurrentSkinIndex())
-                    ApplySkin(i);
+                if (i != CurrentSkinIndex() && ApplySkin(i))
+                    StoreSkinChoice(i);
             });
         });
     }
@@ -138,17 +139,20 @@ void TfrmImageEditor::AddSettingsMenuItems(QMenu& Menu)
              tx::MenuAbout);
 }
 
-// Names outside the table are ignored; a scheme whose file cannot be read
-// is not applied and the user is told.
+// Names outside the table are ignored; a scheme whose file cannot be read,
+// or that sets sizes beyond the bounds, is not applied and the user is told.
 bool TfrmImageEditor::ApplySkin(int Index)
 {
     if (Index < 0 || Index >= SkinCount)
         return false;
     const QString File = SkinFileName(AppDir, Index);
     const std::optional<TSkinLook> Look = Index == DawnSkin ? DawnSkinLook() : LoadSkinFile(File);
-    if (!Look) {
+    if (!Look || !Look->Oversized.isEmpty()) {
+        const QString Why = Look ? LangText(tx::SkinRefused).arg(File, Look->Oversized)
+                                 : LangText(tx::SkinUnreadable).arg(File);
+        qWarning("quillet: %s", qUtf8Printable(Why));
         if (isVisible())
-            Inform(LangText(tx::SkinUnreadable).arg(File));
+            Inform(Why);
         return false;
     }
     for (const QString& Problem : Look->Problems)

@@ -16,6 +16,7 @@
 #include "editor/PictureFilesList.h"
 
 #include "document/DocumentSource.h"
+#include "settings/ErrorText.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -169,7 +170,7 @@ template <typename F> bool TPictureFiles::Guarded(F&& Command)
     try {
         return Command();
     } catch (const std::exception& Error) {
-        FHost.Inform(QString::fromUtf8(Error.what()));
+        FHost.Inform(ErrorText(Error));
         return false;
     }
 }

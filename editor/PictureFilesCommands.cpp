@@ -2,6 +2,7 @@
 
 #include "editor/PictureFiles.h"
 
+#include "editor/EditorTexts.h"
 #include "editor/PictureFilesBusyCursor.h"
 
 #include "settings/HandOver.h"
@@ -157,8 +158,12 @@ bool TPictureFiles::OpenDroppedFiles(const QList<QUrl>& Urls)
 
 bool TPictureFiles::OpenHandedOver(const QString& Path, std::optional<int> CallerId)
 {
-    if (!IsAcceptableHandOverPath(Path))
+    if (!IsAcceptableHandOverPath(Path)) {
+        // The start that named it has ended: only we can tell the user.
+        if (IsWellFormedHandOverPath(Path) && !QFileInfo::exists(Path))
+            FHost.Inform(LangText(tx::MsgHandedOverMissing).arg(Path));
         return false;
+    }
     // Handed over again while current: the caller still wants to hear of saves.
     const bool Current = OpenImageFile(Path) || (FDocument && FFileName == Path);
     if (Current && CallerId)

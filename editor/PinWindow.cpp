@@ -90,9 +90,9 @@ void TPinWindow::SavePicture()
     const auto [Name, Format] = SaveTarget(Chosen);
     const int Option = Format == TImageFormat::ifJpg ? 9 : Format == TImageFormat::ifBmp ? 24 : -1;
     try {
-        ka::SaveBitmap32(TBitmap32::FromImage(FPicture), Name, Format, Option);
+        ka::SaveBitmap32(TBitmap32::FromImage(FPicture), Name, Format, Option, ka::TWriteTarget::wtUserFile);
     } catch (const std::exception& e) {
-        FHost.Inform(LangText(tx::PinSaveFailed).arg(QString::fromUtf8(e.what())));
+        FHost.Inform(LangText(tx::PinSaveFailed).arg(ErrorText(e)));
     }
 }
 

@@ -7,6 +7,7 @@
 namespace tx {
 
 inline constexpr TTextId SkinUnreadable{1, 9804};       // %1 the scheme file
+inline constexpr TTextId SkinRefused{1, 9805};          // %1 the scheme file, %2 the size
 inline constexpr TTextId TrayExit{1, 9806};
 
 // The tray's capture items and the showing of the main window.

@@ -2,6 +2,7 @@
 
 #include "common/KaErrors.h"
 #include "common/KaFileUtils.h"
+#include "common/KaFileWrite.h"
 #include "gallery/GalleryLayout.h"
 #include "gallery/GalleryLock.h"
 #include "gallery/GalleryTableFiles.h"
@@ -148,7 +149,8 @@ ka::TPackResult MakeBackup(const QString& Folder, const TGalleryClock& Clock)
                 add(ItemTableFile(folder, id));
         }
         KeepEarlierBackup(folder, Clock.Now().date());
-        ka::TPackResult packed = ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list);
+        ka::TPackResult packed = ka::PackFiles(BackupFile(folder), folder, QString(), QString(), list,
+                                                    ka::TWriteTarget::wtOwnFile);
         if (packed.Ok()) {
             // The file's time is the backup's date.
             QFile made(BackupFile(folder));
@@ -213,6 +215,14 @@ ka::TPackResult RestoreBackup(const QString& Folder, const QString& Backup)
         if (ka::TPackResult unpack = ka::UnpackFiles(backup, staging, QString()); !unpack.Ok())
             return unpack;
         const qint64 counter = CounterOf(CatalogFile(folder));
+        // Only tables (or links at their names) are replaced, never a
+        // folder, FIFO or device put there; then nothing is.
+        try {
+            for (const QString& name : std::as_const(restored))
+                ka::SaveTargetOf(folder + name, ka::TWriteTarget::wtOwnFile);
+        } catch (const EInOutError& e) {
+            return {QString::fromStdString(e.what())};
+        }
         try {
             // Tables the backup does not hold would come back with new
             // categories of the same ids: they are kept aside.

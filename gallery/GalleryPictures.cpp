@@ -108,16 +108,17 @@ TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int T
     TImageFormat format = ka::ImageFormatOf(FileName);
     // Staged before the lock is taken, so that the lock is held only for
     // renames and tables.
-    ka::TStagedFile staged(FilesFolder());
+    const QString shownName = FilesFolder() + QFileInfo(FileName).fileName();
+    ka::TStagedFile staged(shownName, ka::TWriteTarget::wtOwnFile);
     if (ka::IsWritableFormat(format)) {
         staged.Write(ReadWhole(FileName, TCopyDirection::IntoGallery));
     } else {
         format = TImageFormat::ifPng;
-        ka::SaveBitmap32(picture.Bitmap, staged.Name(), format, picture.HasAlpha ? -1 : 0);
+        staged.Write(ka::EncodeBitmap32(picture.Bitmap, format, picture.HasAlpha ? -1 : 0, shownName));
     }
     std::unique_ptr<ka::TStagedFile> document;
     if (QFileInfo(FileName + DocumentSuffix).isFile()) {
-        document = std::make_unique<ka::TStagedFile>(FilesFolder());
+        document = std::make_unique<ka::TStagedFile>(shownName + DocumentSuffix, ka::TWriteTarget::wtOwnFile);
         document->Write(ReadWhole(FileName + DocumentSuffix, TCopyDirection::IntoGallery));
     }
 
@@ -129,9 +130,9 @@ TAddedPicture TGalleryCatalog::AddPicture(const QString& FileName, int Id, int T
         TouchCatalog();
         const QString storedName = QString::number(n) + u'.' + ka::FormatExtension(format);
         const QString storedFile = FilesFolder() + storedName;
-        staged.MoveTo(storedFile);
+        staged.CommitAs(storedFile);
         if (document)
-            document->MoveTo(storedFile + DocumentSuffix);
+            document->CommitAs(storedFile + DocumentSuffix);
 
         // The row joins its table before its texts are set, so that they
         // are encoded as the table's columns want.
@@ -217,9 +218,10 @@ QString TGalleryCatalog::ExportPicture(int N, const QString& Target)
         throw EInOutError(u"the gallery has no picture %1"_s.arg(N).toStdString());
     const QString target =
         QFileInfo(Target).isDir() ? WithSlash(Target) + QFileInfo(source).fileName() : Target;
-    ka::WriteFileAtomically(target, ReadWhole(source, TCopyDirection::OutOfGallery));
+    ka::WriteFileAtomically(target, ReadWhole(source, TCopyDirection::OutOfGallery), ka::TWriteTarget::wtUserFile);
     if (QFileInfo(source + DocumentSuffix).isFile())
-        ka::WriteFileAtomically(target + DocumentSuffix, ReadWhole(source + DocumentSuffix, TCopyDirection::OutOfGallery));
+        ka::WriteFileAtomically(target + DocumentSuffix, ReadWhole(source + DocumentSuffix, TCopyDirection::OutOfGallery),
+                                ka::TWriteTarget::wtUserFile);
     return target;
 }
 

@@ -188,11 +188,11 @@ bool TThumbnailCache::Store(const QString& FileName, const QImage& Thumbnail, QS
     try {
         // Written under a name of its own and renamed over the entry: a link
         // in the entry's place is replaced, never written through.
-        ka::TStagedFile staged(folder + u'/');
+        ka::TStagedFile staged(entry, ka::TWriteTarget::wtOwnFile);
         staged.Write(png.data());
         if (!QFile::setPermissions(staged.Name(), QFile::ReadOwner | QFile::WriteOwner))
             return false;
-        staged.MoveTo(entry);
+        staged.Commit();
     } catch (const std::exception&) {
         return false; // a full disk or a read-only cache: made again next time
     }

@@ -1,8 +1,8 @@
 #include "print/PdfPrintTarget.h"
 
 #include "common/KaErrors.h"
+#include "common/KaStagedFile.h"
 
-#include <QtCore/QSaveFile>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
@@ -24,10 +24,8 @@ TPrintPage TPdfPrintTarget::Page() const
 
 void TPdfPrintTarget::BeginDocument()
 {
-    FFile = std::make_unique<QSaveFile>(FFileName);
-    if (!FFile->open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("\"%1\" cannot be written: %2").arg(FFileName, FFile->errorString()).toStdString());
-    FWriter = std::make_unique<QPdfWriter>(FFile.get());
+    FFile = std::make_unique<ka::TStagedFile>(FFileName, ka::TWriteTarget::wtUserFile);
+    FWriter = std::make_unique<QPdfWriter>(&FFile->Device());
     FWriter->setResolution(FDpi);
     FWriter->setPageLayout(FLayout);
     FPainter = std::make_unique<QPainter>();
@@ -50,8 +48,7 @@ void TPdfPrintTarget::DrawImage(const QRect& Target, const QImage& Image)
 void TPdfPrintTarget::EndDocument()
 {
     FPainter->end();
-    if (!FFile->commit())
-        throw EInOutError(QStringLiteral("\"%1\" cannot be written: %2").arg(FFileName, FFile->errorString()).toStdString());
+    FFile->Commit();
     FPainter.reset();
     FWriter.reset();
     FFile.reset();
@@ -63,7 +60,5 @@ void TPdfPrintTarget::Abort()
         FPainter->end();
     FPainter.reset();
     FWriter.reset();
-    if (FFile)
-        FFile->cancelWriting();
     FFile.reset();
 }

@@ -2,6 +2,7 @@
 // Prints into a PDF file: one page size for the whole document, the full
 // sheet printable. The file appears only when the document ends complete;
 // an aborted or failed job leaves an earlier file of that name as it was.
+// The file is the user's: a link is followed only to a regular file.
 
 #include "print/PrintTarget.h"
 
@@ -10,9 +11,12 @@
 
 #include <memory>
 
+namespace ka {
+class TStagedFile;
+}
+
 class QPainter;
 class QPdfWriter;
-class QSaveFile;
 
 class TPdfPrintTarget : public TPrintTarget {
 public:
@@ -30,7 +34,7 @@ private:
     QString FFileName;
     QPageLayout FLayout;
     int FDpi;
-    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<ka::TStagedFile> FFile;
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
 };

@@ -12,6 +12,7 @@
 // throw EInOutError.
 
 #include "raster/Bitmap32.h"
+#include "common/KaFileWrite.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSize>
@@ -110,8 +111,13 @@ bool IsWritableFormat(TImageFormat Format);
 //   ifJpg  quality Option x 10 (Option 1 to 10), alpha dropped
 //   ifGif  MakeGif(Bitmap, 32, white)
 // Other formats write nothing. Throws EInOutError when the file cannot be
-// written; an earlier file of that name is then left as it was.
-void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option);
+// written (EFileWriteError when the encoding could be written nowhere); an
+// earlier file of that name is then left as it was.
+void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option,
+                  TWriteTarget Kind);
+// The file SaveBitmap32 writes, in memory; empty for formats it does not
+// write. FileName only names the file in errors.
+QByteArray EncodeBitmap32(const TBitmap32& Bitmap, TImageFormat Format, int Option, const QString& FileName);
 // A GIF file of the bitmap: 256 colours with Floyd-Steinberg dithering;
 // pixels with alpha below AlphaLimit become transparent, and only then is
 // there a transparent palette entry (coloured TransparentColor). Throws

@@ -20,7 +20,7 @@ namespace {
 constexpr TColor32 OpaqueWhite = 0xFFFFFFFF;
 constexpr int GifAlphaLimit = 32;
 
-[[noreturn]] void ThrowWriteError(const QString& FileName, const QString& Reason)
+[[noreturn]] void ThrowEncodeError(const QString& FileName, const QString& Reason)
 {
     throw EInOutError(u"cannot write \"%1\": %2"_s.arg(FileName, Reason).toStdString());
 }
@@ -43,14 +43,14 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!ka::EncodeJpeg(Bitmap, std::clamp(Option, 1, 10) * 10, buffer))
-            ThrowWriteError(FileName, u"the JPEG encoder failed"_s);
+            ThrowEncodeError(FileName, u"the JPEG encoder failed"_s);
         return bytes;
     }
     case TImageFormat::ifGif:
         try {
             return ka::MakeGif(Bitmap, GifAlphaLimit, OpaqueWhite);
         } catch (const EInOutError& e) {
-            ThrowWriteError(FileName, QString::fromUtf8(e.what()));
+            ThrowEncodeError(FileName, QString::fromUtf8(e.what()));
         }
     default:
         return {};
@@ -77,13 +77,20 @@ bool EncodeJpeg(const TBitmap32& Bitmap, int Quality, QIODevice& Stream)
     }
 }
 
-void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option)
+QByteArray EncodeBitmap32(const TBitmap32& Bitmap, TImageFormat Format, int Option, const QString& FileName)
 {
     if (!IsWritableFormat(Format))
-        return;
+        return {};
     if (Bitmap.Empty())
-        ThrowWriteError(FileName, u"the picture is empty"_s);
-    WriteFileAtomically(FileName, Encode(Bitmap, Format, Option, FileName));
+        ThrowEncodeError(FileName, u"the picture is empty"_s);
+    return Encode(Bitmap, Format, Option, FileName);
+}
+
+void SaveBitmap32(const TBitmap32& Bitmap, const QString& FileName, TImageFormat Format, int Option,
+                  TWriteTarget Kind)
+{
+    if (IsWritableFormat(Format))
+        WriteFileAtomically(FileName, EncodeBitmap32(Bitmap, Format, Option, FileName), Kind);
 }
 
 } // namespace ka

@@ -1,5 +1,6 @@
 #include "settings/Global.h"
 
+#include "settings/ErrorText.h"
 #include "settings/LangBinding.h"
 #include "settings/LangText.h"
 
@@ -12,6 +13,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
+
+#include <exception>
 
 QString AppKey;
 QString MakerDir;
@@ -28,6 +31,7 @@ int LangIndex = 2;
 QString AppTitle = QStringLiteral("Torvane Quillet Free");
 quintptr MainHandle = 0;
 QString GalleryDir;
+QString StartProblem;
 
 namespace {
 
@@ -56,8 +60,9 @@ int IntOrZero(const QString& text)
 // start: rows, cells and property cells the program reads are added where
 // missing, and whatever else the file holds is kept. Only a file that
 // yields no rows at all (missing, or failing its verify code) is created
-// anew with the defaults and written at once.
-void LoadConfig()
+// anew with the defaults and written at once; when that write fails the
+// start goes on with the defaults and the failure is handed back.
+std::exception_ptr LoadConfig()
 {
     ConfigDT = std::make_unique<TDataTable>();
     ConfigDT->SetIsAddVerifyCode(true);
@@ -69,13 +74,19 @@ void LoadConfig()
             while (ConfigDT->Items(r)->ItemCount() < ConfigCellCount)
                 ConfigDT->Items(r)->AddItem(QString());
         ConfigDT->EnsurePropCount(ConfigPropCount);
-        return;
+        return nullptr;
     }
     ConfigDT->Init(ConfigRowCount, ConfigCellCount);
     ConfigDT->SetPropCount(ConfigPropCount);
     ConfigDT->Props(1).SetValue(ka::AnsiCodePage());
     ConfigDT->Props(46).SetText(OSVersion);
-    ConfigDT->SaveAs(ConfigFileName);
+    try {
+        ConfigDT->SaveAs(ConfigFileName);
+    } catch (const EInOutError& e) {
+        qWarning("quillet: %s", e.what());
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 std::unique_ptr<TDataTable> LoadShareTable()
@@ -132,7 +143,7 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
     // Diagnostic builds are recognised by the executable's name.
     TimingMode = QCoreApplication::applicationFilePath().contains(QStringLiteral("DiderAverar"));
 
-    LoadConfig();
+    std::exception_ptr notSaved = LoadConfig();
 
     AppShareRow = GetShareRow(AppKey);
     if (!AppShareRow) {
@@ -140,12 +151,26 @@ void InitGlobals(const QString& AKey, const QString& ADataDir)
         QStringList cells(ShareRowCells);
         cells[0] = AppKey;
         AppShareRow->Init(cells);
-        PutShareRow(AppKey, *AppShareRow);
+        try {
+            PutShareRow(AppKey, *AppShareRow);
+        } catch (const EInOutError& e) {
+            qWarning("quillet: %s", e.what());
+            if (!notSaved)
+                notSaved = std::current_exception();
+        }
     }
 
     LangIndex = StoredLanguageIndex();
     AppTitle = LangText(0, 160);
     ApplyToolkitLanguage();
+    StartProblem.clear();
+    if (notSaved) {
+        try {
+            std::rethrow_exception(notSaved);
+        } catch (const std::exception& e) {
+            StartProblem = LangText(0, 11309).arg(ErrorText(e));
+        }
+    }
 }
 
 // The code page kept in the configuration chooses the language.

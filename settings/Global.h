@@ -24,6 +24,9 @@ extern int LangIndex;          // 0 Chinese, 2 English: the column of two-langua
 extern QString AppTitle;       // the program's title in the current language
 extern quintptr MainHandle;    // the main window's X window id
 extern QString GalleryDir;
+// Why a settings file could not be written at start, for the user once the
+// window shows; empty when all went well.
+extern QString StartProblem;
 
 // Rows of the configuration table and cells of its property row that
 // start-up guarantees.
@@ -37,7 +40,8 @@ inline constexpr int ShareRowCells = 15;
 
 // Fills the globals, opens (or creates) the configuration table and makes
 // sure this program has its row in the shared table. Throws EInOutError
-// when the data folder or the configuration cannot be written.
+// when the data folder cannot be made; a settings file that cannot be
+// written leaves the start going, with the reason in StartProblem.
 void InitGlobals(const QString& AKey, const QString& ADataDir);
 
 // "- " and the program's title in the language of LangIndex: the part of

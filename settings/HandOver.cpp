@@ -7,12 +7,15 @@
 
 #include <limits>
 
+bool IsWellFormedHandOverPath(const QString& Path)
+{
+    return !Path.isEmpty() && Path.size() <= MaxHandOverPathLength && !Path.contains(QChar(0)) &&
+           QFileInfo(Path).isAbsolute();
+}
+
 bool IsAcceptableHandOverPath(const QString& Path)
 {
-    if (Path.isEmpty() || Path.size() > MaxHandOverPathLength || Path.contains(QChar(0)))
-        return false;
-    const QFileInfo info(Path);
-    return info.isAbsolute() && info.isFile();
+    return IsWellFormedHandOverPath(Path) && QFileInfo(Path).isFile();
 }
 
 std::optional<int> ParseCallerId(const QString& Text)

@@ -9,7 +9,9 @@
 
 inline constexpr int MaxHandOverPathLength = 4096;
 
-// An absolute path, of bounded length, to an existing regular file.
+// An absolute path of bounded length without NUL characters.
+bool IsWellFormedHandOverPath(const QString& Path);
+// A well-formed path to an existing regular file.
 bool IsAcceptableHandOverPath(const QString& Path);
 
 // The calling program's id: an integer, or nothing.

@@ -5,8 +5,10 @@
 #include "common/KaOutsideFile.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,10 +71,68 @@ int CurrentSkinIndex()
 
 void SetCurrentSkin(int Index)
 {
-    if (Index < 0 || Index >= SkinCount)
-        return;
-    CurrentSkin = Index;
-    ConfigDT->Props(ConfigPropSkin).SetText(SkinName(Index));
+    if (Index >= 0 && Index < SkinCount)
+        CurrentSkin = Index;
+}
+
+void StoreSkinChoice(int Index)
+{
+    if (Index >= 0 && Index < SkinCount)
+        ConfigDT->Props(ConfigPropSkin).SetText(SkinName(Index));
+}
+
+QString OversizedSkinValue(const QString& StyleSheet)
+{
+    // Lengths are looked for in declarations ("name: value"), outside
+    // strings and brackets (colours and gradient positions live there);
+    // selectors and comments hold none.
+    static const QRegularExpression Comment(QStringLiteral(R"(/\*.*?(\*/|$))"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression Number(QStringLiteral(R"((?<![\w#.\\-])[-+]?(\d+\.?\d*|\.\d+)([a-zA-Z%\\]*))"));
+    const QString sheet = QString(StyleSheet).remove(Comment);
+    QString piece;
+    const auto check = [&]() -> QString {
+        const qsizetype colon = piece.indexOf(u':');
+        const QString property = piece.left(std::max<qsizetype>(colon, 0)).trimmed().toLower();
+        const bool unitless = property == u"font-weight" || property == u"opacity";
+        for (auto it = Number.globalMatch(piece, colon + 1); it.hasNext();) {
+            const auto match = it.next();
+            const double value = std::abs(match.captured(1).toDouble());
+            const QString unit = match.captured(2).toLower();
+            const bool within = unit.isEmpty() ? value <= (unitless ? 1000 : MaxSkinPixels)
+                                : unit == u"px"                   ? value <= MaxSkinPixels
+                                : unit == u"pt"                   ? value <= MaxSkinPoints
+                                : unit == u"em" || unit == u"ex"  ? value <= MaxSkinEms
+                                                                  : false;
+            if (!within)
+                return match.captured(0).trimmed();
+        }
+        return {};
+    };
+    int depth = 0;
+    QChar quote;
+    for (const QChar c : sheet) {
+        if (!quote.isNull()) {
+            quote = c == quote ? QChar() : quote;
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0 && c == u'{') {
+            piece.clear(); // a selector
+        } else if (depth == 0 && (c == u';' || c == u'}')) {
+            if (const QString found = check(); !found.isEmpty())
+                return found;
+            piece.clear();
+        } else if (depth == 0) {
+            piece += c;
+        }
+    }
+    return check();
 }
 
 TSkinLook ParseSkinFile(const QByteArray& Utf8)
@@ -102,6 +162,7 @@ TSkinLook ParseSkinFile(const QByteArray& Utf8)
             look.Problems << QStringLiteral("the style sheet names files and is left out");
         else
             look.StyleSheet = sheet;
+        look.Oversized = OversizedSkinValue(sheet);
     }
     return look;
 }

@@ -51,20 +51,35 @@ bool SkinAvailable(const QString& AppDir, int Index);
 // file is gone.
 int StoredSkinIndex(const QString& AppDir);
 
-// The scheme in use in this run, and storing a new one in the configuration.
+// The scheme in use in this run. A scheme used for this run only (the
+// chosen one's file is gone) leaves the stored choice alone; the user's
+// choice from the menu is stored.
 int CurrentSkinIndex();
 void SetCurrentSkin(int Index);
+void StoreSkinChoice(int Index);
+
+// The largest sizes a scheme's style sheet may set: room for any border,
+// padding or icon, far from sizes that make every window huge.
+inline constexpr double MaxSkinPixels = 64;
+inline constexpr double MaxSkinPoints = 48;
+inline constexpr double MaxSkinEms = 4;
 
 struct TSkinLook {
     std::vector<std::pair<QString, unsigned>> Palette; // role name, 0xRRGGBB
     QString StyleSheet;
     QStringList Problems; // lines left out, for the log
+    QString Oversized;    // a size beyond the bounds: the scheme is not used
 };
 
 // Reads a scheme file's text. Unknown roles, malformed colours and lines
 // are left out and described in Problems; a style sheet that names files
 // (url(...)) is left out as a whole, as the look must not read other files.
+// A sheet that sets a length beyond the bounds above (or in a unit we do
+// not know) names it in Oversized.
 TSkinLook ParseSkinFile(const QByteArray& Utf8);
+// The first size in a style sheet beyond the bounds, as written; empty when
+// every size is within them.
+QString OversizedSkinValue(const QString& StyleSheet);
 // The built-in look of "Dawn".
 TSkinLook DawnSkinLook();
 // The file of a scheme; nullopt when it is missing, not a regular file or

@@ -1589,7 +1589,7 @@ void TDataTables::Save(const QString& sFileName)
 {
     if (!FDataChanged && !FPropertyRow->FDataChanged)
         return;
-    ka::WriteFileAtomically(sFileName, ToString().toUtf8());
+    ka::WriteFileAtomically(sFileName, ToString().toUtf8(), ka::TWriteTarget::wtOwnFile);
     FFileName = sFileName;
     FDataChanged = false;
     FPropertyRow->FDataChanged = false;

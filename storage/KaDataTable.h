@@ -28,6 +28,7 @@
 #include <QtCore/QStringList>
 
 #include "common/KaErrors.h"
+#include "common/KaFileWrite.h"
 
 #include <bitset>
 #include <functional>
@@ -281,6 +282,10 @@ public:
     void SetIOMode(int v) { FIOMode = v; }
     bool IsAddVerifyCode() const { return FIsAddVerifyCode; }
     void SetIsAddVerifyCode(bool v) { FIsAddVerifyCode = v; }
+    // Whose file a save writes: the program's own (settings, lists,
+    // catalogues: a link at the name is replaced) unless set otherwise.
+    ka::TWriteTarget WriteTarget() const { return FWriteTarget; }
+    void SetWriteTarget(ka::TWriteTarget v) { FWriteTarget = v; }
     const TColumnSet& ConvertSet() const { return FConvertSet; }
     void SetConvertSet(const TColumnSet& s) { FConvertSet = s; }
     const TColumnSet& ReserveLFSet() const { return FReserveLFSet; }
@@ -437,6 +442,7 @@ private:
     QString FKey;
     QString FKeyCustom;
     bool FIsAddVerifyCode = false;
+    ka::TWriteTarget FWriteTarget = ka::TWriteTarget::wtOwnFile;
     TColumnSet FConvertSet;
     TColumnSet FReserveLFSet;
     int FInitIndex = 0;
@@ -484,8 +490,9 @@ public:
     // empty list.
     void Load(const QString& sFileName, int Mode = 0);
     void LoadFromBytes(const QByteArray& Bytes, int Mode = 0);
-    // Writes only when the list or its property row changed; throws
-    // EInOutError on a write failure, leaving any previous file intact.
+    // Writes only when the list or its property row changed, as a file of
+    // the program's own; throws EInOutError on a write failure, leaving any
+    // previous file intact.
     void Save(const QString& sFileName);
 
     void BeginUpdate() { ++FUpdateCount; }

@@ -110,7 +110,7 @@ void TDataTable::Save(bool IsAs)
 {
     if (FFileName.isEmpty() || !(IsAs || FDataChanged))
         return;
-    ka::WriteFileAtomically(FFileName, SaveToStream(ToString(true)));
+    ka::WriteFileAtomically(FFileName, SaveToStream(ToString(true)), FWriteTarget);
     SetDataChanged(false);
 }
 

@@ -1,6 +1,8 @@
 #include "storage/KaPackFile.h"
 
+#include "common/KaErrors.h"
 #include "common/KaFileWrite.h"
+#include "common/KaStagedFile.h"
 #include "common/KaMath.h"
 #include "common/KaOutsideFile.h"
 #include "storage/KaCrypUtils.h"
@@ -10,10 +12,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -347,14 +349,15 @@ QString UnpackEntry(QFile& Pack, const QString& CanonicalBase, const TPackEntry&
     QString target;
     if (const QString error = PrepareTarget(CanonicalBase, Entry.RelativePath, target); !error.isEmpty())
         return error;
-    // Written under a temporary name: a damaged block never leaves half a file.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return u"cannot write \"%1\": %2"_s.arg(target, file.errorString());
-    if (const QString error = InflateBlock(Pack, Entry, file); !error.isEmpty())
-        return error;
-    if (!file.commit())
-        return u"cannot write \"%1\": %2"_s.arg(target, file.errorString());
+    // Written under a hidden name: a damaged block never leaves half a file.
+    try {
+        TStagedFile file(target, TWriteTarget::wtOwnFile);
+        if (const QString error = InflateBlock(Pack, Entry, file.Device()); !error.isEmpty())
+            return error;
+        file.Commit();
+    } catch (const EInOutError& e) {
+        return QString::fromStdString(e.what());
+    }
     return {};
 }
 
@@ -394,7 +397,7 @@ QByteArray Trailer(qsizetype DirectoryLength)
 } // namespace
 
 TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const QString& Key, const QString& Extra,
-                      TDataTable& List)
+                      TDataTable& List, TWriteTarget Kind)
 {
     if (Key.size() > MaxShortKeyLength)
         return Fail(PackName, u"keys of 10 or more characters are not supported"_s);
@@ -402,9 +405,13 @@ TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const 
         return Fail(PackName, u"extra texts are not supported"_s);
     if (List.ItemCount() > MaxDirectoryRows)
         return Fail(PackName, u"a pack holds at most %1 files"_s.arg(MaxDirectoryRows));
-    QSaveFile pack(PackName);
-    if (!pack.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(PackName, u"cannot write the pack: "_s + pack.errorString());
+    std::unique_ptr<TStagedFile> staged;
+    try {
+        staged = std::make_unique<TStagedFile>(PackName, Kind);
+    } catch (const EFileWriteError& e) {
+        return Fail(PackName, u"cannot write the pack: "_s + QString::fromStdString(e.Detail()));
+    }
+    QFileDevice& pack = staged->Device();
 
     // Written from a copy with encoded name columns, so "," and "|" in names
     // cannot split the directory's cells and rows; other cells keep their
@@ -432,8 +439,13 @@ TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const 
     if (cipherText.size() > MaxDirectoryBytes)
         return Fail(PackName, u"the directory is too large"_s);
     const QByteArray tail = cipherText + Trailer(cipherText.size());
-    if (!WriteAll(pack, tail) || !pack.commit())
+    if (!WriteAll(pack, tail))
         return Fail(PackName, u"cannot write the pack: "_s + WriteErrorText(pack));
+    try {
+        staged->Commit();
+    } catch (const EFileWriteError& e) {
+        return Fail(PackName, u"cannot write the pack: "_s + QString::fromStdString(e.Detail()));
+    }
     return {};
 }
 

@@ -23,6 +23,8 @@
 // link below the base folder, and stops at the first damaged entry with a
 // text naming it.
 
+#include "common/KaFileWrite.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -54,17 +56,18 @@ using TPackProgress = std::function<void(int Percent)>;
 // whole pack is written. Sets cells 2 and 3 of every row (rows get at least
 // four cells). The file name in cell 1 may not have a folder part: unpacking
 // keeps only the name, so such rows would collide. Without a key the pack's
-// bytes depend on the files alone.
+// bytes depend on the files alone. Kind says whose file the pack is.
 [[nodiscard]] TPackResult PackFiles(const QString& PackName, const QString& BaseFolder, const QString& Key,
-                                    const QString& Extra, TDataTable& List);
+                                    const QString& Extra, TDataTable& List, TWriteTarget Kind);
 
 // The checked directory of a pack; nothing is written.
 [[nodiscard]] TPackResult ReadPackDirectory(const QString& PackName, const QString& Key,
                                             std::vector<TPackEntry>& Entries);
 
 // Writes every file of the pack below BaseFolder (created when missing),
-// replacing existing files. Each file appears under its name only when it is
-// complete; files written before a damaged entry stay.
+// replacing existing regular files (never a link, folder, FIFO or device).
+// Each file appears under its name only when it is complete; files written
+// before a damaged entry stay.
 [[nodiscard]] TPackResult UnpackFiles(const QString& PackName, const QString& BaseFolder, const QString& Key,
                                       const TPackProgress& Progress = {});
 

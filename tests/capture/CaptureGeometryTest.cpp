@@ -13,6 +13,21 @@ TEST(DragRect, HoldsBothEndPointsInAnyDirection)
     EXPECT_EQ(DragRect({10, 20}, {4, 2}), QRect(4, 2, 7, 19));
 }
 
+// Numbers from the command line that would wrap round are no rectangle.
+TEST(RectOfNumbers, RefusesWhatWouldWrapRound)
+{
+    EXPECT_EQ(RectOfNumbers(50, 60, 100, 80), QRect(50, 60, 100, 80));
+    EXPECT_EQ(RectOfNumbers(-MaxCaptureCoordinate, 0, MaxCaptureCoordinate, 1),
+              QRect(int(-MaxCaptureCoordinate), 0, int(MaxCaptureCoordinate), 1));
+    const qint64 refused[][4] = {
+        {2147483000, 0, 2000, 5},   {0, 0, 2147483647, 2147483647}, {-2147483648LL, 0, 100, 100},
+        {0, 0, 0, 5},               {0, 0, 5, -1},                  {0, MaxCaptureCoordinate + 1, 1, 1},
+        {0, 0, 4294967297LL, 5},
+    };
+    for (const auto& n : refused)
+        EXPECT_FALSE(RectOfNumbers(n[0], n[1], n[2], n[3])) << n[0] << ' ' << n[1] << ' ' << n[2] << ' ' << n[3];
+}
+
 TEST(CutDock, CutsOnlyTheDocksSideAndNeverEnlarges)
 {
     const QRect Maximised(0, 0, 1280, 800);

@@ -91,7 +91,7 @@ TEST_F(DocumentExportTest, TheFilterIndexFollowsTheOriginalFilesContent)
         SCOPED_TRACE(Case.Name);
         const QString File = Path(QString::fromLatin1(Case.Name));
         const QString Written = Path(u"written."_s + ka::FormatExtension(Case.Written));
-        ka::SaveBitmap32(Picture, Written, Case.Written, 24);
+        ka::SaveBitmap32(Picture, Written, Case.Written, 24, ka::TWriteTarget::wtUserFile);
         QFile::remove(File);
         ASSERT_TRUE(QFile::rename(Written, File));
         EXPECT_EQ(OpenAndPaint(File)->ExportGetFilterIndex(), Case.FilterIndex);
@@ -102,7 +102,7 @@ TEST_F(DocumentExportTest, TheFilterIndexFollowsTheOriginalFilesContent)
 TEST_F(DocumentExportTest, TheOriginalImageIsWrittenNotTheWorkingPicture)
 {
     const QString Original = Path(u"photo.png"_s);
-    ka::SaveBitmap32(test::Gradient(12, 9), Original, TImageFormat::ifPng, 0);
+    ka::SaveBitmap32(test::Gradient(12, 9), Original, TImageFormat::ifPng, 0, ka::TWriteTarget::wtUserFile);
     auto Doc = OpenAndPaint(Original);
     ASSERT_FALSE(test::SamePixels(Doc->SrcBmp(), Doc->OriBmp()));
 
@@ -203,7 +203,7 @@ TEST_F(DocumentExportTest, OlderDocumentNamesAreBroughtForwardWithoutOverwriting
 TEST_F(DocumentExportTest, APictureWithAnOlderDocumentNameOpensItsDocument)
 {
     const QString Picture = Path(u"shot.png"_s);
-    ka::SaveBitmap32(test::Gradient(6, 6), Picture, TImageFormat::ifPng, 0);
+    ka::SaveBitmap32(test::Gradient(6, 6), Picture, TImageFormat::ifPng, 0, ka::TWriteTarget::wtUserFile);
     auto Doc = OpenAndPaint(Picture);
     Doc->Save();
     ASSERT_TRUE(QFile::rename(Picture + u".qlda"_s, Path(u"shot.raro"_s)));

@@ -165,7 +165,7 @@ TEST_F(DocumentSaveTest, TwoSavesDifferOnlyInTheEncipheredInformation)
 TEST_F(DocumentSaveTest, JpegBytesAreTheOriginalBlockUntilTheOriginalIsReplaced)
 {
     const QString File = Path(u"c.jpg"_s);
-    ka::SaveBitmap32(test::Gradient(16, 16), File, TImageFormat::ifJpg, 9);
+    ka::SaveBitmap32(test::Gradient(16, 16), File, TImageFormat::ifJpg, 9, ka::TWriteTarget::wtUserFile);
     const QByteArray Jpeg = FileBytes(File);
     auto Doc = OpenFile(File);
     Doc->Save();

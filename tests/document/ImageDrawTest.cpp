@@ -1,6 +1,7 @@
 // Building a document from its sources, composing the view bitmap, the
 // original image and its thumbnail.
 
+#include "common/KaFileWrite.h"
 #include "document/DocumentFile.h"
 #include "document/ImageDraw.h"
 
@@ -192,9 +193,10 @@ TEST_F(PictureFileTest, CanvasCellsThatAreNotNumbersGiveTheDefaultCanvas)
         DT.SetPropCount(ka::DocumentPropCount);
         DT.Props(TImageDraw::CanvasColorCell).SetText(QString::fromLatin1(C.Color));
         DT.Props(TImageDraw::CanvasTransparentCell).SetText(QString::fromLatin1(C.Transparent));
-        ka::WriteWholeFile(FFile + u".qlda"_s,
-                           ka::WriteDocument({DT, FileDT, SelectionDT}, FPicture, {}, FPicture, {},
-                                             ka::TDocumentLayout::File));
+        ka::WriteFileAtomically(FFile + u".qlda"_s,
+                                ka::WriteDocument({DT, FileDT, SelectionDT}, FPicture, {}, FPicture, {},
+                                                  ka::TDocumentLayout::File),
+                                ka::TWriteTarget::wtUserFile);
         TImageDraw Doc(Source());
         Doc.InitBitmap();
         Doc.Draw();

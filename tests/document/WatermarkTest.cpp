@@ -24,7 +24,7 @@ struct TWatermarkFixture {
     QString MarkFile(int Width, int Height, TColor32 Color = Blue)
     {
         const QString Name = Dir.filePath(QStringLiteral("mark%1x%2.png").arg(Width).arg(Height));
-        ka::SaveBitmap32(TBitmap32(Width, Height, Color), Name, TImageFormat::ifPng, -1);
+        ka::SaveBitmap32(TBitmap32(Width, Height, Color), Name, TImageFormat::ifPng, -1, ka::TWriteTarget::wtUserFile);
         return Name;
     }
 

@@ -43,6 +43,11 @@ diff=$(compare -metric AE "$tmp/full.png" "$tmp/import.png" null: 2>&1 || true)
 expect_error 1 "width and height" "$cli" capture rect 0 0 0 5 "$tmp/none.png"
 expect_error 2 "usage" "$cli" capture rect 0 0 5 "$tmp/none.png"
 expect_error 1 "nothing of the screen" "$cli" capture rect 2000 0 5 5 "$tmp/none.png"
+# Numbers near the integer limits used to wrap round to the whole screen.
+for numbers in "2147483000 0 2000 5" "0 0 2147483647 2147483647" "-2147483648 -2147483648 100 100" \
+               "0 0 4294967297 5"; do
+  expect_error 1 "must lie within" "$cli" capture rect $numbers "$tmp/none.png"
+done
 [ ! -e "$tmp/none.png" ] || fail "a refused capture wrote a file"
 
 # A small window keeps its rectangle (with its frame).

@@ -32,4 +32,16 @@ cmp -s "$tmp/short.pdf" "$tmp/keep.pdf" || fail "a refused print changed the ear
 expect_error 2 'must end in .pdf' "$cli" print "$tmp/tall.png" "$tmp/out.png"
 expect_error 2 'slices' "$cli" print "$tmp/tall.png" "$tmp/out.pdf" --slices 0
 expect_error 1 'missing.png' "$cli" print "$tmp/missing.png" "$tmp/out.pdf"
+# The PDF goes through a link only to a regular file; a FIFO or a device
+# named (or linked to) as the output is never replaced.
+mkfifo "$tmp/fifo.pdf"
+ln -s /dev/null "$tmp/null.pdf"
+ln -s "$tmp/fifo.pdf" "$tmp/to-fifo.pdf"
+ln -s "$tmp/short.pdf" "$tmp/to-short.pdf"
+for out in fifo.pdf null.pdf to-fifo.pdf; do
+  expect_error 1 'not a regular file\|no regular file' "$cli" print "$tmp/tall.png" "$tmp/$out"
+done
+[ -p "$tmp/fifo.pdf" ] && [ -L "$tmp/null.pdf" ] && [ -c /dev/null ] || fail "a refused print replaced what was there"
+"$cli" print "$tmp/tall.png" "$tmp/to-short.pdf" >/dev/null
+[ -L "$tmp/to-short.pdf" ] && [ "$(pages "$tmp/short.pdf")" = 3 ] || fail "the print did not go through the link"
 echo "cli print: ok"

@@ -234,7 +234,7 @@ TEST(WatermarkDialog, ChecksThePictureAndStoresOnOk)
     QSignalSpy Changes(&Dialog, &TfrmImageWatermark::SettingsChanged);
 
     const QString Large = Dir.filePath(u"large.png"_s);
-    ka::SaveBitmap32(TBitmap32(2000, 1001, 0xFF0000FF), Large, TImageFormat::ifPng, -1);
+    ka::SaveBitmap32(TBitmap32(2000, 1001, 0xFF0000FF), Large, TImageFormat::ifPng, -1, ka::TWriteTarget::wtUserFile);
     EXPECT_FALSE(Dialog.TakePicture(Large));
     EXPECT_FALSE(Dialog.TakePicture(Dir.filePath(u"missing.png"_s)));
     EXPECT_EQ(Messages.size(), 2);
@@ -247,7 +247,7 @@ TEST(WatermarkDialog, ChecksThePictureAndStoresOnOk)
     EXPECT_NE(Dialog.result(), QDialog::Accepted);
 
     const QString Mark = Dir.filePath(u"mark.png"_s);
-    ka::SaveBitmap32(TBitmap32(20, 10, 0xFF0000FF), Mark, TImageFormat::ifPng, -1);
+    ka::SaveBitmap32(TBitmap32(20, 10, 0xFF0000FF), Mark, TImageFormat::ifPng, -1, ka::TWriteTarget::wtUserFile);
     ASSERT_TRUE(Dialog.TakePicture(Mark));
     // Gaps are stored as soon as they are edited.
     Dialog.rbTiled->setChecked(true);

@@ -49,7 +49,7 @@ QByteArray FilesPack(const QDir& Work)
                                                                  u"0"_s, u"0"_s});
     }
     const QString Pack = Work.filePath(u"files.pack"_s);
-    Check(ka::PackFiles(Pack, Work.filePath(u"files/"_s), QString(), QString(), List));
+    Check(ka::PackFiles(Pack, Work.filePath(u"files/"_s), QString(), QString(), List, ka::TWriteTarget::wtUserFile));
     return ReadAll(Pack);
 }
 

@@ -30,7 +30,7 @@ QByteArray Written(const QString& Name, TImageFormat Format, int Option)
 {
     QTemporaryDir Dir;
     const QString File = Dir.filePath(Name);
-    ka::SaveBitmap32(Picture(), File, Format, Option);
+    ka::SaveBitmap32(Picture(), File, Format, Option, ka::TWriteTarget::wtUserFile);
     QFile In(File);
     if (!In.open(QIODevice::ReadOnly))
         throw EInOutError("cannot read back " + Name.toStdString());

@@ -13,6 +13,9 @@ using namespace gallery;
 
 namespace {
 
+// The files of these tests are named by their user.
+constexpr auto UserFile = ka::TWriteTarget::wtUserFile;
+
 // A pack of files given relative to Base, as a hostile backup might hold.
 void MakePack(const QString& PackName, const QString& Base, const QStringList& Files)
 {
@@ -23,7 +26,7 @@ void MakePack(const QString& PackName, const QString& Base, const QStringList& F
             ->Init(QStringList{file.left(slash + 1), file.mid(slash + 1), u"0"_s, u"0"_s, u"0"_s, u"0"_s});
     }
     QDir().mkpath(QFileInfo(PackName).path());
-    const ka::TPackResult packed = ka::PackFiles(PackName, Base, QString(), QString(), list);
+    const ka::TPackResult packed = ka::PackFiles(PackName, Base, QString(), QString(), list, UserFile);
     ASSERT_TRUE(packed.Ok()) << packed.Error.toStdString();
 }
 

@@ -37,7 +37,8 @@ protected:
         if (Format && QByteArray(Format) == "GIF") {
             bool alpha = false;
             int bits = 0;
-            ka::SaveBitmap32(ka::Image32FromDecoded(image, alpha, bits), path, TImageFormat::ifGif, 0);
+            ka::SaveBitmap32(ka::Image32FromDecoded(image, alpha, bits), path, TImageFormat::ifGif, 0,
+                             ka::TWriteTarget::wtUserFile);
         } else {
             EXPECT_TRUE(image.save(path, Format)) << path.toStdString();
         }

@@ -16,6 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The files of these tests are named by their user.
+constexpr auto UserFile = ka::TWriteTarget::wtUserFile;
+
 // Two colours whose channels are multiples of 8, so that every depth from
 // 1 to 32 bits holds them exactly; red and blue differ to catch swapped
 // channels. Odd width for row padding and bit packing.
@@ -64,7 +67,7 @@ TEST_F(KaImageFilesWrite, PngOptionKeepsOrDropsAlpha)
     picture.SetPixel(2, 1, 0x00ABCDEF);
     for (const int option : {-1, 0, 24}) {
         SCOPED_TRACE(option);
-        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, option);
+        ka::SaveBitmap32(picture, Path(u"a.png"_s), TImageFormat::ifPng, option, UserFile);
         const QByteArray bytes = ReadAll(Path(u"a.png"_s));
         ASSERT_EQ(bytes.mid(12, 4), "IHDR");
         const QImage back = DecodeWithQt(bytes, "PNG");
@@ -87,7 +90,7 @@ TEST_F(KaImageFilesWrite, BmpHasTheChosenDepthAndItsColours)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
         const QString file = Path(u"a.bmp"_s);
-        ka::SaveBitmap32(picture, file, TImageFormat::ifBmp, c.Option);
+        ka::SaveBitmap32(picture, file, TImageFormat::ifBmp, c.Option, UserFile);
         const QByteArray bytes = ReadAll(file);
         ASSERT_TRUE(bytes.startsWith("BM"));
         EXPECT_EQ(LittleEndian(bytes, 2, 4), quint32(bytes.size()));
@@ -146,7 +149,7 @@ TEST_F(KaImageFilesWrite, JpegQualityFromOptionAndChromaByQuality)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Option);
         const QString file = Path(u"a.jpg"_s);
-        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, c.Option);
+        ka::SaveBitmap32(picture, file, TImageFormat::ifJpg, c.Option, UserFile);
         const QByteArray bytes = ReadAll(file);
         EXPECT_GT(bytes.size(), lastSize);
         lastSize = bytes.size();
@@ -172,7 +175,7 @@ TEST_F(KaImageFilesWrite, GreyJpegHasOneComponent)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             picture.SetPixel(x, y, ka::Color32(uchar(x * 6), uchar(x * 6), uchar(x * 6), uchar(y * 8)));
-    ka::SaveBitmap32(picture, Path(u"g.jpg"_s), TImageFormat::ifJpg, 9);
+    ka::SaveBitmap32(picture, Path(u"g.jpg"_s), TImageFormat::ifJpg, 9, UserFile);
     const QByteArray bytes = ReadAll(Path(u"g.jpg"_s));
     EXPECT_EQ(JpegFrameOf(bytes).Components, 1);
     const QImage back = DecodeWithQt(bytes, "JPEG");
@@ -180,7 +183,7 @@ TEST_F(KaImageFilesWrite, GreyJpegHasOneComponent)
     EXPECT_NEAR(qGray(back.pixel(30, 10)), 180, 3);
 
     picture.SetPixel(5, 5, 0xFF102030); // one coloured pixel: three components
-    ka::SaveBitmap32(picture, Path(u"c.jpg"_s), TImageFormat::ifJpg, 9);
+    ka::SaveBitmap32(picture, Path(u"c.jpg"_s), TImageFormat::ifJpg, 9, UserFile);
     EXPECT_EQ(JpegFrameOf(ReadAll(Path(u"c.jpg"_s))).Components, 3);
 }
 
@@ -213,7 +216,7 @@ TEST_F(KaImageFilesWrite, GifWithoutTransparentPixelsHasNoControlExtension)
 {
     TBitmap32 picture = TwoColourPicture();
     picture.SetPixel(3, 0, 0x20102030); // alpha 32: not below the limit
-    ka::SaveBitmap32(picture, Path(u"a.gif"_s), TImageFormat::ifGif, 0);
+    ka::SaveBitmap32(picture, Path(u"a.gif"_s), TImageFormat::ifGif, 0, UserFile);
     const QByteArray bytes = ReadAll(Path(u"a.gif"_s));
     EXPECT_TRUE(bytes.startsWith("GIF8"));
     EXPECT_FALSE(bytes.contains("\x21\xF9"));
@@ -270,20 +273,21 @@ TEST_F(KaImageFilesWrite, FailedSaveKeepsTheEarlierFile)
         f.write("earlier");
     }
     const TBitmap32 tooWideForGif(65536, 1, 0xFF000000);
-    EXPECT_THROW(ka::SaveBitmap32(tooWideForGif, file, TImageFormat::ifGif, 0), EInOutError);
-    EXPECT_THROW(ka::SaveBitmap32(TBitmap32(), file, TImageFormat::ifPng, -1), EInOutError);
+    EXPECT_THROW(ka::SaveBitmap32(tooWideForGif, file, TImageFormat::ifGif, 0, UserFile), EInOutError);
+    EXPECT_THROW(ka::SaveBitmap32(TBitmap32(), file, TImageFormat::ifPng, -1, UserFile), EInOutError);
     EXPECT_EQ(ReadAll(file), "earlier");
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{u"keep.gif"_s});
 
-    EXPECT_THROW(ka::SaveBitmap32(TwoColourPicture(), Path(u"no/such/folder/a.png"_s), TImageFormat::ifPng, -1),
-                 EInOutError);
+    EXPECT_THROW(
+        ka::SaveBitmap32(TwoColourPicture(), Path(u"no/such/folder/a.png"_s), TImageFormat::ifPng, -1, UserFile),
+        EInOutError);
 }
 
 TEST_F(KaImageFilesWrite, FormatsWithoutWriterWriteNothing)
 {
     for (const TImageFormat format : {TImageFormat::ifUnknown, TImageFormat::ifTiff, TImageFormat::ifEmf,
                                       TImageFormat::ifWmf, TImageFormat::ifIco}) {
-        ka::SaveBitmap32(TwoColourPicture(), Path(u"a.x"_s), format, 0);
+        ka::SaveBitmap32(TwoColourPicture(), Path(u"a.x"_s), format, 0, UserFile);
         EXPECT_FALSE(QFile::exists(Path(u"a.x"_s)));
     }
 }

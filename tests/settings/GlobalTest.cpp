@@ -2,9 +2,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -159,4 +162,23 @@ TEST_F(StartUp, DataFolderCanBeGiven)
     EXPECT_EQ(DataDir, other.path() + u'/');
     EXPECT_TRUE(QFile::exists(other.path() + u"/Config.db"_s));
     EXPECT_TRUE(QFile::exists(ShareFileName));
+}
+
+// Settings files that cannot be written (a FIFO or a folder where the
+// configuration or the shared table belongs) stop no start: the program
+// runs on its defaults, says why, and leaves what is there alone.
+TEST_F(StartUp, SettingsThatCannotBeWrittenDoNotStopTheStart)
+{
+    const QString data = Maker() + u"QuilletFre/"_s;
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data + u"Config.db"_s).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Maker() + u"Share6.db"_s));
+    EXPECT_NO_THROW(InitGlobals(u"QuilletFre"_s, QString()));
+    EXPECT_EQ(ConfigDT->ItemCount(), 10);
+    EXPECT_TRUE(StartProblem.contains(data + u"Config.db"_s)) << qPrintable(StartProblem);
+    EXPECT_TRUE(StartProblem.contains(u"not a regular file"_s)) << qPrintable(StartProblem);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(data + u"Config.db"_s).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(Maker() + u"Share6.db"_s).isDir());
 }

@@ -55,8 +55,59 @@ TEST(Skins, StoredSchemeFallsBackToDawnWhenItsFileIsGoneOrItsNameUnknown)
     EXPECT_TRUE(SkinAvailable(appDir, DawnSkin));
     EXPECT_FALSE(SkinAvailable(appDir, 7));
 
+    // The scheme of this run is not the stored choice; the menu stores it.
+    ConfigDT->Props(ConfigPropSkin).SetText(u"Charm"_s);
     SetCurrentSkin(9); // not a scheme: ignored
     SetCurrentSkin(3);
     EXPECT_EQ(CurrentSkinIndex(), 3);
+    EXPECT_EQ(ConfigDT->Props(ConfigPropSkin).Text(), u"Charm"_s);
+    StoreSkinChoice(3);
     EXPECT_EQ(ConfigDT->Props(ConfigPropSkin).Text(), u"Cool"_s);
+}
+
+// A 400-byte scheme could set sizes that take gigabytes to draw: any length
+// beyond the bounds, or in a unit we do not know, refuses the scheme.
+TEST(SkinFile, SizesBeyondTheBoundsRefuseTheScheme)
+{
+    const char* refused[] = {
+        "QWidget { border: 100000px solid red; }",
+        "QPushButton { min-width: 2000000px; }",
+        "QToolButton { qproperty-iconSize: 20000px 20000px; }",
+        "QToolBar { qproperty-iconSize: 20000; }",
+        "QMenu { margin: -99999px; }",
+        "QLabel { font-size: 1e9px; }",
+        "QLabel { font-size: 500pt; }",
+        "QLabel { padding: 100em; }",
+        "min-height: 900000px",
+        "QWidget[text=\"{\"] { min-width: 100000px }",
+        "QWidget { /* a comment */ max-height: 7000000px }",
+    };
+    for (const char* sheet : refused) {
+        SCOPED_TRACE(sheet);
+        EXPECT_FALSE(ParseSkinFile(QByteArray("[style]\n") + sheet).Oversized.isEmpty());
+    }
+    const char* kept[] = {
+        "QToolBar#CommandBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F3F7FC, stop:1 #D3E1F1); "
+        "border-bottom: 1px solid #A9BFD9; }",
+        "QMenu::item:selected { background: rgb(61, 124, 201); color: #FFFFFF; padding: 4px 24px; }",
+        "QLabel { font: bold 10pt \"Noto Sans CJK SC 1000000px\"; font-weight: 700; }",
+        "QToolButton { qproperty-iconSize: 32px 32px; border-radius: 3px; margin: -2px; }",
+    };
+    for (const char* sheet : kept) {
+        SCOPED_TRACE(sheet);
+        EXPECT_EQ(ParseSkinFile(QByteArray("[style]\n") + sheet).Oversized, QString());
+    }
+    EXPECT_EQ(DawnSkinLook().Oversized, QString());
+}
+
+TEST(SkinFile, TheShippedSchemesAreWithinTheBounds)
+{
+    InitGlobals(u"QuilletFre"_s, QString());
+    for (int i = 0; i < SkinCount; ++i) {
+        if (i == DawnSkin)
+            continue;
+        const std::optional<TSkinLook> look = LoadSkinFile(SkinFileName(AppDir, i));
+        ASSERT_TRUE(look) << SkinFileName(AppDir, i).toStdString();
+        EXPECT_EQ(look->Oversized, QString()) << SkinFileName(AppDir, i).toStdString();
+    }
 }

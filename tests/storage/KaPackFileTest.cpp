@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The files of these tests are named by their user.
+constexpr auto UserFile = ka::TWriteTarget::wtUserFile;
+
 // An empty property part as every directory text starts with it.
 const QString NoProps = u"#,,,,,,,,,#"_s;
 
@@ -118,7 +121,7 @@ TEST_F(PackFile, RoundTripKeepsEveryFileAndTheLayout)
         list.AddItem(std::make_unique<TRow>())->Init({s.Folder, s.Name, u"0"_s, u"0"_s, intoBase, u"0"_s});
     }
     const QString packName = Path(u"files.pack"_s);
-    const ka::TPackResult packed = ka::PackFiles(packName, Path(u"src"_s), QString(), QString(), list);
+    const ka::TPackResult packed = ka::PackFiles(packName, Path(u"src"_s), QString(), QString(), list, UserFile);
     ASSERT_TRUE(packed.Ok()) << packed.Error.toStdString();
 
     // Layout: blocks from the start, then the directory, its length and 10, 20, 2.
@@ -167,7 +170,7 @@ TEST_F(PackFile, KeyMustMatchAndEmptyPacksWork)
     WriteAll(Path(u"src/a.txt"_s), "alpha");
     TDataTable list;
     list.AddItem(u",a.txt"_s); // short rows get their size cells
-    ASSERT_TRUE(ka::PackFiles(Path(u"k.pack"_s), Path(u"src"_s), u"secret"_s, QString(), list).Ok());
+    ASSERT_TRUE(ka::PackFiles(Path(u"k.pack"_s), Path(u"src"_s), u"secret"_s, QString(), list, UserFile).Ok());
     EXPECT_EQ(list.Items(0)->ItemCount(), 4);
 
     const ka::TPackResult wrongKey = ka::UnpackFiles(Path(u"k.pack"_s), Path(u"wrong"_s), QString());
@@ -177,7 +180,7 @@ TEST_F(PackFile, KeyMustMatchAndEmptyPacksWork)
     EXPECT_EQ(ReadAll(Path(u"right/a.txt"_s)), "alpha");
 
     TDataTable none;
-    ASSERT_TRUE(ka::PackFiles(Path(u"none.pack"_s), Path(u"src"_s), QString(), QString(), none).Ok());
+    ASSERT_TRUE(ka::PackFiles(Path(u"none.pack"_s), Path(u"src"_s), QString(), QString(), none, UserFile).Ok());
     EXPECT_TRUE(ka::UnpackFiles(Path(u"none.pack"_s), Path(u"none"_s), QString()).Ok());
 }
 
@@ -190,7 +193,7 @@ TEST_F(PackFile, KeylessPacksAreReproducibleKeyedOnesAreNot)
     const auto pack = [this](const QString& name, const QString& key) {
         TDataTable list;
         list.AddItem(u",a.txt"_s);
-        EXPECT_TRUE(ka::PackFiles(Path(name), Path(u"src"_s), key, QString(), list).Ok());
+        EXPECT_TRUE(ka::PackFiles(Path(name), Path(u"src"_s), key, QString(), list, UserFile).Ok());
         return ReadAll(Path(name));
     };
     EXPECT_EQ(pack(u"1.pack"_s, QString()), pack(u"2.pack"_s, QString()));
@@ -237,7 +240,7 @@ TEST_F(PackFile, WriterRefusesWhatItCannotStoreAndKeepsThePreviousPack)
         WriteAll(packName, "previous");
         TDataTable list;
         list.Init(NoProps + c.Row);
-        const ka::TPackResult r = ka::PackFiles(packName, Path(u"src"_s), c.Key, c.Extra, list);
+        const ka::TPackResult r = ka::PackFiles(packName, Path(u"src"_s), c.Key, c.Extra, list, UserFile);
         EXPECT_TRUE(r.Error.contains(c.Expected)) << c.What << ": " << r.Error.toStdString();
         EXPECT_EQ(ReadAll(packName), "previous") << c.What;
     }

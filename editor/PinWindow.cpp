@@ -6,6 +6,7 @@
 #include "platform/Clipboard.h"
 #include "raster/KaImageFiles.h"
 #include "raster/Bitmap32.h"
+#include "settings/ErrorText.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

@@ -51,6 +51,8 @@ QRect DragGrip(const QRect& Rect, TRectGrip Grip, QPoint Delta, const QRect& Bou
     }
     const QRect Turned = DragRect(QPoint(Left, Top), QPoint(Right, Bottom)).intersected(Bounds);
     return Turned.isEmpty() ? Rect : Turned;
+}
+
 std::optional<QRect> RectOfNumbers(qint64 X, qint64 Y, qint64 Width, qint64 Height)
 {
     const auto within = [](qint64 V) { return V >= -MaxCaptureCoordinate && V <= MaxCaptureCoordinate; };

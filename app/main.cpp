@@ -1,3 +1,4 @@
+#include "capture/CaptureKinds.h"
 #include "settings/Global.h"
 #include "settings/HandOver.h"
 #include "settings/LangText.h"
@@ -14,12 +15,31 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 // "--gallery" on the command line opens the gallery window.
 const QString GallerySwitch = QStringLiteral("--gallery");
+// "--capture KIND" starts a capture in the running program (the command a
+// key bound in the desktop's keyboard settings runs), or in this start.
+const QString CaptureSwitch = QStringLiteral("--capture");
+
+// Takes "--capture KIND" out of Args: the kind's name, empty without the
+// switch; nullopt when the switch names no kind.
+std::optional<QString> TakeCaptureKind(QStringList& Args)
+{
+    const qsizetype At = Args.indexOf(CaptureSwitch);
+    if (At < 0)
+        return QString();
+    const QString Kind = At + 1 < Args.size() ? Args[At + 1] : QString();
+    Args.remove(At, std::min<qsizetype>(2, Args.size() - At));
+    if (!CaptureKindMode(Kind))
+        return std::nullopt;
+    return Kind;
+}
 
 // The gallery window is made at its first opening and then lives as long as
 // the editor; pictures go between the two through these callbacks.
@@ -62,6 +82,16 @@ int main(int argc, char* argv[])
         QString Refused;
         QStringList Args = CommandLineArguments(argc, argv, Refused);
         const bool ShowGallery = Args.removeAll(GallerySwitch) > 0;
+        const std::optional<QString> CaptureKind = TakeCaptureKind(Args);
+        if (!CaptureKind) {
+            std::fprintf(stderr, "usage: quillet --capture %s\n", qPrintable(CaptureKindNames().join(u'|')));
+            return 2;
+        }
+        // A running program answers on its channel at once: no window is
+        // looked for, so the hand-over is instant on every desktop.
+        if (!CaptureKind->isEmpty() &&
+            ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::StartCapture, 0, *CaptureKind}))
+            return 0;
         if (ActivateRunningInstance(TitleSuffix())) {
             // The running editor opens the picture this start was given.
             if (!Args.isEmpty() && QFileInfo(Args[0]).isFile())
@@ -82,6 +112,8 @@ int main(int argc, char* argv[])
         editor.OpenFirstPicture(Args);
         if (ShowGallery)
             editor.ShowGalleryCommand();
+        if (!CaptureKind->isEmpty())
+            editor.StartCapture(*CaptureKind);
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillet: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include "editor/ImageEditorForm.h"
 #include "editor/PictureFiles.h"
 
+#include "capture/CaptureKinds.h"
 #include "capture/CountdownWindow.h"
 #include "capture/KaImageSnap.h"
 #include "gallery/GalleryCatalog.h"
@@ -13,7 +14,6 @@
 #include "gallery/GalleryTexts.h"
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
-#include "platform/X11ScreenGrab.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 
@@ -54,6 +54,13 @@ void TfrmImageEditor::TrayCapture(TSnapMode Mode)
         return;
     }
     CaptureScreen(Mode);
+}
+
+void TfrmImageEditor::StartCapture(const QString& Kind)
+{
+    // The name comes from another process: only the table's kinds start anything.
+    if (const std::optional<TSnapMode> Mode = CaptureKindMode(Kind))
+        QTimer::singleShot(0, this, [this, M = *Mode] { Guarded([&] { CaptureScreen(M); }); });
 }
 
 void TfrmImageEditor::SetMainVisible(bool Visible)
@@ -97,8 +104,7 @@ void TfrmImageEditor::CaptureScreen(TSnapMode Mode)
     std::optional<QImage> Capture;
     switch (Mode) {
     case TSnapMode::smActiveWindow:
-        if (const std::optional<QRect> Window = ActiveWindowRect())
-            Capture = ka::GrabScreenRect(*Window, IncludeCursor);
+        Capture = CaptureActiveWindow(IncludeCursor).Image;
         if (!Capture || Capture->isNull()) {
             SetMainVisible(true);
             Inform(LangText(tx::CaptureNoActiveWindow));

@@ -3,12 +3,15 @@
 #include "editor/EditorTexts.h"
 #include "editor/SettingsTexts.h"
 
+#include "capture/CaptureKinds.h"
+#include "platform/Clipboard.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 #include "settings/LangBinding.h"
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -158,9 +161,33 @@ QWidget* TfrmOption::CreateCaptureTab()
                 HotkeySwitched(i, On);
         });
     }
-    Grid->setRowStretch(4, 1);
+    int Next = 4;
+    if (!FHotkeys.Available())
+        Next = AddCaptureCommands(Page, Grid, Next);
+    Grid->setRowStretch(Next, 1);
     Grid->setColumnStretch(3, 1);
     return Page;
+}
+
+int TfrmOption::AddCaptureCommands(QWidget* Page, QGridLayout* Grid, int Row)
+{
+    // Without global keys the desktop's own keyboard settings start the
+    // captures: each command, ready to copy into them.
+    auto* Note = Labelled<QLabel>(Page, tx::OptCaptureCommandsNote, "lblCaptureCommands");
+    Note->setWordWrap(true);
+    Grid->addWidget(Note, Row++, 0, 1, 4);
+    const QString Program = QCoreApplication::applicationFilePath();
+    for (const TCaptureKind& Kind : CaptureKinds) {
+        auto* Command = new QLineEdit(QStringLiteral("%1 --capture %2").arg(Program, Kind.Name), Page);
+        Command->setObjectName(QStringLiteral("editCaptureCommand_%1").arg(Kind.Name));
+        Command->setReadOnly(true);
+        Command->setCursorPosition(0);
+        auto* Copy = Labelled<QPushButton>(Page, tx::OptCopyCommand, "btnCopyCaptureCommand");
+        connect(Copy, &QPushButton::clicked, this, [Command] { ka::CopyTextToClipboard(Command->text()); });
+        Grid->addWidget(Command, Row, 0, 1, 3);
+        Grid->addWidget(Copy, Row++, 3, Qt::AlignLeft);
+    }
+    return Row;
 }
 
 void TfrmOption::ShowSettings()

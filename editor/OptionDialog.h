@@ -51,6 +51,8 @@ private:
     QWidget* CreateStartTab();
     QWidget* CreateGeneralTab();
     QWidget* CreateCaptureTab();
+    // The capture commands from Row on; the next free row.
+    int AddCaptureCommands(QWidget* Page, class QGridLayout* Grid, int Row);
     void ShowSettings();
     void StartChoiceChanged();
     void SelectDefaultImage();

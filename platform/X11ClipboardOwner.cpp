@@ -65,7 +65,7 @@ void Serve(xcb_connection_t* C, const TAtoms& A, const QByteArray& Png)
 
 } // namespace
 
-QString HoldClipboardPng(const QByteArray& Png)
+QString X11HoldClipboardPng(const QByteArray& Png)
 {
     TXcbDisplay D = OpenXcbDisplay();
     if (!D)

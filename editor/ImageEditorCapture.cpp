@@ -13,7 +13,7 @@
 #include "gallery/GalleryLayout.h"
 #include "gallery/GalleryTexts.h"
 #include "objects/RowCells.h"
-#include "platform/Clipboard.h"
+#include "platform/ClipboardHolder.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 
@@ -140,7 +140,7 @@ void TfrmImageEditor::DeliverCapture(const QImage& Capture)
     TRow& Settings = CaptureSettings();
     const int Output = ka::ReadChoiceCell(Settings, CaptureOutputCell, coEditor, coEditor, coGalleryEdit);
     if (Output == coClipboard) {
-        ka::CopyImageToClipboard(Capture);
+        ka::CopyCaptureToClipboard(Capture);
         return;
     }
     if (Output == coGallery || Output == coGalleryEdit) {

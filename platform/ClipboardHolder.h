@@ -4,6 +4,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 namespace ka {
 
@@ -12,5 +13,12 @@ namespace ka {
 // way a copy from a closed program stays pasteable. Returns an empty text
 // when the clipboard holds the picture, else why not.
 QString HoldClipboardPng(const QByteArray& Png);
+
+// Puts a capture on the clipboard from a program whose windows may all be
+// hidden (the tray, a global key): a Wayland compositor takes a clipboard
+// offer only right after input to one of its windows, so there a holder
+// process keeps the picture where the compositor has data-control; else the
+// application's own clipboard takes it.
+void CopyCaptureToClipboard(const QImage& Image);
 
 } // namespace ka

@@ -81,8 +81,9 @@ TPortalHotkeys::TPortalHotkeys(const QDBusConnection& Bus) : FBus(Bus)
 {
     qDBusRegisterMetaType<TPortalShortcut>();
     qDBusRegisterMetaType<QList<TPortalShortcut>>();
-    FBus.connect(QLatin1String(PortalService), QLatin1String(PortalPath), Interface, u"Activated"_s, this,
-                 SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    if (!FBus.connect(QLatin1String(PortalService), QLatin1String(PortalPath), Interface, u"Activated"_s, this,
+                      SLOT(Activated(QDBusMessage))))
+        qWarning("quillet: the global shortcuts' presses cannot be received");
 }
 
 TPortalHotkeys::~TPortalHotkeys()
@@ -166,12 +167,15 @@ void TPortalHotkeys::Bind()
         qWarning("quillet: the desktop did not bind the global shortcuts");
 }
 
-void TPortalHotkeys::Activated(const QDBusObjectPath& Session, const QString& Shortcut, qulonglong,
-                               const QVariantMap&)
+void TPortalHotkeys::Activated(const QDBusMessage& Signal)
 {
-    // Only presses of our own session's shortcuts count.
-    if (Session.path() != FSession || FSession.isEmpty())
+    const QVariantList Args = Signal.arguments();
+    if (Args.size() < 2)
         return;
+    // Only presses of our own session's shortcuts count.
+    if (FSession.isEmpty() || Args[0].value<QDBusObjectPath>().path() != FSession)
+        return;
+    const QString Shortcut = Args[1].toString();
     const qsizetype At = FNames.indexOf(Shortcut);
     if (At >= 0 && FTriggers.contains(std::uint32_t(At + 1)) && OnPressed)
         OnPressed(std::uint32_t(At + 1));

@@ -10,11 +10,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 #include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
 
 #include <map>
 #include <memory>
-
-class QDBusObjectPath;
 
 namespace ka {
 
@@ -36,8 +35,8 @@ public:
     void Unregister(std::uint32_t Id) override;
 
 private Q_SLOTS:
-    void Activated(const QDBusObjectPath& Session, const QString& Shortcut, qulonglong Timestamp,
-                   const QVariantMap& Options);
+    // The portal's Activated(o session, s shortcut, t timestamp, a{sv} options).
+    void Activated(const QDBusMessage& Signal);
 
 private:
     explicit TPortalHotkeys(const QDBusConnection& Bus);

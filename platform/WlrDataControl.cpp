@@ -123,16 +123,17 @@ int Hold(const QByteArray& Png, int Report)
 
 } // namespace
 
+bool WlrDataControlOffered()
+{
+    const TWaylandClient Probe;
+    return Probe && !Probe.Globals(zwlr_data_control_manager_v1_interface.name).empty();
+}
+
 QString WlrHoldClipboardPng(const QByteArray& Png)
 {
-    {
-        const TWaylandClient Probe;
-        if (!Probe)
-            return u"the Wayland compositor cannot be reached to hold the clipboard"_s;
-        if (Probe.Globals(zwlr_data_control_manager_v1_interface.name).empty())
-            return u"this Wayland desktop lets no program without a window hold the clipboard "
-                   u"(it has no data-control protocol): give the capture a file name"_s;
-    }
+    if (!WlrDataControlOffered())
+        return u"this Wayland desktop lets no program without a window hold the clipboard "
+               u"(it has no data-control protocol): give the capture a file name"_s;
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
         return u"no process could be started to hold the clipboard"_s;

@@ -8,6 +8,9 @@
 
 namespace ka {
 
+// Whether the compositor lets a program without a window own the clipboard.
+bool WlrDataControlOffered();
+
 // HoldClipboardPng (platform/ClipboardHolder.h) on Wayland: a background
 // process with none of the caller's open files owns the clipboard.
 QString WlrHoldClipboardPng(const QByteArray& Png);

@@ -40,7 +40,7 @@ wait_for '! editor_shown' "the editor's window did not close into the tray"
 kill -0 "${pids[1]}" || fail "closing the window ended the program although it has a tray icon"
 dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
   org.quillet.test.Press string:Torvane_HK_8 >/dev/null
-wait_for 'wl-paste -l 2>/dev/null | grep -q image/png' "the shortcut's press captured nothing"
+wait_for 'wl-paste -l 2>/dev/null | grep -q image/png' "the shortcut's press captured nothing: $(cat "$tmp/quillet.log")"
 wl-paste -t image/png >"$tmp/full.png"
 grim "$tmp/grim.png"
 [ "$(size_of "$tmp/full.png")" = "$(size_of "$tmp/grim.png")" ] || fail "the capture is $(size_of "$tmp/full.png")"

@@ -48,7 +48,9 @@ public:
         const QString Member = Message.member();
         const QVariantList Args = Message.arguments();
         if (Message.path() == WatcherPath) {
-            if (Member == u"Get" && Args.value(1).toString() == u"IsStatusNotifierHostRegistered")
+            if (Member == u"Introspect")
+                Bus.send(Message.createReply(u"<node>"_s + WatcherInterface + u"</node>"_s));
+            else if (Member == u"Get" && Args.value(1).toString() == u"IsStatusNotifierHostRegistered")
                 Bus.send(Message.createReply(QVariant::fromValue(QDBusVariant(true))));
             else if (Member == u"Get" && Args.value(1).toString() == u"ProtocolVersion")
                 Bus.send(Message.createReply(QVariant::fromValue(QDBusVariant(0))));

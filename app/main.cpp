@@ -9,6 +9,7 @@
 #include "gallery/ImageGalleryForm.h"
 #include "gallery/ThumbnailCache.h"
 #include "platform/InstanceChannel.h"
+#include "platform/WlrDataControl.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QIcon>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -69,6 +71,9 @@ void ConnectGallery(TfrmImageEditor& Editor, std::unique_ptr<TfrmImageGallery>& 
 
 int main(int argc, char* argv[])
 {
+    // A capture's picture kept on a Wayland clipboard: this program started again.
+    if (argc == 2 && std::strcmp(argv[1], ka::ClipboardHolderSwitch) == 0)
+        return ka::RunClipboardHolder();
     // The application object opens the display connection but no window, so
     // a second start still ends without showing anything.
     QApplication app(argc, argv);

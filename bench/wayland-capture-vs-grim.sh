@@ -5,9 +5,9 @@
 #  - "quillet --capture rect", the command a desktop shortcut runs, to the
 #    overlay being on the screen, with the editor closed into the tray
 #    (median of RUNS).
-# Run it through the test rig, which starts sway and, with --portal, a
+# Run it through the test rig, which starts sway and, with --bus, a
 # private session bus (the tray needs a watcher: a stand-in serves):
-#   SWAY_OUTPUT=1920x1080 tests/e2e/with-sway.sh --portal bench/wayland-capture-vs-grim.sh \
+#   SWAY_OUTPUT=1920x1080 tests/e2e/with-sway.sh --bus bench/wayland-capture-vs-grim.sh \
 #     build/bin/quillet build/bin/quillet-cli build/bin/quillet_test_wayland_window \
 #     build/bin/quillet_fake_desktop_bus [RUNS]
 set -euo pipefail

@@ -4,6 +4,9 @@
 
 #include "wlr-data-control-unstable-v1-client.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
 #include <wayland-client.h>
 
 #include <fcntl.h>
@@ -71,19 +74,6 @@ void DeviceFinished(void* Data, zwlr_data_control_device_v1*)
 const zwlr_data_control_device_v1_listener DeviceListener{DeviceOffer, DeviceSelection, DeviceFinished,
                                                           DeviceSelection};
 
-// The child's file descriptors: the standard ones on /dev/null, Report as
-// descriptor 3, nothing else of the caller's.
-void KeepOnly(int Report)
-{
-    if (const int Null = open("/dev/null", O_RDWR); Null >= 0) {
-        dup2(Null, STDIN_FILENO);
-        dup2(Null, STDOUT_FILENO);
-        dup2(Null, STDERR_FILENO);
-    }
-    dup2(Report, 3);
-    close_range(4, ~0u, 0);
-}
-
 // In the holder process: takes the clipboard, tells the caller through
 // Report (one byte: 1 held, 0 not), then serves until it is taken over.
 int Hold(const QByteArray& Png, int Report)
@@ -129,35 +119,84 @@ bool WlrDataControlOffered()
     return Probe && !Probe.Globals(zwlr_data_control_manager_v1_interface.name).empty();
 }
 
+int RunClipboardHolder()
+{
+    // A PNG of the largest screens is tens of megabytes; more is not ours.
+    constexpr qsizetype MaxPngBytes = qsizetype(1) << 30;
+    QByteArray Png;
+    char Block[1 << 16];
+    for (ssize_t Got; (Got = read(STDIN_FILENO, Block, sizeof Block)) != 0;) {
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got < 0 || Png.size() + Got > MaxPngBytes)
+            return 1;
+        Png.append(Block, Got);
+    }
+    if (const int Null = open("/dev/null", O_RDONLY); Null >= 0)
+        dup2(Null, STDIN_FILENO);
+    std::signal(SIGPIPE, SIG_IGN);
+    return Hold(Png, 3);
+}
+
 QString WlrHoldClipboardPng(const QByteArray& Png)
 {
     if (!WlrDataControlOffered())
         return u"this Wayland desktop lets no program without a window hold the clipboard "
                u"(it has no data-control protocol): give the capture a file name"_s;
-    int Pipe[2];
-    if (pipe2(Pipe, O_CLOEXEC) != 0)
-        return u"no process could be started to hold the clipboard"_s;
+    const QString Failed = u"no process could be started to hold the clipboard"_s;
+    int Input[2], Report[2];
+    if (pipe2(Input, O_CLOEXEC) != 0)
+        return Failed;
+    if (pipe2(Report, O_CLOEXEC) != 0) {
+        close(Input[0]);
+        close(Input[1]);
+        return Failed;
+    }
+    const int Null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    // This program's own file, whatever became of its name since; its name
+    // shows in the process list.
+    char Self[] = "/proc/self/exe";
+    QByteArray Name = QFile::encodeName(QCoreApplication::applicationFilePath());
+    if (Name.isEmpty())
+        Name = Self;
+    QByteArray Switch(ClipboardHolderSwitch);
+    char* const Argv[] = {Name.data(), Switch.data(), nullptr};
     const pid_t Child = fork();
-    if (Child < 0) {
-        close(Pipe[0]);
-        close(Pipe[1]);
-        return u"no process could be started to hold the clipboard"_s;
-    }
     if (Child == 0) {
-        // Detached from the caller's terminal, pipes and files, so a script
-        // reading the command's output does not wait for the clipboard to
-        // change and nothing the caller opened stays open.
+        // Only calls that are safe after a fork of a threaded program, then
+        // this program anew: detached from the caller's terminal, pipes and
+        // files, so a script reading the command's output does not wait for
+        // the clipboard to change and nothing the caller opened stays open.
         setsid();
+        dup2(Input[0], STDIN_FILENO);
+        if (Null >= 0) {
+            dup2(Null, STDOUT_FILENO);
+            dup2(Null, STDERR_FILENO);
+        }
+        dup2(Report[1], 3);
+        close_range(4, ~0u, 0);
         std::signal(SIGHUP, SIG_IGN);
-        std::signal(SIGPIPE, SIG_IGN);
-        KeepOnly(Pipe[1]);
-        _exit(Hold(Png, 3));
+        execv(Self, Argv);
+        _exit(127);
     }
-    close(Pipe[1]);
+    if (Null >= 0)
+        close(Null);
+    close(Input[0]);
+    close(Report[1]);
+    if (Child < 0) {
+        close(Input[1]);
+        close(Report[0]);
+        return Failed;
+    }
+    // The holder reads the whole picture before it answers.
+    const auto OldPipe = std::signal(SIGPIPE, SIG_IGN);
+    WriteAll(Input[1], Png);
+    close(Input[1]);
+    std::signal(SIGPIPE, OldPipe);
     char Held = 0;
-    pollfd Fd{Pipe[0], POLLIN, 0};
-    const bool Told = poll(&Fd, 1, SetupTimeoutMs) == 1 && read(Pipe[0], &Held, 1) == 1;
-    close(Pipe[0]);
+    pollfd Fd{Report[0], POLLIN, 0};
+    const bool Told = poll(&Fd, 1, SetupTimeoutMs) == 1 && read(Report[0], &Held, 1) == 1;
+    close(Report[0]);
     if (!Told || !Held) {
         if (!Told)
             kill(Child, SIGTERM);

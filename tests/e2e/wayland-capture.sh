@@ -46,7 +46,7 @@ if [ "$QUILLET_SCREEN_SOURCE" = screencopy ]; then
   [ "$(size_of "$tmp/clip.png")" = "4 3" ] || fail "the clipboard holds $(size_of "$tmp/clip.png")"
   [ "$(pixel_of "$tmp/clip.png" 0 0)" = "srgb(255,0,0)" ] || fail "the clipboard's picture is not the red window"
   # ... until another program takes the clipboard: then the holder ends.
-  holder() { pgrep -f "^$cli capture rect 0 0 4 3\$" >/dev/null; }
+  holder() { pgrep -f "^$cli --hold-wayland-clipboard\$" >/dev/null; }
   holder || fail "no process holds the clipboard"
   echo text | wl-copy
   for _ in $(seq 40); do holder || break; sleep 0.05; done

@@ -28,13 +28,18 @@ sleep 1
 # The pointer: two clicks give the rectangle between them, ends included.
 "$quillet" --capture rect || fail "the hand-over failed"
 wait_for overlay_shown "the overlay did not open"
-sleep 0.3
+# The compositor shows the window a moment before it has its first frame
+# and the pointer; a move over it first makes sure the click lands there.
+sleep 1
+swaymsg -q seat - cursor set 25 35
+sleep 0.2
 swaymsg -q seat - cursor set 20 30
+sleep 0.1
 swaymsg -q seat - cursor press button1; swaymsg -q seat - cursor release button1
 swaymsg -q seat - cursor set 70 60
 swaymsg -q seat - cursor press button1; swaymsg -q seat - cursor release button1
 wait_for '! overlay_shown' "the second click did not end the overlay"
-wait_for 'wl-paste -l 2>/dev/null | grep -q image/png' "no picture reached the clipboard"
+wait_for 'wl-paste -l 2>/dev/null | grep -q image/png' "no picture reached the clipboard: $(cat "$tmp/quillet.log")"
 wl-paste -t image/png >"$tmp/pointer.png"
 [ "$(size_of "$tmp/pointer.png")" = "51 31" ] || fail "the pointer's rectangle is $(size_of "$tmp/pointer.png")"
 [ "$(colours_of "$tmp/pointer.png")" = 1 ] && [ "$(pixel_of "$tmp/pointer.png" 0 0)" = "srgb(255,0,0)" ] \
@@ -44,7 +49,7 @@ wl-paste -t image/png >"$tmp/pointer.png"
 echo text | wl-copy
 "$quillet" --capture rect || fail "the hand-over failed"
 wait_for overlay_shown "the overlay did not open again"
-sleep 0.3
+sleep 1
 keys -k Return -k Right -k Right -k Down -k Return
 wait_for 'wl-paste -l 2>/dev/null | grep -q image/png' "the keys put no picture on the clipboard"
 wl-paste -t image/png >"$tmp/keys.png"
@@ -54,7 +59,7 @@ wl-paste -t image/png >"$tmp/keys.png"
 echo text | wl-copy
 "$quillet" --capture rect
 wait_for overlay_shown "the overlay did not open for Esc"
-sleep 0.3
+sleep 1
 keys -k Escape
 wait_for '! overlay_shown' "Esc did not close the overlay"
 wl-paste -l | grep -q image/png && fail "Esc did not cancel the capture"

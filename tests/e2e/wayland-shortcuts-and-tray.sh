@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # wayland-shortcuts-and-tray.sh QUILLET CLI FAKE_BUS: on sway with a private
-# session bus (run by with-sway.sh --portal) and stand-ins for the portal's
+# session bus (run by with-sway.sh --bus) and stand-ins for the portal's
 # GlobalShortcuts and a tray watcher: the editor binds its capture
 # shortcuts with their keys, puts its icon in the tray through
 # StatusNotifierItem with the capture menu, closes into the tray, and an

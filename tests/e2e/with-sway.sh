@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# with-sway.sh [--portal] SCRIPT [ARG...]: runs the bash SCRIPT beside a
-# private headless sway with one output of $SWAY_OUTPUT (640x480 unless
-# set), its own runtime folder and temporary home. With --portal a private
-# session bus carries the desktop portal with its wlroots backend.
+# with-sway.sh [--bus|--portal] SCRIPT [ARG...]: runs the bash SCRIPT beside
+# a private headless sway with one output of $SWAY_OUTPUT (640x480 unless
+# set), its own runtime folder and temporary home. --bus gives it a private
+# session bus; --portal one that carries the desktop portal with its
+# wlroots backend, started before SCRIPT.
 #
 # sway refuses to run as root: as root the compositor and the script run as
 # "nobody", with the script and the programs it is given (arguments that
 # are executable files) copied where that user can read them, since a build
 # folder under root's home is closed to others.
 set -euo pipefail
-portal=
-[ "${1:-}" = --portal ] && { portal=1; shift; }
+bus=
+case "${1:-}" in --bus | --portal) bus=$1; shift ;; esac
 for tool in sway grim swaymsg; do
   command -v "$tool" >/dev/null || { echo "with-sway: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -77,22 +78,29 @@ swaysock=$(ls "$tmp/run"/sway-ipc.*.sock 2>/dev/null | head -n1)
 [ -n "$swaysock" ] || { echo "with-sway: sway did not start:" >&2; cat "$tmp/sway.log" >&2; exit 1; }
 
 run=("${as_user[@]}" env -i "${env_vars[@]}" WAYLAND_DISPLAY="$(wayland_socket)" SWAYSOCK="$swaysock" QT_QPA_PLATFORM=wayland)
-if [ -n "$portal" ]; then
-  for tool in dbus-run-session pipewire /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-wlr \
+if [ -n "$bus" ]; then
+  for tool in dbus-run-session dbus-send pipewire /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-wlr \
     /usr/libexec/xdg-desktop-portal-gtk; do
     [ -x "$(command -v "$tool")" ] || { echo "with-sway: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
   done
   # The wlroots portal backend needs PipeWire running for its screen casts,
   # or it does not start at all; the portal's Screenshot needs the GTK
-  # backend's Access beside it.
+  # backend's Access beside it. The portal's first start can take seconds
+  # on a busy machine: it is started and waited for before the script.
   cat >"$tmp/with-pipewire.sh" <<'INNER'
 pipewire >/dev/null 2>&1 & pw=$!
 trap 'kill $pw 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break; sleep 0.05; done
+if [ "$1" = --portal ]; then
+  dbus-send --session --print-reply --reply-timeout=60000 --dest=org.freedesktop.portal.Desktop \
+    /org/freedesktop/portal/desktop org.freedesktop.DBus.Properties.Get \
+    string:org.freedesktop.portal.Screenshot string:version >/dev/null
+fi
+shift
 bash "$@"
 INNER
   [ -n "${as_user[*]}" ] && chown nobody:nogroup "$tmp/with-pipewire.sh"
-  "${run[@]}" dbus-run-session -- bash "$tmp/with-pipewire.sh" "$script" "${args[@]}"
+  "${run[@]}" dbus-run-session -- bash "$tmp/with-pipewire.sh" "$bus" "$script" "${args[@]}"
 else
   "${run[@]}" bash "$script" "${args[@]}"
 fi

@@ -41,7 +41,7 @@ swaymsg -q '[title="Torvane Quillet"] kill'
 sleep 0.5
 # Window events with the time they arrived; the overlay is the only window
 # the editor maps while it sits in the tray.
-swaymsg -r -m -t subscribe '["window"]' | while IFS= read -r line; do echo "$(date +%s%N) $line"; done >"$tmp/events" &
+stdbuf -oL swaymsg -r -m -t subscribe '["window"]' | while IFS= read -r line; do echo "$(date +%s%N) $line"; done >"$tmp/events" &
 pids+=($!)
 sleep 0.3
 count() { grep -c "\"change\": *\"$1\"" "$tmp/events" || true; }

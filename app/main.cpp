@@ -1,3 +1,4 @@
+#include "editor/CaptureKinds.h"
 #include "settings/Global.h"
 #include "settings/HandOver.h"
 #include "settings/LangText.h"
@@ -8,18 +9,39 @@
 #include "gallery/ImageGalleryForm.h"
 #include "gallery/ThumbnailCache.h"
 #include "platform/InstanceChannel.h"
+#include "platform/WlrDataControl.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 // "--gallery" on the command line opens the gallery window.
 const QString GallerySwitch = QStringLiteral("--gallery");
+// "--capture KIND" starts a capture in the running program (the command a
+// key bound in the desktop's keyboard settings runs), or in this start.
+const QString CaptureSwitch = QStringLiteral("--capture");
+
+// Takes "--capture KIND" out of Args: the kind's name, empty without the
+// switch; nullopt when the switch names no kind.
+std::optional<QString> TakeCaptureKind(QStringList& Args)
+{
+    const qsizetype At = Args.indexOf(CaptureSwitch);
+    if (At < 0)
+        return QString();
+    const QString Kind = At + 1 < Args.size() ? Args[At + 1] : QString();
+    Args.remove(At, std::min<qsizetype>(2, Args.size() - At));
+    if (!CaptureKindNamed(Kind))
+        return std::nullopt;
+    return Kind;
+}
 
 // The gallery window is made at its first opening and then lives as long as
 // the editor; pictures go between the two through these callbacks.
@@ -49,6 +71,9 @@ void ConnectGallery(TfrmImageEditor& Editor, std::unique_ptr<TfrmImageGallery>& 
 
 int main(int argc, char* argv[])
 {
+    // A capture's picture kept on a Wayland clipboard: this program started again.
+    if (argc == 2 && std::strcmp(argv[1], ka::ClipboardHolderSwitch) == 0)
+        return ka::RunClipboardHolder();
     // The application object opens the display connection but no window, so
     // a second start still ends without showing anything.
     QApplication app(argc, argv);
@@ -62,6 +87,16 @@ int main(int argc, char* argv[])
         QString Refused;
         QStringList Args = CommandLineArguments(argc, argv, Refused);
         const bool ShowGallery = Args.removeAll(GallerySwitch) > 0;
+        const std::optional<QString> CaptureKind = TakeCaptureKind(Args);
+        if (!CaptureKind) {
+            std::fprintf(stderr, "usage: quillet --capture %s\n", qPrintable(CaptureKindNames().join(u'|')));
+            return 2;
+        }
+        // A running program answers on its channel at once: no window is
+        // looked for, so the hand-over is instant on every desktop.
+        if (!CaptureKind->isEmpty() &&
+            ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::StartCapture, 0, *CaptureKind}))
+            return 0;
         if (ActivateRunningInstance(TitleSuffix())) {
             // The running editor opens the picture this start was given, or
             // says why it cannot.
@@ -85,6 +120,8 @@ int main(int argc, char* argv[])
         editor.OpenFirstPicture(Args);
         if (ShowGallery)
             editor.ShowGalleryCommand();
+        if (!CaptureKind->isEmpty())
+            editor.StartCapture(*CaptureKind);
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quillet: %s\n", e.what());

@@ -2,8 +2,6 @@
 
 #include "capture/SnapOverlay.h"
 
-#include "platform/X11ScreenGrab.h"
-
 #include <QtGui/QKeyEvent>
 
 #include <memory>

@@ -3,6 +3,9 @@
 #include "capture/CaptureGeometry.h"
 #include "capture/MenuCapture.h"
 
+#include "platform/DisplaySession.h"
+#include "platform/PortalScreenshot.h"
+#include "platform/SwayIpc.h"
 #include "platform/X11Desktop.h"
 #include "platform/X11ScreenGrab.h"
 
@@ -10,11 +13,15 @@
 
 QImage CaptureFullScreen(bool IncludeCursor)
 {
-    return ka::GrabScreenRect(QRect(QPoint(0, 0), ka::X11ScreenSize()), IncludeCursor);
+    return ka::GrabDesktop(IncludeCursor).Image;
 }
 
 std::optional<QRect> ActiveWindowRect()
 {
+    // Wayland compositors keep their windows' places to themselves; sway
+    // and i3 tell them over their IPC socket.
+    if (ka::CurrentDisplaySession() == ka::TDisplaySession::dsWayland)
+        return ka::SwayFocusedWindowRect();
     const std::optional<QRect> Frame = ka::X11ActiveWindowFrame();
     if (!Frame)
         return std::nullopt;
@@ -23,6 +30,15 @@ std::optional<QRect> ActiveWindowRect()
     if (R.isEmpty())
         return std::nullopt;
     return R;
+}
+
+ka::TScreenGrab CaptureActiveWindow(bool IncludeCursor)
+{
+    if (const std::optional<QRect> Window = ActiveWindowRect())
+        return ka::GrabScreenArea(*Window, IncludeCursor);
+    if (ka::CurrentDisplaySession() == ka::TDisplaySession::dsWayland && !ka::SwayIpcOffered())
+        return ka::PortalScreenshot(true);
+    return {{}, {}, QStringLiteral("there is no active window to capture")};
 }
 
 TMenuCapture CaptureMenus(bool IncludeCursor)

@@ -2,6 +2,8 @@
 // The captures that need no choosing on the screen: the whole screen, the
 // active window and the open menus.
 
+#include "platform/ScreenGrab.h"
+
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
@@ -12,8 +14,14 @@ QImage CaptureFullScreen(bool IncludeCursor);
 
 // The active window with its frame, limited to the screen and without the
 // desktop's panels; nullopt when there is no active window, it is the
-// desktop, or nothing of it is left.
+// desktop, nothing of it is left, or the desktop does not say (Wayland
+// compositors other than sway and i3).
 std::optional<QRect> ActiveWindowRect();
+
+// The active window's pixels. Where the desktop does not say which window
+// is active, its own screenshot dialog (the portal's interactive mode) lets
+// the user pick one.
+ka::TScreenGrab CaptureActiveWindow(bool IncludeCursor);
 
 struct TMenuCapture {
     bool MenuExists = false;

@@ -77,7 +77,12 @@ std::optional<TSnapResult> TSnapOverlay::Run()
 {
     QEventLoop Loop;
     FLoop = &Loop;
-    show();
+    // A Wayland compositor puts windows where it likes: the overlay asks to
+    // fill its output instead of placing itself over the desktop.
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        showFullScreen();
+    else
+        show();
     raise();
     // Bypassing the window manager means no focus is given: take the keys,
     // which the X server allows only once the window is on the screen.

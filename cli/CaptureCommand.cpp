@@ -5,8 +5,8 @@
 
 #include "capture/CaptureGeometry.h"
 #include "capture/ScreenCaptures.h"
-#include "platform/X11ClipboardOwner.h"
-#include "platform/X11ScreenGrab.h"
+#include "platform/ClipboardHolder.h"
+#include "platform/ScreenGrab.h"
 #include "raster/KaImageFiles.h"
 
 #include <QtCore/QBuffer>
@@ -27,8 +27,7 @@ int Usage(QTextStream& err)
 }
 
 struct TCaptured {
-    QImage Image;
-    QString Failure;   // why Image is null
+    ka::TScreenGrab Grab;
     qsizetype Used = 1; // arguments taken
 };
 
@@ -38,13 +37,9 @@ std::optional<TCaptured> Capture(const QStringList& Args)
     TCaptured Result;
     const QString& What = Args[0];
     if (What == u"full") {
-        Result.Image = CaptureFullScreen(false);
+        Result.Grab = ka::GrabDesktop(false);
     } else if (What == u"window") {
-        const std::optional<QRect> Window = ActiveWindowRect();
-        if (!Window)
-            Result.Failure = u"there is no active window to capture"_s;
-        else
-            Result.Image = ka::GrabScreenRect(*Window, false);
+        Result.Grab = CaptureActiveWindow(false);
     } else if (What == u"rect" && Args.size() >= 5) {
         Result.Used = 5;
         qint64 Values[4];
@@ -56,18 +51,14 @@ std::optional<TCaptured> Capture(const QStringList& Args)
         }
         const std::optional<QRect> Rect = RectOfNumbers(Values[0], Values[1], Values[2], Values[3]);
         if (Values[2] < 1 || Values[3] < 1)
-            Result.Failure = u"the rectangle's width and height must be at least 1"_s;
+            Result.Grab.Failure = u"the rectangle's width and height must be at least 1"_s;
         else if (!Rect)
-            Result.Failure = u"the rectangle's numbers must lie within -%1 and %1"_s.arg(MaxCaptureCoordinate);
+            Result.Grab.Failure = u"the rectangle's numbers must lie within -%1 and %1"_s.arg(MaxCaptureCoordinate);
         else
-            Result.Image = ka::GrabScreenRect(*Rect, false);
+            Result.Grab = ka::GrabScreenArea(*Rect, false);
     } else {
         return std::nullopt;
     }
-    if (Result.Image.isNull() && Result.Failure.isEmpty())
-        Result.Failure = qEnvironmentVariableIsEmpty("DISPLAY") ? u"no X display (DISPLAY is not set)"_s
-                         : ka::X11ScreenSize().isEmpty() ? u"the X display cannot be opened"_s
-                                                         : u"nothing of the screen could be read there"_s;
     return Result;
 }
 
@@ -84,9 +75,9 @@ int RunCaptureCommand(const QStringList& Args, QTextStream& err)
     const TImageFormat Format = Out.isEmpty() ? TImageFormat::ifPng : ka::ImageFormatOf(Out);
     if (!Out.isEmpty() && !ka::IsWritableFormat(Format))
         return cli::RefuseOutputFormat(Out, err);
-    if (Captured->Image.isNull())
-        return cli::Fail(err, Captured->Failure);
-    const QImage& Picture = Captured->Image;
+    if (Captured->Grab.Image.isNull())
+        return cli::Fail(err, Captured->Grab.Failure);
+    const QImage& Picture = Captured->Grab.Image;
     if (Out.isEmpty()) {
         QByteArray Png;
         QBuffer Buffer(&Png);

@@ -15,8 +15,11 @@
 #include "cli/CommandOutput.h"
 #include "cli/PrivateFolder.h"
 #include "common/KaFileUtils.h"
+#include "platform/WlrDataControl.h"
 
 #include <QtCore/QFile>
+
+#include <cstring>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 
@@ -79,6 +82,8 @@ int Usage(QTextStream& out, int code)
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], ka::ClipboardHolderSwitch) == 0)
+        return ka::RunClipboardHolder();
     // A GUI application without a display: pictures with text (metafiles)
     // need Qt's fonts, which only a GUI application has. The offscreen
     // platform wants a runtime folder; without one it gets the command

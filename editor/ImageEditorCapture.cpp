@@ -15,7 +15,7 @@
 #include "gallery/GalleryTexts.h"
 #include "objects/RowCells.h"
 #include "platform/Clipboard.h"
-#include "platform/X11ScreenGrab.h"
+#include "platform/ClipboardHolder.h"
 #include "settings/ErrorText.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
@@ -76,6 +76,13 @@ void TfrmImageEditor::TrayCapture(TCaptureKind Kind)
     CaptureScreen(Kind);
 }
 
+void TfrmImageEditor::StartCapture(const QString& Kind)
+{
+    // The name comes from another process: only the table's kinds start anything.
+    if (const TCaptureKindRow* Named = CaptureKindNamed(Kind))
+        QTimer::singleShot(0, this, [this, K = Named->Kind] { Guarded([&] { CaptureScreen(K); }); });
+}
+
 void TfrmImageEditor::SetMainVisible(bool Visible)
 {
     if (Visible)
@@ -123,9 +130,9 @@ void TfrmImageEditor::CaptureScreen(TCaptureKind Kind)
     FCaptureArea = QRect();
     switch (Kind) {
     case TCaptureKind::ckActiveWindow:
-        if (const std::optional<QRect> Window = ActiveWindowRect()) {
-            Capture = ka::GrabScreenRect(*Window, IncludeCursor);
-            FCaptureArea = *Window;
+        if (const ka::TScreenGrab Window = CaptureActiveWindow(IncludeCursor); !Window.Image.isNull()) {
+            Capture = Window.Image;
+            FCaptureArea = Window.Area();
         }
         if (!Capture || Capture->isNull()) {
             SetMainVisible(true);
@@ -137,7 +144,7 @@ void TfrmImageEditor::CaptureScreen(TCaptureKind Kind)
         Capture = CaptureFullScreen(IncludeCursor);
         break;
     case TCaptureKind::ckLastRegion:
-        Capture = ka::GrabScreenRect(*LastRegion, IncludeCursor);
+        Capture = ka::GrabScreenArea(*LastRegion, IncludeCursor).Image;
         FCaptureArea = *LastRegion;
         break;
     case TCaptureKind::ckMenu: {
@@ -186,7 +193,7 @@ void TfrmImageEditor::DeliverCapture(const QImage& Capture)
         return;
     }
     if (Output == coClipboard) {
-        ka::CopyImageToClipboard(Capture);
+        ka::CopyCaptureToClipboard(Capture);
         return;
     }
     if (IsGalleryOutput(Output)) {

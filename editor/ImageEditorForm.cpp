@@ -168,6 +168,9 @@ void TfrmImageEditor::HandleInstanceMessage(const ka::TInstanceMessageData& Mess
         BringToFront();
         ShowGalleryCommand();
         break;
+    case ka::TInstanceMessage::StartCapture:
+        StartCapture(Message.Text);
+        break;
     }
 }
 

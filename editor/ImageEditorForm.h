@@ -102,6 +102,10 @@ public:
     TShapeType CurrentTool() const { return FShapeType; }
     void SelectTool(TShapeType Tool);
 
+    // Starts the capture of the kind called Kind (editor/CaptureKinds.h)
+    // once the current event is handled; other names are ignored.
+    void StartCapture(const QString& Kind);
+
     // --- the gallery: its window belongs to the program, which connects these
     std::function<void()> OnShowGallery;
     void ShowGalleryCommand();

@@ -6,12 +6,14 @@
 #include "editor/EditorTexts.h"
 #include "editor/SettingsTexts.h"
 
+#include "platform/Clipboard.h"
 #include "settings/Global.h"
 #include "settings/Hotkeys.h"
 #include "settings/LangBinding.h"
 #include "objects/RowCells.h"
 #include "storage/KaDataTable.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
@@ -171,6 +173,8 @@ QWidget* TfrmOption::CreateCaptureTab()
         chkHotKey.push_back(Check);
         editHotKey.push_back(Edit);
     }
+    if (!FHotkeys.Available())
+        AddCaptureCommands(Keys, Grid, int(chkHotKey.size()));
     Grid->setColumnStretch(3, 1);
     Column->addWidget(Keys);
     Column->addWidget(CreateCaptureOptions(Page));
@@ -214,6 +218,27 @@ QWidget* TfrmOption::CreateCaptureOptions(QWidget* Parent)
     Note->setWordWrap(true);
     Form->addRow(Note);
     return Group;
+}
+
+int TfrmOption::AddCaptureCommands(QWidget* Page, QGridLayout* Grid, int Row)
+{
+    // Without global keys the desktop's own keyboard settings start the
+    // captures: each command, ready to copy into them.
+    auto* Note = Labelled<QLabel>(Page, tx::OptCaptureCommandsNote, "lblCaptureCommands");
+    Note->setWordWrap(true);
+    Grid->addWidget(Note, Row++, 0, 1, 4);
+    const QString Program = QCoreApplication::applicationFilePath();
+    for (const TCaptureKindRow& Kind : CaptureKinds()) {
+        auto* Command = new QLineEdit(QStringLiteral("%1 --capture %2").arg(Program, Kind.Name), Page);
+        Command->setObjectName(QStringLiteral("editCaptureCommand_%1").arg(Kind.Name));
+        Command->setReadOnly(true);
+        Command->setCursorPosition(0);
+        auto* Copy = Labelled<QPushButton>(Page, tx::OptCopyCommand, "btnCopyCaptureCommand");
+        connect(Copy, &QPushButton::clicked, this, [Command] { ka::CopyTextToClipboard(Command->text()); });
+        Grid->addWidget(Command, Row, 0, 1, 3);
+        Grid->addWidget(Copy, Row++, 3, Qt::AlignLeft);
+    }
+    return Row;
 }
 
 void TfrmOption::ShowSettings()

@@ -63,6 +63,8 @@ private:
     QWidget* CreateGeneralTab();
     QWidget* CreateCaptureTab();
     QWidget* CreateCaptureOptions(QWidget* Parent);
+    // The capture commands from Row on; the next free row.
+    int AddCaptureCommands(QWidget* Page, class QGridLayout* Grid, int Row);
     void ShowSettings();
     void StartChoiceChanged();
     void SelectDefaultImage();

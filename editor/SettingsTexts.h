@@ -41,6 +41,8 @@ inline constexpr TTextId OptHotkeyActiveWindow{1, 9824};
 inline constexpr TTextId OptHotkeyFullScreen{1, 9825};
 inline constexpr TTextId OptHotkeyLastRegion{1, 13701};
 inline constexpr TTextId OptCtrlShift{1, 9826};
+inline constexpr TTextId OptCaptureCommandsNote{1, 9980};
+inline constexpr TTextId OptCopyCommand{1, 9981};
 inline constexpr TTextId OptStartGroup{1, 9827};
 inline constexpr TTextId OptWheelGroup{1, 9828};
 inline constexpr TTextId OptChooseDefaultImage{1, 9829};

@@ -26,6 +26,9 @@ public:
     // for example because another program holds the combination.
     virtual bool Register(std::uint32_t Id, int Modifiers, int Key) = 0;
     virtual void Unregister(std::uint32_t Id) = 0;
+    // False where the desktop offers no global keys at all: the user binds
+    // the capture commands in the desktop's own keyboard settings then.
+    virtual bool Available() const { return true; }
 
     // Called with the id of a registered hot key when it is pressed (once
     // per press: held keys do not repeat).

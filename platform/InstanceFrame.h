@@ -17,6 +17,7 @@ enum class TInstanceMessage : int {
     HandOver = 74,       // Text: a picture path, WParam: the calling program's id
     Refresh = 1054,      // WParam -1: a picture was saved
     ShowGallery = 1055,  // a later start asked for the gallery window
+    StartCapture = 1056, // Text: the capture kind a later start was given ("quillet --capture rect")
 };
 
 struct TInstanceMessageData {

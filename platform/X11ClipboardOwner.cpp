@@ -85,7 +85,7 @@ void DetachFromCaller(int Keep)
 
 } // namespace
 
-QString HoldClipboardPng(const QByteArray& Png)
+QString X11HoldClipboardPng(const QByteArray& Png)
 {
     TXcbDisplay D = OpenXcbDisplay();
     if (!D)

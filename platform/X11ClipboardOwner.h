@@ -6,10 +6,7 @@
 
 namespace ka {
 
-// Takes the clipboard with Png (offered as image/png) and serves it from a
-// background process until another program takes the clipboard over, the
-// way a copy from a closed program stays pasteable. Returns an empty text
-// when the clipboard holds the picture, else why not.
-QString HoldClipboardPng(const QByteArray& Png);
+// HoldClipboardPng (platform/ClipboardHolder.h) on an X display.
+QString X11HoldClipboardPng(const QByteArray& Png);
 
 } // namespace ka

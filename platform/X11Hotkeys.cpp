@@ -1,5 +1,8 @@
 #include "platform/X11Hotkeys.h"
 
+#include "platform/DisplaySession.h"
+#include "platform/PortalHotkeys.h"
+
 #include "platform/XcbKeyboard.h"
 
 #include <QtCore/QAbstractNativeEventFilter>
@@ -224,6 +227,7 @@ public:
     std::uint32_t FindOrAddAtom(const QString&) override { return 0; }
     bool Register(std::uint32_t, int, int) override { return false; }
     void Unregister(std::uint32_t) override {}
+    bool Available() const override { return false; }
 };
 
 class TApplicationHotkeys : public TX11Hotkeys, public QAbstractNativeEventFilter {
@@ -247,6 +251,11 @@ public:
 
 std::unique_ptr<THotkeyService> CreateApplicationHotkeys()
 {
+    // On Wayland the desktop owns the keys: its portal binds them where it
+    // can. Grabs through XWayland would only see keys typed into X windows.
+    if (CurrentDisplaySession() == TDisplaySession::dsWayland)
+        if (std::unique_ptr<TPortalHotkeys> Portal = TPortalHotkeys::Create(QDBusConnection::sessionBus()))
+            return Portal;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return std::make_unique<TRefusingHotkeys>();

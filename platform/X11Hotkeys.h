@@ -54,9 +54,10 @@ private:
     std::uint8_t FReleaseKeycode = 0;
 };
 
-// The hot keys of the running application's X connection, fed from its
-// event loop; a service that refuses every key where there is no X11
-// (another platform plugin).
+// The program's global hot keys: on a Wayland desktop the portal's
+// GlobalShortcuts where the desktop has it; else those of the running
+// application's X connection, fed from its event loop; else a service that
+// refuses every key (Available() false).
 std::unique_ptr<THotkeyService> CreateApplicationHotkeys();
 
 } // namespace ka

@@ -20,6 +20,12 @@ packages=(
   libtesseract-dev tesseract-ocr-eng tesseract-ocr-chi-sim
   # fonts
   fonts-noto-cjk fonts-dejavu-core
+  # Wayland services (screen-copy, clipboard) and the portal client
+  libwayland-dev qt6-wayland
+  # headless Wayland desktop for the Wayland tests: compositor, reference
+  # screenshots, keys, clipboard, the desktop portal on a private bus
+  sway grim wtype wl-clipboard dbus procps
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire wireplumber
   # virtual display for the editor and its end-to-end tests
   xvfb xauth xdotool openbox imagemagick x11-utils xclip
   # counting the pages of printed PDFs in the tests

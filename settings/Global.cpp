@@ -6,6 +6,7 @@
 
 #include "common/ProgramFilesDir.h"
 
+#include "platform/DisplaySession.h"
 #include "platform/InstanceChannel.h"
 #include "platform/SystemInfo.h"
 #include "platform/X11Windows.h"
@@ -210,6 +211,10 @@ bool ActivateRunningInstance(const QString& ATitleSuffix)
     const int handle = IntOrZero(AppShareRow->Items(ShareCellHandle).Text());
     if (handle == 0)
         return false;
+    // A Wayland desktop lets no program look at another's windows: there the
+    // running editor's answer on the per-user channel is the proof.
+    if (ka::CurrentDisplaySession() == ka::TDisplaySession::dsWayland)
+        return ka::TInstanceChannel::Send(InstanceChannelName(), {ka::TInstanceMessage::BringToFront, 1, {}});
     // The id stays in the shared table after the editor ends and the X
     // server may have given it to another window since: trust it only when
     // the window still carries our title and class.

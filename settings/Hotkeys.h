@@ -78,6 +78,8 @@ public:
     bool SetHotkeyEnabled(int Row, bool Checked);
     THotkeyKeyChange SetHotkeyKey(int Row, QChar Typed);
 
+    // False where the system offers no global keys at all.
+    bool Available() const { return FService.Available(); }
     bool Enabled(int Row) const;
     int Modifiers(int Row) const;
     int Key(int Row) const;

@@ -38,4 +38,7 @@ done
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
 mkdir -p "$HOME"
 unset QT_QPA_PLATFORM
+# An X11 session, even when the tests run inside a Wayland desktop.
+unset WAYLAND_DISPLAY
+export XDG_SESSION_TYPE=x11
 "$@"

@@ -105,7 +105,7 @@ int Export(TGalleryCatalog& Catalog, const TGalleryArgs& Args, QTextStream& out,
     return 0;
 }
 
-int Usage(QTextStream& err)
+int GalleryUsage(QTextStream& err)
 {
     err << "usage: quillet-cli gallery add FILE... [--category NAME] [--gallery DIR]\n"
            "       quillet-cli gallery list [--category NAME] [--gallery DIR]\n"
@@ -121,12 +121,12 @@ int RunGalleryCommand(const QStringList& args, QTextStream& out, QTextStream& er
 {
     const auto parsed = ParseArgs(args);
     if (!parsed)
-        return Usage(err);
+        return GalleryUsage(err);
     const bool wellFormed = (parsed->Verb == u"add" && !parsed->Operands.isEmpty()) ||
                             (parsed->Verb == u"list" && parsed->Operands.isEmpty()) ||
                             (parsed->Verb == u"export" && parsed->Operands.size() == 2 && !parsed->Category);
     if (!wellFormed)
-        return Usage(err);
+        return GalleryUsage(err);
     try {
         const QString folder = parsed->Folder.isEmpty() ? ConfiguredFolder() : parsed->Folder;
         if (folder.isEmpty())

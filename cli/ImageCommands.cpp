@@ -15,7 +15,7 @@ using cli::Fail;
 using cli::FailureCode;
 using cli::UsageCode;
 
-int Usage(QTextStream& err)
+int ImageUsage(QTextStream& err)
 {
     err << "usage: quillet-cli convert IN OUT [--option N]\n"
            "       quillet-cli thumb IN OUT WIDTH HEIGHT [--exact]\n";
@@ -35,11 +35,11 @@ int Convert(QStringList Args, QTextStream& err)
     if (const qsizetype at = Args.indexOf(u"--option"_s); at >= 0) {
         option = at + 1 < Args.size() ? ToInt(Args[at + 1]) : std::nullopt;
         if (!option)
-            return Usage(err);
+            return ImageUsage(err);
         Args.remove(at, 2);
     }
     if (Args.size() != 2)
-        return Usage(err);
+        return ImageUsage(err);
     const QString &in = Args[0], &out = Args[1];
     const TImageFormat format = ka::ImageFormatOf(out);
     if (!ka::IsWritableFormat(format))
@@ -54,7 +54,7 @@ int Thumb(QStringList Args, QTextStream& err)
 {
     const bool exact = Args.removeAll(u"--exact"_s) > 0;
     if (Args.size() != 4)
-        return Usage(err);
+        return ImageUsage(err);
     const QString &in = Args[0], &out = Args[1];
     const std::optional<int> boxWidth = ToInt(Args[2]), boxHeight = ToInt(Args[3]);
     if (!boxWidth || !boxHeight || *boxWidth < 1 || *boxHeight < 1 ||

@@ -138,6 +138,8 @@ TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
         BindText(Button, "toolTip", [Hint = Spec.Hint, Available = Spec.Available] {
             return Available ? LangText(Hint) : LangText(Hint) + u' ' + LangText(tx::ToolNotYetAvailable);
         });
+        // Screen readers, and the end-to-end tests, know an icon-only button by this name.
+        BindText(Button, "accessibleName", Spec.Hint);
         Button->setEnabled(Spec.Available);
         const int G = int(Spec.Group);
         if (Spec.Visible) {

@@ -9,6 +9,7 @@
 #include "gallery/ImageGalleryForm.h"
 #include "gallery/ThumbnailCache.h"
 #include "platform/InstanceChannel.h"
+#include "app/WidgetMap.h"
 #include "platform/WlrDataControl.h"
 
 #include <QtCore/QFileInfo>
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
         std::unique_ptr<TfrmImageGallery> gallery; // goes before the editor it hands pictures to
         ConnectGallery(editor, gallery);
         editor.showMaximized();
+        StartWidgetMap(&editor);
         if (!Refused.isEmpty())
             QMessageBox::information(&editor, AppTitle, LangText(0, 9800).arg(Refused));
         if (!StartProblem.isEmpty())

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int Usage(QTextStream& err)
+int CaptureUsage(QTextStream& err)
 {
     err << "usage: quillet-cli capture full [OUT]\n"
            "       quillet-cli capture window [OUT]\n"
@@ -67,10 +67,10 @@ std::optional<TCaptured> Capture(const QStringList& Args)
 int RunCaptureCommand(const QStringList& Args, QTextStream& err)
 {
     if (Args.isEmpty())
-        return Usage(err);
+        return CaptureUsage(err);
     const std::optional<TCaptured> Captured = Capture(Args);
     if (!Captured || Args.size() > Captured->Used + 1)
-        return Usage(err);
+        return CaptureUsage(err);
     const QString Out = Args.size() > Captured->Used ? Args[Captured->Used] : QString();
     const TImageFormat Format = Out.isEmpty() ? TImageFormat::ifPng : ka::ImageFormatOf(Out);
     if (!Out.isEmpty() && !ka::IsWritableFormat(Format))

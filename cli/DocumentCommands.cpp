@@ -26,7 +26,7 @@ using cli::Fail;
 using cli::FailureCode;
 using cli::UsageCode;
 
-int Usage(QTextStream& err)
+int DocumentUsage(QTextStream& err)
 {
     err << "usage: quillet-cli render PICTURE OUT\n"
            "       quillet-cli info PICTURE\n";
@@ -80,7 +80,7 @@ int OptionFor(TImageFormat Format)
 int Render(const QStringList& Args, QTextStream& err)
 {
     if (Args.size() != 2)
-        return Usage(err);
+        return DocumentUsage(err);
     const QString &in = Args[0], &out = Args[1];
     const TImageFormat format = ka::ImageFormatOf(out);
     if (!ka::IsWritableFormat(format))
@@ -100,7 +100,7 @@ int Render(const QStringList& Args, QTextStream& err)
 int Info(const QStringList& Args, QTextStream& out, QTextStream& err)
 {
     if (Args.size() != 1)
-        return Usage(err);
+        return DocumentUsage(err);
     const QString& In = Args[0];
     // Without a document only the size is told, and the header has it: the
     // pixels are not decoded.

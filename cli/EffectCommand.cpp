@@ -106,7 +106,7 @@ QString ValueText(const TParam& P, int Value)
     return P.IsColor ? u"#%1"_s.arg(Value, 6, 16, QChar(u'0')).toUpper() : QString::number(Value);
 }
 
-int Usage(QTextStream& err)
+int EffectUsage(QTextStream& err)
 {
     err << "usage: quillet-cli effect NAME [VALUE...] IN OUT [--seed N] [--overlay PICTURE]\n"
            "       quillet-cli effect list\n";
@@ -171,7 +171,7 @@ int RunEffectCommand(const QStringList& Arguments, QTextStream& out, QTextStream
         return List(out);
     std::optional<QString> seedText, overlayName;
     if (!TakeOption(args, u"--seed"_s, seedText) || !TakeOption(args, u"--overlay"_s, overlayName) || args.size() < 3)
-        return Usage(err);
+        return EffectUsage(err);
     const QString& name = args.front();
     const auto effect = std::find_if(AllEffects().begin(), AllEffects().end(),
                                      [&name](const TNamedEffect& e) { return e.Name == name; });

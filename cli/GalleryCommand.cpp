@@ -138,7 +138,7 @@ int Restore(const QString& Folder, const TGalleryArgs& Args, QTextStream& out, Q
     return 0;
 }
 
-int Usage(QTextStream& err)
+int GalleryUsage(QTextStream& err)
 {
     err << "usage: quillet-cli gallery add FILE... [--category NAME] [--gallery DIR]\n"
            "       quillet-cli gallery list [--category NAME] [--gallery DIR]\n"
@@ -157,13 +157,13 @@ int RunGalleryCommand(const QStringList& args, QTextStream& out, QTextStream& er
 {
     const auto parsed = ParseArgs(args);
     if (!parsed)
-        return Usage(err);
+        return GalleryUsage(err);
     const bool wellFormed = (parsed->Verb == u"add" && !parsed->Operands.isEmpty()) ||
                             (parsed->Verb == u"list" && parsed->Operands.isEmpty()) ||
                             (parsed->Verb == u"export" && parsed->Operands.size() == 2 && !parsed->Category) ||
                             (parsed->Verb == u"restore" && parsed->Operands.size() <= 1 && !parsed->Category);
     if (!wellFormed)
-        return Usage(err);
+        return GalleryUsage(err);
     try {
         const QString folder = parsed->Folder.isEmpty() ? ConfiguredFolder() : parsed->Folder;
         if (folder.isEmpty())

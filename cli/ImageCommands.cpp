@@ -16,7 +16,7 @@ using cli::Fail;
 using cli::FailureCode;
 using cli::UsageCode;
 
-int Usage(QTextStream& err)
+int ImageUsage(QTextStream& err)
 {
     err << "usage: quillet-cli convert IN OUT [--option N]\n"
            "       quillet-cli convert IN... --out DIR [--name PATTERN] [--option N]\n"
@@ -75,17 +75,17 @@ int Convert(QStringList Args, QTextStream& err)
     std::optional<QString> optionText;
     TBatchOptions batch;
     if (!TakeOption(Args, u"--option"_s, optionText) || !TakeBatchOptions(Args, batch))
-        return Usage(err);
+        return ImageUsage(err);
     std::optional<int> option;
     if (optionText && !(option = ToInt(*optionText)))
-        return Usage(err);
+        return ImageUsage(err);
     if (batch.Folder)
         return cli::RunBatch(Args, *batch.Folder, batch.Pattern.value_or(cli::DefaultBatchPattern),
                              [&](const QString& In, const QString& Out, QTextStream& Err) {
                                  return ConvertOne(In, Out, option, Err);
                              }, err);
     if (Args.size() != 2)
-        return Usage(err);
+        return ImageUsage(err);
     return ConvertOne(Args[0], Args[1], option, err);
 }
 
@@ -111,9 +111,9 @@ int Thumb(QStringList Args, QTextStream& err)
     const bool exact = Args.removeAll(u"--exact"_s) > 0;
     TBatchOptions batch;
     if (!TakeBatchOptions(Args, batch))
-        return Usage(err);
+        return ImageUsage(err);
     if (batch.Folder ? Args.size() < 3 : Args.size() != 4)
-        return Usage(err);
+        return ImageUsage(err);
     const std::optional<int> boxWidth = ToInt(Args[Args.size() - 2]), boxHeight = ToInt(Args.back());
     if (!boxWidth || !boxHeight || *boxWidth < 1 || *boxHeight < 1 ||
         qint64(*boxWidth) * *boxHeight > ka::MaxImagePixels)

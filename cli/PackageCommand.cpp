@@ -21,7 +21,7 @@ const std::map<QString, TPackageKind>& Kinds()
     return kinds;
 }
 
-int Usage(QTextStream& err)
+int PackageUsage(QTextStream& err)
 {
     err << "usage: quillet-cli package build DIR OUT.dat --kind KIND\n"
            "       quillet-cli package list FILE.dat --kind KIND\n"
@@ -72,7 +72,7 @@ int RunPackageCommand(const QStringList& args, QTextStream& out, QTextStream& er
 {
     const qsizetype at = args.indexOf(u"--kind"_s);
     if (at < 0 || at + 1 >= args.size() || !Kinds().contains(args[at + 1]))
-        return Usage(err);
+        return PackageUsage(err);
     const TPackageKind kind = Kinds().at(args[at + 1]);
     QStringList rest = args;
     rest.remove(at, 2);
@@ -80,5 +80,5 @@ int RunPackageCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return Build(rest[1], rest[2], kind, err);
     if (rest.size() == 2 && rest[0] == u"list")
         return List(rest[1], kind, out, err);
-    return Usage(err);
+    return PackageUsage(err);
 }

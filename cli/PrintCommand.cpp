@@ -19,7 +19,7 @@ using cli::UsageCode;
 
 constexpr int PdfDpi = 300;
 
-int Usage(QTextStream& err)
+int PrintUsage(QTextStream& err)
 {
     err << "usage: quillet-cli print PICTURE OUT.pdf [--slices N] [--margins MM]\n";
     return UsageCode;
@@ -36,7 +36,7 @@ int RunPrintCommand(const QStringList& Args, QTextStream& out, QTextStream& err)
         const QString& A = Args[i];
         if (A == u"--slices" || A == u"--margins") {
             if (i + 1 >= Args.size())
-                return Usage(err);
+                return PrintUsage(err);
             bool Ok = false;
             const QString& V = Args[++i];
             if (A == u"--slices") {
@@ -49,13 +49,13 @@ int RunPrintCommand(const QStringList& Args, QTextStream& out, QTextStream& err)
                     return Fail(err, u"--margins wants a number of millimetres, 0 or more"_s, UsageCode);
             }
         } else if (A.startsWith(u"--")) {
-            return Usage(err);
+            return PrintUsage(err);
         } else {
             Files << A;
         }
     }
     if (Files.size() != 2)
-        return Usage(err);
+        return PrintUsage(err);
     if (!Files[1].endsWith(u".pdf"_s, Qt::CaseInsensitive))
         return Fail(err, u"the output \"%1\" must end in .pdf"_s.arg(Files[1]), UsageCode);
 

@@ -21,7 +21,7 @@ namespace {
 using cli::Fail;
 using cli::UsageCode;
 
-int Usage(QTextStream& err)
+int TransformUsage(QTextStream& err)
 {
     err << "usage: quillet-cli transform IN OUT [--rotate DEG] [--flip h|v] [--resize WxH] [--canvas WxH]...\n"
            "  the operations run in the order given; DEG turns counter-clockwise (negative: clockwise)\n";
@@ -56,7 +56,7 @@ QString RefusalText(ka::TGeometryRefusal Why, qint64 PixelLimit)
 int RunTransformCommand(const QStringList& Args, QTextStream& err)
 {
     if (Args.size() < 2 || Args.size() % 2 != 0)
-        return Usage(err);
+        return TransformUsage(err);
     const QString &in = Args[0], &out = Args[1];
     const TImageFormat format = ka::ImageFormatOf(out);
     if (!ka::IsWritableFormat(format))
@@ -72,7 +72,7 @@ int RunTransformCommand(const QStringList& Args, QTextStream& err)
         else if (option == u"--resize" || option == u"--canvas")
             ok = ParseSize(value).has_value();
         else
-            return Usage(err);
+            return TransformUsage(err);
         if (!ok)
             return Fail(err, u"%1: \"%2\" is not a valid value"_s.arg(option, value), UsageCode);
     }

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int Usage(QTextStream& out, int code)
+int CommandsUsage(QTextStream& out, int code)
 {
     out << "usage: quillet-cli <command> [arguments]\n"
            "\n"
@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
             return cli::Fail(err, u"argument %1 is not valid UTF-8; a file name must be valid UTF-8 to be used"_s.arg(i));
     const QStringList args = QGuiApplication::arguments().mid(1);
     if (args.isEmpty())
-        return Usage(err, 2);
+        return CommandsUsage(err, 2);
     const QString& command = args.front();
     if (command == u"version") {
         out << "quillet-cli " << QUILLET_VERSION << '\n';
@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
     if (command == u"ocr" || command == u"redact")
         return RunTextCommand(command, args.mid(1), out, err);
     if (command == u"help" || command == u"--help" || command == u"-h")
-        return Usage(out, 0);
+        return CommandsUsage(out, 0);
     err << "quillet-cli: unknown command \"" << command << "\"\n";
-    return Usage(err, 2);
+    return CommandsUsage(err, 2);
 }

@@ -3,7 +3,8 @@
 #   bin/                          quillet, quillet-cli
 #   share/quillet/                Media/ and Skin/ as the build folder has them
 #                                 beside the executables (ProgramFilesDir finds them)
-#   share/applications, metainfo, mime/packages, icons/hicolor, man/man1, doc/quillet
+#   share/applications, metainfo, mime/packages, icons/hicolor, man/man1, doc/quillet,
+#   lintian/overrides
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(app_id com.torvane.Quillet)
@@ -26,6 +27,9 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${app_id}.png)
 endforeach()
 install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillet)
+# What `lintian --pedantic` says of the package and is meant so.
+install(FILES ${packaging_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quillet)
 
 # The manual pages and the Debian changelog carry the version and are
 # installed compressed, as Debian wants.

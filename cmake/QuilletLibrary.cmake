@@ -12,3 +12,13 @@ function(quillet_library name)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
 endfunction()
+
+# The widget headers most of the editor, the dialogs and the widget tests
+# include. A precompiled header of these is a fraction of all of QtWidgets,
+# so it is quicker to build and to load into every file.
+set(QUILLET_WIDGETS_PCH
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QTimer> <QtCore/QFileInfo>
+  <QtGui/QPainter> <QtGui/QMouseEvent>
+  <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout>
+  <QtWidgets/QMenu> <QtWidgets/QToolButton> <QtWidgets/QPushButton> <QtWidgets/QDialog>
+  <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QSlider> <QtWidgets/QSpinBox>)

@@ -111,6 +111,7 @@ void TfrmImageEditor::CreateLayout()
     ViewLayout->setContentsMargins(0, 0, 0, 0);
     ViewLayout->setSpacing(0);
     FView = new TPictureView(ViewColumn);
+    FView->setObjectName(QStringLiteral("PictureView"));
     FView->viewport()->installEventFilter(this);
     FView->installEventFilter(this);
     ViewLayout->addWidget(CreateRulers(ViewColumn), 1);

@@ -170,6 +170,8 @@ TToolPanels::TToolPanels(QWidget* Parent) : QWidget(Parent)
                 return LangText(Hint) + u' ' + LangText(tx::ToolNotYetAvailable);
             return Key ? LangText(Hint) + QStringLiteral(" (%1)").arg(QChar::fromLatin1(Key)) : LangText(Hint);
         });
+        // Screen readers, and the end-to-end tests, know an icon-only button by this name.
+        BindText(Button, "accessibleName", Spec.Hint);
         Button->setEnabled(Spec.Available);
         const int G = int(Spec.Group);
         if (Spec.Visible) {

@@ -9,12 +9,11 @@ source "$(dirname "$0")/lib.sh"
 make_shot
 
 start
-click_tool 19 114        # arrow
-drag 400 300 600 420
-click_tool 147 145       # text
-drag 700 250 900 330
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+click_tool Arrow
+drag_picture 223 227 423 347
+click_tool Text
+drag_picture 523 177 723 257
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 
 info=$("$cli" info "$tmp/shot.png")

@@ -11,19 +11,19 @@ source "$(dirname "$0")/lib.sh"
 make_shot
 
 start
-click_tool 147 114                       # free shape
-xdotool mousemove --sync 400 300 click 1
+click_tool "Free Shape"
+xdotool mousemove --sync $(on_picture 223 227) click 1
 sleep 0.2
-drag 600 300 660 340                     # a node with a pulled-out tangent
-xdotool mousemove --sync 600 450 click 1
+drag_picture 423 227 483 267             # a node with a pulled-out tangent
+xdotool mousemove --sync $(on_picture 423 377) click 1
 sleep 0.2
-xdotool mousemove --sync 420 460 click --repeat 2 --delay 80 1
-sleep 0.5
-click_tool 130 667                       # the panel's "Add Node"
-xdotool mousemove --sync 510 455 click 1
+xdotool mousemove --sync $(on_picture 243 387) click --repeat 2 --delay 80 1
+# The panel's "Add Node", which takes clicks once the path has ended.
+xdotool mousemove --sync $(widget_at sbFreeShapeAddNode 0 0 unchecked) click 1
+wait_widget sbFreeShapeAddNode checked
+xdotool mousemove --sync $(on_picture 333 382) click 1
 sleep 0.3
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 
 info=$("$cli" info "$tmp/shot.png")

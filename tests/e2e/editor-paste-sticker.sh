@@ -9,12 +9,11 @@ source "$(dirname "$0")/lib.sh"
 make_shot
 
 start
-click_tool 17 200          # rectangle selection
-drag 890 200 1045 355      # around the sun
+click_tool "Rectangular Selection"
+drag_picture 713 127 868 282    # around the sun
 xdotool key --clearmodifiers ctrl+c
-xdotool mousemove --sync 350 150
-xdotool key --clearmodifiers ctrl+v ctrl+s
-sleep 1
+xdotool mousemove --sync $(on_picture 173 77)
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+v ctrl+s
 quit
 
 info=$("$cli" info "$tmp/shot.png")
@@ -22,14 +21,13 @@ echo "$info"
 grep -q '^small .* picture 156 x 156$' <<<"$info" || fail "no sticker with the copied picture in the document"
 
 start
-click_tool 79 287          # crop
-drag 300 180 800 520
+click_tool Crop
+drag_picture 123 107 623 447
 xdotool key --clearmodifiers Return
 sleep 1
 xdotool key --clearmodifiers Return   # "No": the original keeps the cut-away part
 sleep 0.5
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 info=$("$cli" info "$tmp/shot.png")
 echo "$info"

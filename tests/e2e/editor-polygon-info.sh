@@ -8,18 +8,17 @@ source "$(dirname "$0")/lib.sh"
 make_shot
 
 start
-click_tool 100 113       # polygon (the left part of the button; its arrow opens the styles)
-for corner in "400 300" "600 320" "550 500"; do
-  xdotool mousemove --sync $corner click 1
+click_tool Polygon -6 0   # the left part of the button; its arrow opens the styles
+for corner in "223 227" "423 247" "373 427"; do
+  xdotool mousemove --sync $(on_picture $corner) click 1
   sleep 0.2
 done
-xdotool mousemove --sync 380 480
+xdotool mousemove --sync $(on_picture 203 407)
 xdotool click --repeat 2 --delay 80 1
 sleep 0.3
-click_tool 100 144       # polyline
-drag 700 500 900 560
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+click_tool Polyline
+drag_picture 523 427 723 487
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 
 info=$("$cli" info "$tmp/shot.png")

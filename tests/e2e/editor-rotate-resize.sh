@@ -6,25 +6,27 @@ quillet=$1 cli=$2
 tmp=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
 make_shot
+# image_command ENTRY: an entry of the toolbar's Image menu.
+image_command() { click_widget Image; click_widget "$1"; }
+# resize_to WIDTH: the Image Size dialog, proportions kept.
+resize_to() {
+  image_command "Image Size"
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Image Size$' | head -n1)
+  [ -n "$dialog" ] || fail "no Image Size dialog"
+  xdotool windowactivate --sync "$dialog" key --clearmodifiers ctrl+a
+  xdotool type "$1"
+  xdotool key --clearmodifiers Return
+  wait_until 20 not xdotool search --onlyvisible --name '^Image Size$' || fail "the Image Size dialog stayed"
+}
 
 start
-click_tool 19 114                          # arrow
-drag 700 420 890 320
-xdotool mousemove --sync 713 45 click 1    # Image
-sleep 0.5
-xdotool key --clearmodifiers Down Down Return   # Rotate Right 90°
-sleep 1
-xdotool mousemove --sync 713 45 click 1    # Image
-sleep 0.5
-xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return   # Image Size...
-sleep 1
-xdotool key --clearmodifiers ctrl+a
-xdotool type 320
-xdotool key --clearmodifiers Return
-sleep 1
-xdotool mousemove --sync 640 500 click 1   # the view takes the keys
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+click_tool Arrow
+drag_picture 523 347 713 247
+image_command "Rotate Right 90°"
+resize_to 320
+xdotool mousemove --sync $(in_view 0 0) click 1   # the view takes the keys
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 info=$("$cli" info "$tmp/shot.png")
 echo "$info"
@@ -33,17 +35,9 @@ grep -q '^arrow ' <<<"$info" || fail "the arrow did not survive"
 
 # Undo twice gives back the picture as it was.
 start
-xdotool mousemove --sync 713 45 click 1
-sleep 0.5
-xdotool key --clearmodifiers Down Down Down Down Down Down Down Down Down Return
-sleep 1
-xdotool key --clearmodifiers ctrl+a
-xdotool type 640
-xdotool key --clearmodifiers Return
-sleep 1
-xdotool mousemove --sync 640 500 click 1
-xdotool key --clearmodifiers ctrl+z ctrl+s
-sleep 1
+resize_to 640
+xdotool mousemove --sync $(in_view 0 0) click 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+z ctrl+s
 quit
 info=$("$cli" info "$tmp/shot.png")
 grep -q '^size 320 x 480$' <<<"$info" || fail "undo did not give back the size: $info"

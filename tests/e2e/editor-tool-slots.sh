@@ -10,26 +10,25 @@ make_shot
 "$cli" transform "$tmp/shot.png" "$tmp/small.png" --resize 300x200 >/dev/null
 mv "$tmp/small.png" "$tmp/shot.png"
 
-# slot_pixels NAME: the hand's slot as it looks now.
-slot_pixels() { import -window root -crop 30x30+63+299 +repage "$tmp/$1.png"; }
-
 start
+# slot_pixels NAME: the hand's slot as it looks now.
+read -r slot_x slot_y slot_w slot_h < <(widget_box Hand 'checked|unchecked')
+slot_pixels() { import -window root -crop "${slot_w}x${slot_h}+$slot_x+$slot_y" +repage "$tmp/$1.png"; }
 slot_pixels hand
-xdotool mousemove --sync 78 314 mousedown 1
-sleep 0.8                                # the menu opens after 400 ms
+xdotool mousemove --sync $(widget_at Hand 0 0 'checked|unchecked') mousedown 1
+wait_widget Ruler                        # the menu opens after 400 ms
 xdotool mouseup 1
-sleep 0.3
-xdotool mousemove --sync 137 331 click 1   # the menu's second entry
-sleep 0.5
+click_widget Ruler                       # the menu's entry (the ruler's button is hidden)
+wait_widget Ruler 'checked|unchecked'    # the ruler's button in the slot
+wait_gone Hand
 slot_pixels ruler
 changed=$(compare -metric AE "$tmp/hand.png" "$tmp/ruler.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 20 ] || fail "the slot still shows the hand ($changed pixels differ)"
-click_tool 19 114                        # arrow: the handle drag is the arrow's
+click_tool Arrow                         # the handle drag is the arrow's
 
-drag 784 489 814 509                      # the bottom-right canvas handle
-xdotool mousemove --sync 640 500 click 1
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+drag_picture 303 202 333 222              # the bottom-right canvas handle
+xdotool mousemove --sync $(in_view 0 0) click 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 quit
 info=$("$cli" info "$tmp/shot.png")
 echo "$info"

@@ -11,24 +11,22 @@ make_shot
 text_of() { "$cli" info "$tmp/shot.png" | sed -n 's/^text .* text "\(.*\)"$/\1/p'; }
 
 start
-click_tool 147 145       # text
-drag 500 300 640 340
-xdotool mousemove --sync 560 320 click --repeat 2 --delay 80 1
+click_tool Text
+drag_picture 323 227 463 267
+xdotool mousemove --sync $(on_picture 383 247) click --repeat 2 --delay 80 1
 sleep 0.3
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 40 ' typed'
 xdotool key --clearmodifiers Return
 xdotool type --delay 40 'second line'
 xdotool key --clearmodifiers Escape
-xdotool key --clearmodifiers ctrl+s
-sleep 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 typed=$(text_of)
 echo "saved: $typed"
 [ "$typed" = 'Text typed\nsecond line' ] || fail "the typed text was not saved: '$typed'"
 
 # The whole edit is one step of the history.
-xdotool key --clearmodifiers ctrl+z ctrl+s
-sleep 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+z ctrl+s
 quit
 undone=$(text_of)
 [ "$undone" = 'Text' ] || fail "one undo did not take the edit back: '$undone'"

@@ -80,9 +80,15 @@ TEST(PreviewQueue, ClosesWhileAPreviewIsBeingMade)
     auto Queue = std::make_unique<TPreviewQueue>();
     Queue->SetItems({EffectItem(TEffectMode::emBlur), EffectItem(TEffectMode::emSoften)}, 78, 78);
     Queue->SetPicture(TBitmap32(1200, 900, 0xFF336699));
+    ASSERT_FALSE(Queue->AllDone()) << "no job was out when the queue closed";
     Queue.reset(); // waits for the job in hand; no result arrives afterwards
     QTest::qWait(50);
-    SUCCEED();
+    // The late result went with the queue: a new queue works as before.
+    TPreviewQueue Next;
+    Next.SetItems({EffectItem(TEffectMode::emInvert)}, 78, 78);
+    Next.SetPicture(TBitmap32(4, 4, 0xFF000000));
+    ASSERT_TRUE(WaitAllDone(Next));
+    EXPECT_EQ(Next.Preview(0).Pixel(0, 0), 0xFFFFFFFFu);
 }
 
 struct TFreshGlobals {

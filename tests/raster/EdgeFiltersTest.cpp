@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -113,13 +114,26 @@ TEST(TornEdges, CutsWithinTheBandAndDiffersBetweenRuns)
 TEST(TornEdges, ShallowBandsAndOneColumnPicturesEnd)
 {
     // Depths the step rules can never satisfy (a single depth, or a change
-    // limit of 0) must still finish.
+    // limit of 0) must still finish, and still only cut within the band:
+    // a pixel is cut away (transparent white) or keeps its colour, and
+    // nothing farther than the band from every edge changes.
     for (const bool jagged : {false, true})
         for (const auto& [w, h, depth] : {std::tuple{1, 50, 15}, std::tuple{50, 1, 15}, std::tuple{40, 40, 1},
                                           std::tuple{40, 40, 3}, std::tuple{1, 1, 5}}) {
             TBitmap32 b(w, h, 0xFF808080);
             ka::TornEdges(b, depth, ka::AllEdges, jagged, 5);
-            SUCCEED();
+            ASSERT_EQ(b.Width(), w);
+            ASSERT_EQ(b.Height(), h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t p = b.Pixel(x, y);
+                    const bool inBand = std::min({x, y, w - 1 - x, h - 1 - y}) < depth;
+                    if (inBand)
+                        ASSERT_TRUE(p == 0x00FFFFFFu || (p & 0x00FFFFFFu) == 0x808080u)
+                            << std::hex << p << " at " << x << "," << y << " of " << w << "x" << h;
+                    else
+                        ASSERT_EQ(p, 0xFF808080u) << x << "," << y << " of " << w << "x" << h;
+                }
         }
 }
 

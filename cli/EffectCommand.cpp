@@ -1,5 +1,6 @@
 #include "cli/EffectCommand.h"
 
+#include "cli/CommandArgs.h"
 #include "cli/CommandOutput.h"
 #include "cli/PictureOutput.h"
 #include "cli/PictureRefusal.h"
@@ -17,6 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using cli::Fail;
+using cli::TakeOption;
 using cli::UsageCode;
 
 struct TParam {
@@ -147,19 +149,6 @@ std::optional<int> ParseValue(const TParam& P, QString Text)
         v = Text.toInt(&ok);
     }
     return ok && v >= P.Min && v <= P.Max ? std::optional<int>(v) : std::nullopt;
-}
-
-// Removes "--Name VALUE" from Args; false when the value is missing.
-bool TakeOption(QStringList& Args, const QString& Name, std::optional<QString>& Value)
-{
-    const qsizetype at = Args.indexOf(Name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= Args.size())
-        return false;
-    Value = Args[at + 1];
-    Args.remove(at, 2);
-    return true;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/ImageCommands.h"
 
+#include "cli/CommandArgs.h"
 #include "cli/CommandOutput.h"
 #include "cli/PictureBatch.h"
 #include "cli/PictureOutput.h"
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using cli::Fail;
+using cli::TakeOption;
 using cli::FailureCode;
 using cli::UsageCode;
 
@@ -32,20 +34,6 @@ std::optional<int> ToInt(const QString& Text)
     bool ok = false;
     const int v = Text.toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-// Removes "Name VALUE" from Args: the value, nothing when the option is
-// absent, false when its value is missing.
-bool TakeOption(QStringList& Args, const QString& Name, std::optional<QString>& Value)
-{
-    const qsizetype at = Args.indexOf(Name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= Args.size())
-        return false;
-    Value = Args[at + 1];
-    Args.remove(at, 2);
-    return true;
 }
 
 // Where a batch writes: --out DIR and --name PATTERN.

@@ -2,6 +2,7 @@
 
 #include "gallery/ImageGalleryForm.h"
 
+#include "settings/ErrorText.h"
 #include "settings/Global.h"
 #include "common/KaStrUtils.h"
 #include "gallery/GalleryCatalog.h"
@@ -133,7 +134,7 @@ void TfrmImageGallery::Guarded(const std::function<void()>& Command)
         QMessageBox::warning(this, AppTitle, DamageText(e));
     } catch (const std::exception& e) {
         qWarning("quillet: gallery: %s", e.what());
-        QMessageBox::warning(this, AppTitle, LangText(gtx::CommandFailed) + u"\n\n"_s + QString::fromUtf8(e.what()));
+        QMessageBox::warning(this, AppTitle, LangText(gtx::CommandFailed) + u"\n\n"_s + ErrorText(e));
     }
 }
 

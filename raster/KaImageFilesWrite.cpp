@@ -36,7 +36,7 @@ QByteArray Encode(const TBitmap32& Bitmap, TImageFormat Format, int Option, cons
         try {
             return ka::EncodePng(Bitmap, Option == -1);
         } catch (const std::bad_alloc&) {
-            ThrowWriteError(FileName, u"not enough memory to encode the picture"_s);
+            ThrowEncodeError(FileName, u"not enough memory to encode the picture"_s);
         }
     case TImageFormat::ifJpg: {
         QByteArray bytes;

@@ -33,10 +33,11 @@ echo "$info"
 grep -q '^size 320 x 480$' <<<"$info" || fail "the picture was not turned and halved"
 grep -q '^arrow ' <<<"$info" || fail "the arrow did not survive"
 
-# Undo twice gives back the picture as it was.
+# Undo gives back the picture as it was: saved at 640, undone, saved again.
 start
 resize_to 640
 xdotool mousemove --sync $(in_view 0 0) click 1
+saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+s
 saved "$tmp/shot.png" xdotool key --clearmodifiers ctrl+z ctrl+s
 quit
 info=$("$cli" info "$tmp/shot.png")

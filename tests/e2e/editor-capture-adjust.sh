@@ -11,14 +11,7 @@ pids=()
 trap 'kill "${pids[@]}" ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 . "$(dirname "$0")/lib.sh"
 title='Torvane Quillet Free'
-show() {
-  "$window" "$@" >"$tmp/w.id" & pids+=($!)
-  for _ in $(seq 100); do [ -s "$tmp/w.id" ] && break; sleep 0.05; done
-  : >"$tmp/w.id"
-}
-size_of() { identify -format '%w %h\n' "$1"; }
-pixel_of() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
-clip() { xclip -o -selection clipboard -t image/png > "$tmp/$1.png"; }
+. "$(dirname "$0")/capture-lib.sh"
 shot() { [ -z "${QUILLET_SHOTS:-}" ] || import -window root "$QUILLET_SHOTS/$1.png"; }
 screen_pixel() { import -window root "$tmp/screen.png"; pixel_of "$tmp/screen.png" "$1" "$2"; }
 # config ROW7: row 7 of the configuration (the capture's settings).

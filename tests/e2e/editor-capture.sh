@@ -11,14 +11,7 @@ pids=()
 trap 'kill "${pids[@]}" ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
 . "$(dirname "$0")/lib.sh"
 title='Torvane Quillet Free'
-show() {
-  "$window" "$@" >"$tmp/w.id" & pids+=($!)
-  for _ in $(seq 100); do [ -s "$tmp/w.id" ] && break; sleep 0.05; done
-  : >"$tmp/w.id"
-}
-size_of() { identify -format '%w %h\n' "$1"; }
-pixel_of() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
-clip() { xclip -o -selection clipboard -t image/png > "$tmp/$1.png"; }
+. "$(dirname "$0")/capture-lib.sh"
 start_minimised() {
   "$quillet" & pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1)

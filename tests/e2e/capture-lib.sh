@@ -1,0 +1,13 @@
+# Helpers of the capture scripts; they use $window (the test-window program),
+# $tmp and the array pids of the caller.
+
+# show ARGS: a test window of known colours (see the test-window program).
+show() {
+  "$window" "$@" >"$tmp/w.id" & pids+=($!)
+  for _ in $(seq 100); do [ -s "$tmp/w.id" ] && break; sleep 0.05; done
+  : >"$tmp/w.id"
+}
+size_of() { identify -format '%w %h\n' "$1"; }
+pixel_of() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# clip NAME: the clipboard's picture as $tmp/NAME.png.
+clip() { xclip -o -selection clipboard -t image/png > "$tmp/$1.png"; }

@@ -6,6 +6,8 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <omp.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,10 @@ using TEngine = std::unique_ptr<tesseract::TessBaseAPI>;
 
 TEngine LoadEngine(const QString& DataNames)
 {
+    // Tesseract's OpenMP teams spin for work they rarely get: on two cores a
+    // 1200x300 region took 3-4 s of wall time instead of half a second. Its
+    // parallel regions run on the calling thread instead.
+    omp_set_max_active_levels(0);
     auto Engine = std::make_unique<tesseract::TessBaseAPI>();
     // Missing data is reported through the exception, not on stderr.
     Engine->SetVariable("debug_file", "/dev/null");

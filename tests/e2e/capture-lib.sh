@@ -1,5 +1,11 @@
-# Helpers of the capture scripts; they use $window (the test-window program),
-# $tmp and the array pids of the caller.
+# The common start of the capture scripts, sourced after they set $quillet,
+# $cli and $window (the test-window program): a scratch folder, the windows
+# they start (pids) ended on exit, and helpers for windows and pictures.
+tmp=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+title='Torvane Quillet Free'
 
 # show ARGS: a test window of known colours (see the test-window program).
 show() {

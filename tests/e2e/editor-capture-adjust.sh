@@ -6,11 +6,6 @@
 # With QUILLET_SHOTS set to a folder the screens are saved there to look at.
 set -euo pipefail
 quillet=$1 cli=$2 window=$3
-tmp=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
-. "$(dirname "$0")/lib.sh"
-title='Torvane Quillet Free'
 . "$(dirname "$0")/capture-lib.sh"
 shot() { [ -z "${QUILLET_SHOTS:-}" ] || import -window root "$QUILLET_SHOTS/$1.png"; }
 screen_pixel() { import -window root "$tmp/screen.png"; pixel_of "$tmp/screen.png" "$1" "$2"; }

@@ -6,11 +6,6 @@
 # editor's window stays as it was throughout.
 set -euo pipefail
 quillet=$1 cli=$2 window=$3
-tmp=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" ${pid:-} 2>/dev/null || true; rm -rf "$tmp"' EXIT
-. "$(dirname "$0")/lib.sh"
-title='Torvane Quillet Free'
 . "$(dirname "$0")/capture-lib.sh"
 start_minimised() {
   "$quillet" & pid=$!
